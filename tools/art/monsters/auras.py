@@ -2,8 +2,8 @@
 
 from collections import namedtuple
 
-from gear import flame
-from kit import around, oval, part, star
+from gear import flame, satellites
+from kit import around, oval, part, star, sym
 from palette import *
 
 Aura = namedtuple("Aura", "colour pattern")
@@ -51,9 +51,8 @@ def moon(p, colour):
 
 @part
 def tongues(p, colour, opacity):
-    for _ in p.both():
-        p.flat("M0 52Q50 56 54 18Q60 2 56 -12Q52 0 46 2Q54 -22 42 -42Q41 -26 33 -22Q34 -46 16 -58Q18 -42 0 -36Z",
-               colour, opacity)
+    p.flat(sym("M0 54Q30 54 42 42Q56 36 59 18L51 24Q62 4 57 -16Q54 -4 48 -2Q57 -26 44 -46Q43 -31 35 -27"
+               "Q36 -48 20 -60Q21 -46 12 -42Q8 -54 0 -61"), colour, opacity)
 
 
 @part
@@ -82,6 +81,10 @@ def clouds(p):
         p.line("M40 2C48 4 51 -7 44 -7", STEEL, 1.6)
 
 
+def seven_sins(colour):
+    return Aura(colour, (tongues(colour, .45), satellites(RAINBOW, 56, 264)))
+
+
 def glint(colour):
     return Aura(colour, scatter(spark(light(colour))))
 
@@ -106,7 +109,7 @@ def heavens(colour):
 GHOSTLY = Aura(TEAL, scatter(flame(TEAL, WHITE)))
 BLOODY = Aura(RED, (moon(BLOOD), scatter(drop(RED))))
 HOLY = Aura(GOLD, (rays(GOLD), scatter(spark(IVORY))))
-GLOOM = Aura(PURPLE, tongues(PLUM, .85))
+GLOOM = Aura(PURPLE, tongues(PURPLE, .6))
 FIERY = Aura(ORANGE, (tongues(FLAME, .55), scatter(spark(YELLOW))))
 NETHER = runes(VIOLET)
 GRUDGE = Aura(MOSS, scatter(wraith(LIME)))

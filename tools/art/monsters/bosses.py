@@ -66,13 +66,15 @@ def bottle_king(p):
 @part
 def severed_neck(p):
     p.glow(0, 0, 30, SKY)
-    p.put(blaze(BLUE, MIST), 0, 46, scale=1.45)
+    with p.at(0, -6, scale=1.25):
+        p.shape("M-14 18Q-26 0 -17 -16L-11 -6Q-12 -24 4 -36Q1 -20 12 -12L17 -22Q27 0 14 18Z", BLUE)
+        p.flat("M-8 16Q-14 4 -5 -2L0 -16Q3 -4 9 0Q13 8 8 16Z", MIST)
     p.shape(sym("M0 16L12 14L22 5L19 22L0 27"), GOLD)
 
 
 @part
 def carried_head(p):
-    p.put((horns(GOLD, "nub"), demon_head(PALE, fierce_eyes(RED), fangs), crown()), 0, -16, scale=.66)
+    p.put((horns(GOLD, "nub"), demon_head(PALE, fierce_eyes(RED), fangs), crown()), -10, -13, 17, .66)
 
 
 @part
@@ -92,12 +94,13 @@ def void_king(p):
 @part
 def projection(p, colour, rank, held, off=None):
     """An image of a demon god; each rank is more solid and more grandly crowned than the last."""
-    body = (light(colour, .3), dark(colour, .25), BLACK)[rank]
-    eyes = (lamp_eyes(NAVY), fierce_eyes(colour, white=IVORY), burning_eyes(colour))[rank]
+    body = (light(colour, .3), dark(colour, .1), BLACK)[rank]
+    eyes = (fierce_eyes(dark(colour)), fierce_eyes(colour, white=IVORY), burning_eyes(colour))[rank]
     head = demon_head(body, eyes, (fangs, grin, maw(colour))[rank])
     hat = (horns(colour, "nub"), horns(IVORY, "tall"), (horns(colour, "crag"), forehead(gem(colour), 13)))[rank]
-    back = (None, bat_wings(dark(colour, .5), colour), (bat_wings(dark(colour), BLACK), forehead(satellites(RAINBOW, 50, 130), 14)))[rank]
-    p.put(figure(head, body, light(colour), "plate" if rank else "robe", body, hat, held, off, back=back, tail=colour,
+    back = (None, bat_wings(dark(colour, .5), colour), blade_wings(colour))[rank]
+    p.put(figure(head, body, light(colour) if rank else dark(colour), "plate" if rank else "robe", body, hat, held,
+        off, back=back, tail=colour,
                  pauldrons=BLACK if rank == 2 else None, spiked=True))
     with p.on("ahead"):
         p.line("M-38 106L-22 106M20 99L38 99M-14 112L4 112M34 112L44 112", light(colour), 1.8, .7)
@@ -134,22 +137,25 @@ def magic_dragon(p):
 
 @part
 def azure_dragon(p):
-    coil = ((0, 52), (40, 58), (48, 98), (2, 110), (-38, 106), (-52, 78), (-40, 58))
-    p.shape("M-42 68Q-60 54 -50 34L-45 44L-36 30Q-34 42 -27 46Q-28 62 -42 68Z", SKY)
-    p.solid("M26 50L42 42L43 54L57 55L52 66L61 76L54 83L58 97L44 100Z", GOLD)
-    p.shape(tube(*((x, y, r) for (x, y), r in zip(coil, (13, 14, 14, 12, 10, 7, 3)))), JADE)
-    p.line("M32 68Q42 94 4 102Q-30 105 -41 88", IVORY, 5)
-    p.line("M42 68Q45 72 48 69M43 84Q45 89 49 86M28 103Q30 108 34 105M8 109Q10 114 14 111M-14 110Q-12 115 -8 112",
-           dark(JADE, .5), 1.5)
-    p.put(pearl(YELLOW, 9), -19, 88)
-    p.put(claw(JADE), -10, 98, -40, .65)
-    with p.at(0, 46):
+    p.shape("M-40 100Q-60 98 -57 74L-51 82L-46 68Q-41 78 -35 80Q-31 94 -40 100Z", SKY)
+    p.shape(tube((24, 104, 10), (-8, 112, 9), (-36, 112, 7), (-44, 90, 3)), JADE)
+    p.solid("M14 46L22 24L30 31L42 23L44 35L57 35L52 47L61 55L52 62L57 74L44 74Z", GOLD)
+    p.solid("M-14 104L-18 94L-6 100L-2 91L6 100Z", GOLD)
+    p.shape(tube((22, 105, 10), (52, 100, 10), (50, 74, 10), (26, 76, 10)), dark(JADE, .12))
+    p.shape(tube((0, 48, 11), (28, 34, 11), (52, 54, 11), (30, 76, 11), (6, 78, 11)), JADE)
+    p.line("M28 47Q40 54 25 66", IVORY, 4.5)
+    p.line("M26 98Q42 96 41 85", IVORY, 4)
+    p.line("M42 46Q46 49 48 45M43 59Q47 62 49 58M32 73Q35 77 39 73M48 94Q51 98 54 94M8 109Q11 113 14 109"
+           "M-10 111Q-7 115 -4 111M26 107Q29 111 32 107", dark(JADE, .55), 1.5)
+    p.put(pearl(YELLOW, 8), 12, 88)
+    p.put(claw(JADE), 22, 83, -115, .6)
+    with p.at(-15, 50, -7):
         for _ in p.both():
-            p.solid("M8 -20L13 -33L8 -42L17 -37L22 -46L23 -35L33 -38L20 -27L17 -17Z", GOLD)
-        p.shape(sym("M0 -31L8 -22L30 -24L27 -14L40 -8L31 0L38 12L25 14L26 25L12 26L0 42"), SNOW)
-        _dragon_head(p, JADE, light(JADE), BLUE)
+            p.solid("M7 -20L11 -32L5 -41L16 -37L21 -48L24 -37L34 -40L22 -27L18 -17Z", GOLD)
+        p.shape(sym("M0 -31L8 -22L28 -24L26 -14L37 -8L30 0L35 12L24 14L23 25L12 26L0 42"), SKY)
+        _dragon_head(p, JADE, light(JADE), RED)
         for _ in p.both():
-            p.line("M16 13C30 8 26 28 40 24", GOLD, 2.2)
+            p.solid(tube((16, 13, 1.8), (28, 12, 1.8), (28, 28, 1.6), (38, 28, .8)), IVORY)
 
 
 @part
@@ -206,14 +212,16 @@ def black_tortoise(p):
         p.shape("M24 92L46 88L52 116L26 117Z", SEA)
         p.solid("M27 118L31 110L35 117L39 110L43 117L48 110L52 118Z", IVORY)
         p.solid("M16 44L31 31L33 52ZM36 56L52 51L45 72Z", SKY)
-    p.shape(sym("M0 38Q46 38 50 90L0 98"), NAVY)
-    p.line("M-13 44L-19 57L-10 68L10 68L19 57L13 44ZM19 57L35 58M-19 57L-35 58M10 68L28 76L44 72M-10 68L-28 76L-44 72", TEAL, 1.8)
+    p.shape(sym("M0 38Q46 38 50 90L0 98"), light(NAVY, .1))
+    p.line("M-13 44L-19 57L-10 68L10 68L19 57L13 44ZM19 57L35 58M-19 57L-35 58M10 68L28 76L44 72M-10 68L-28 76L-44 72",
+        TEAL, 1.8)
     p.shape(sym("M0 90L52 83Q57 92 48 96L0 103"), GOLD)
     with p.at(0, 88):
         p.put(horns(IVORY, "nub"), 0, 2, scale=.9)
-        p.shape(sym("M0 -21Q23 -21 24 2Q24 23 0 24"), SEA)
+        p.shape(sym("M0 -21Q23 -21 24 2Q24 23 0 24"), light(SEA, .25))
         p.put(fierce_eyes(ORANGE, 11), 0, -1)
-        p.line("M-15 11L-6 13L0 17L6 13L15 11M-2 7L-2 8M2 7L2 8", width=2)
+        p.put(fangs, 0, 15, scale=1.1)
+        p.solid(sym("M0 4L9 10L15 11L6 14L0 18"), BONE)
         p.put(gem(TEAL, 3.4), 0, -13)
 
 

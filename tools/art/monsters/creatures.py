@@ -12,27 +12,43 @@ def _gleam(p, x, y, scale=1):
         p.flat(oval(-12, 3, 2.2), WHITE, .7)
 
 
-def _hands(p, colour, x, y, main, off, radius=6):
-    for side, held in ((-1, main), (1, off)):
-        if held:
-            p.put(held, side * x, y, side * 12)
-            if side < 0:
-                p.shape(oval(-x, y, radius), colour)
+def _hands(p, colour, x, y, main, off):
+    p.put(off, x, y, 12)
+    if main:
+        p.put(main, -x, y, -12)
+        p.solid(oval(-x, y, 6), colour)
 
 
 @part
 def slime(p, colour, eyes, mouth=smile, hat=None, main=None, off=None, back=None, brow=None):
     p.put(back, 0, 76)
-    peak = "M0 50Q20 50 30 66" if hat else "M0 36Q6 52 27 65"
-    p.shape(sym(peak + "Q45 80 44 101Q49 108 46 113Q41 119 30 117Q16 120 0 119"), colour)
-    p.flat("M-30 107Q0 117 30 107Q26 115 0 115.5Q-26 115 -30 107Z", light(colour), .6)
-    _gleam(p, -25, 76)
+    p.shape(sym("M0 50C27 50 40 70 41 98Q42 104 46 108Q49 118 35 117Q29 115 24 118Q16 121 10 118Q5 117 0 119"), colour)
+    p.flat("M-30 106Q0 116 30 106Q26 114 0 114.5Q-26 114 -30 106Z", light(colour), .6)
+    _gleam(p, -20, 70)
     p.flat(oval(32, 86, 2.6), light(colour), .8)
     p.put(eyes, 0, 89, scale=1.4)
     p.put(mouth, 0, 102, scale=1.15)
     p.put(brow, 0, 68)
     p.put(hat, 0, 79, scale=1.24)
     _hands(p, colour, 41, 99, main, off)
+
+
+@part
+def sprout(p):
+    p.shape("M0 -22Q-2 -40 -20 -36Q-18 -23 0 -25Z", LIME)
+    p.shape("M0 -22Q0 -46 22 -43Q22 -27 0 -24Z", JADE)
+
+
+@part
+def droplets(p, colour):
+    for x, y, radius in ((10, -27, 6.5), (20, -37, 4), (9, -43, 2.6)):
+        p.shape(oval(x, y, radius), colour)
+        p.flat(oval(x - radius / 3, y - radius / 3, radius / 3.5), WHITE, .8)
+
+
+def moustache(p):
+    for _ in p.both():
+        p.solid("M0 -3Q7 -7 12 -2Q17 1 21 -4Q21 8 10 7Q3 6 0 1Z", WHITE)
 
 
 @part
@@ -51,7 +67,8 @@ def slime_person(p, colour):
         p.solid("M40 105Q46 114 40 115Q35 114 40 105Z", colour)
     p.shape(oval(0, 83, 20, 21), colour)
     p.put(pearl(PINK, 6), 0, 85)
-    p.shape("M6 8Q4 18 18 26Q33 37 30 54Q28 66 20 66Q18 76 13 68Q-28 74 -30 52Q-32 34 -14 24Q-2 18 6 8Z", colour)
+    p.shape("M0 22Q32 22 31 54Q30 66 23 66Q21 80 15 68Q-6 72 -16 68Q-23 76 -24 65Q-31 62 -31 52Q-30 22 0 22Z", colour)
+    p.put(droplets(colour), 0, 49, scale=.9)
     _gleam(p, -15, 34, .8)
     p.put(fierce_eyes(NAVY), 0, 49, scale=1.15)
     p.put(smirk, 0, 61)
@@ -59,8 +76,8 @@ def slime_person(p, colour):
 
 @part
 def bat(p, fur, wing, eyes, big=False, hat=None, wings=None, mouth=fangs, collar=None):
-    with p.at(0, 64):
-        p.put(wings or bat_wings(wing, fur), 0, 4 if big else 8, scale=1.04 if big else .9)
+    with p.at(0, 62):
+        p.put(wings or bat_wings(wing, fur), 0, 6 if big else 9, scale=.96 if big else .82)
         for _ in p.both():
             p.solid("M5 30L13 30L15 43L11 40L9 45L6 40L3 42Z" if big else "M4 20L12 20L12 31L8 29L4 32Z", dark(fur))
             p.shape("M5 -20Q12 -38 25 -46Q31 -26 22 -8Z" if big else "M5 -18Q12 -38 28 -36Q32 -20 21 -6Z", fur)
@@ -133,7 +150,8 @@ def ape(p, fur, skin, eyes, mouth=fangs, cuffs=None, hat=None, raging=False, pai
     p.line("M-14 85Q-5 89 0 83Q5 89 14 85", dark(skin), 1.6)
     for side in p.both():
         up = raging and side < 0
-        p.shape(tube((28, 60, 12), (50, 62, 11), (46, 36, 9)) if up else tube((28, 58, 13), (48, 74, 12), (44, 101, 10)), fur)
+        p.shape(tube((28, 60, 12), (50, 62, 11), (46, 36, 9)) if up else tube((28, 58, 13), (48, 74, 12),
+            (44, 101, 10)), fur)
         with p.at(*((46, 27, 180) if up else (44, 108))):
             p.shape("M-11 -6L11 -6Q15 9 7 10L-8 10Q-14 8 -11 -6Z", skin)
             p.line("M-4 3L-4 9M4 3L4 9", width=1.4)

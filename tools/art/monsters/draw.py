@@ -11,7 +11,7 @@ from kit import Pen
 from palette import dark, light
 
 FOLDER = Path(__file__).resolve().parents[3] / "assets" / "monsters"
-MOONLIGHT = "#6674b8"
+MOONLIGHT = "#8694d8"
 
 
 def picture(kind):

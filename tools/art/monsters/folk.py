@@ -2,7 +2,7 @@
 
 from faces import *
 from gear import *
-from kit import box, oval, part, sym, tube
+from kit import box, oval, part, star, sym, tube
 from palette import *
 
 HAIR = {
@@ -10,14 +10,15 @@ HAIR = {
              "L23 8L19 -6L12 -2L8 -10L0 0L-6 -10L-14 -2L-19 -7Z",
     "swept": "M-23 14Q-36 -26 -2 -28Q34 -29 23 14Q22 -1 15 -9Q11 -2 2 1Q5 -4 3 -10Q-4 -1 -15 0L-15 -6Q-22 1 -23 14Z",
     "parted": sym("M0 -28Q34 -28 24 20Q21 2 17 -3Q6 -5 0 -16"),
-    "peak": sym("M0 -26Q12 -27 28 -32Q25 -24 28 -16L23 5Q21 -12 12 -13Q5 -12 0 -4"),
+    "peak": sym("M0 -28Q14 -28 20 -22L30 -23L26 -14L31 -10L23 5Q21 -12 12 -13Q5 -12 0 -4"),
 }
 
 
 @part
 def figure(p, head, cloth, trim=GOLD, dress="tunic", skin=SKIN, hat=None, main=None, off=None, guard=None,
-           cape=None, back=None, pauldrons=None, spiked=False, tail=None, jewel=None, scarf=None, girth=1):
-    """`main` and `off` are held in the two hands, `guard` is a shield, `tail` replaces the legs."""
+           cape=None, back=None, pauldrons=None, spiked=False, tail=None, jewel=None, scarf=None, girth=1,
+           fists=None):
+    """`main` and `off` are held in the hands, `guard` is a shield; `tail` and `fists` replace legs and hands."""
     p.put(back, 0, 68)
     if cape:
         p.shape(sym("M0 64L18 66Q34 86 40 113L28 109L19 116L9 110L0 114"), cape)
@@ -44,14 +45,17 @@ def figure(p, head, cloth, trim=GOLD, dress="tunic", skin=SKIN, hat=None, main=N
         p.solid(sym("M0 64L18 65Q19 76 0 78"), scarf)
     p.put((head, hat), 0, 47)
     for side in p.both(reach + 1, 89):
-        p.put(main if side < 0 else off, turn=13, flip=True)
-        p.solid(oval(0, 0, 5.2), skin)
+        p.put(main if side < 0 else off, turn=17, flip=True)
+        if fists:
+            p.put(fists, turn=17)
+        else:
+            p.solid(oval(0, 0, 5.2), skin)
     p.put(guard, reach - 2, 90, 5)
 
 
 def _body(p, dress, cloth, trim, skin, tail):
     if tail:
-        p.shape("M-17 90Q-20 112 2 117Q20 120 29 105Q15 112 13 104L17 90Z", tail)
+        p.shape("M-18 90Q-21 112 0 118Q22 122 32 104Q18 114 15 105L18 90Z", tail)
     elif dress != "robe":
         for _ in p.both():
             if dress == "bones":
@@ -63,8 +67,9 @@ def _body(p, dress, cloth, trim, skin, tail):
         p.shape(sym("M0 64L14 66Q20 90 24 104L15 101L9 108L0 103" if tail else "M0 64L14 66Q20 92 28 115Q14 119 0 118"), cloth)
         if not tail:
             p.line("M-25 112Q0 118 25 112", trim, 2.6)
-            p.solid(sym("M0 90L5 90L7 108L0 113"), trim)
-        p.line("M-10 70L2 86M10 70L0 82M-17 90L17 90", trim, 2.8)
+            p.solid(sym("M0 90L7 90L11 109Q5 111 0 111"), trim)
+            p.flat(star(0, 102, 5.5, waist=.5), dark(cloth, .2))
+        p.line("M10 70L-3 87M-10 70L0 82M-17 90L17 90", trim, 2.8)
     elif dress == "bones":
         p.solid(sym("M0 66L14 68Q18 82 10 93L0 93"), SHADOW)
         p.line("M0 70L0 92M-12 73Q0 78 12 73M-12 80Q0 85 12 80M-9 87Q0 90 9 87", skin, 3)
@@ -75,7 +80,7 @@ def _body(p, dress, cloth, trim, skin, tail):
         if dress == "plate":
             p.line("M-14 82Q-6 87 0 81Q6 87 14 82M-8 96L-10 105M8 96L10 105", dark(cloth, .6), 1.5)
         else:
-            p.line("M-10 70L3 88M10 70L0 82", trim, 2.6)
+            p.line("M10 70L-3 88M-10 70L0 82", trim, 2.6)
         p.solid(box(-17, 89, 17, 95), trim if dress == "plate" else LEATHER)
         p.solid(oval(0, 92, 4), light(trim, .2))
 
@@ -130,7 +135,7 @@ def skull(p, bone, eyes, cracked=False):
 
 @part
 def hood(p, colour, trim, inside):
-    p.shape(sym("M0 -38Q10 -30 21 -24Q35 -8 31 12Q26 26 0 27"), colour)
+    p.shape(sym("M0 -31Q17 -31 25 -19Q34 -4 31 12Q26 26 0 27"), colour)
     opening = sym("M0 -19Q24 -11 24 8Q21 23 0 24")
     p.solid(opening, SHADOW)
     p.line(opening, trim, 2.4)
@@ -202,13 +207,15 @@ def sorcerer(p, cloth, trim, eyes, main, badge=None, hat=None, **outfit):
 
 @part
 def mage(p, cloth, trim, iris, main, beard=None, **outfit):
-    p.put(figure(hood(cloth, trim, face(beard or ORANGE, fierce_eyes(iris), style=None if beard else "swept", beard=beard)),
+    p.put(figure(hood(cloth, trim, face(beard or ORANGE, fierce_eyes(iris), style=None if beard else "swept",
+        beard=beard)),
                  cloth, trim, "robe", main=main, **outfit))
 
 
 @part
 def sentry(p, metal, trim, eyes, **outfit):
-    p.put(figure(guard_helm(metal, trim, eyes), metal, trim, "plate", dark(metal, .2), pauldrons=metal, girth=1.12, **outfit))
+    p.put(figure(guard_helm(metal, trim, eyes), metal, trim, "plate", dark(metal, .2), pauldrons=metal, girth=1.12,
+        **outfit))
 
 
 @part
@@ -218,7 +225,8 @@ def knight(p, cloth, metal, eyes, trim=GOLD, **outfit):
 
 @part
 def warlord(p, metal, trim, eyes, **outfit):
-    p.put(figure(dread_helm(metal, eyes), metal, trim, "plate", dark(metal, .2), pauldrons=metal, spiked=True, **outfit))
+    p.put(figure(dread_helm(metal, eyes), metal, trim, "plate", dark(metal, .2), pauldrons=metal, spiked=True,
+        **outfit))
 
 
 @part
@@ -273,7 +281,7 @@ def magic_guard(p, metal, trim, energy, hat=None, back=None, main=None, off=None
         p.put((main if side < 0 else off) or witchfire(energy, WHITE, 13), 41, 96, 8)
         p.solid("M35 91L47 91L46 100L41 104L35 100Z", trim)
     with p.at(0, 43):
-        p.shape(sym("M0 -35Q20 -24 24 -4L21 14L0 25"), metal)
+        p.shape(sym("M0 -29Q22 -27 25 -4L21 14L0 25"), metal)
         p.solid(sym("M0 -8L20 -5L17 9L0 15"), SHADOW)
         p.flat(oval(0, 3, 14, 4), energy, .5)
         p.flat(oval(0, 3, 7), energy)

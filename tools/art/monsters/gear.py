@@ -36,7 +36,7 @@ def skull_charm(p, colour=BONE, eyes=INK):
 
 
 def _pole(p, top, colour=WOOD):
-    p.solid(box(-2.2, top, 2.2, 26), colour)
+    p.solid(box(-2.5, top, 2.5, 24), colour)
 
 
 @part
@@ -49,8 +49,8 @@ def sword(p, blade=SILVER, hilt=GOLD, length=52, width=5.5):
 
 @part
 def sabre(p, blade=SILVER, hilt=GOLD):
-    p.solid("M-4 -7Q-9 -36 5 -58Q2 -34 4 -7Z", blade)
-    p.line("M-2 -11Q-5 -34 1 -49", WHITE, 1.6, .8)
+    p.solid("M-4 -7Q-13 -38 2 -59Q3 -34 4 -7Z", blade)
+    p.line("M-2 -11Q-7 -34 -1 -50", WHITE, 1.6, .8)
     p.solid(tube((0, -5, 2.2), (0, 11, 2.2)), BLACK)
     p.solid(oval(0, -7, 8, 2.6), hilt)
 
@@ -109,16 +109,17 @@ def trident(p, colour=GOLD):
 
 @part
 def scythe(p, blade=SILVER):
-    _pole(p, -66, BLACK)
-    p.shape("M5 -66Q-26 -76 -29 -36Q-18 -57 4 -54Z", blade)
+    _pole(p, -66, IRON)
+    p.shape("M5 -66Q-22 -78 -27 -40Q-16 -56 4 -53Z", blade)
 
 
 @part
 def bow(p, colour, string):
-    p.line("M11 -38L11 26", string, 1.4)
-    p.shape("M13 -42Q-20 -8 13 30Q-7 -8 13 -42Z", colour)
-    p.line("M18 -6L-12 -6", string, 2.4)
-    p.solid("M-22 -6L-10 -12L-12 -6L-10 0Z", string)
+    with p.at(-2, -8, 14, .88):
+        p.line("M10 -36L10 32", string, 1.6)
+        p.shape("M15 -43Q-8 -32 -7 -10Q-3 -2 -7 6Q-8 28 15 39Q0 24 2 6L2 -10Q0 -28 15 -43Z", colour)
+        p.solid(box(-14, -3.6, 16, -.4), IVORY)
+        p.solid("M-26 -2L-12 -9L-14 -2L-12 5Z", string)
 
 
 @part

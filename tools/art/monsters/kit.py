@@ -185,10 +185,10 @@ class Pen:
     def svg(self, size, rim):
         """The finished picture: the figure stands at `size`, or smaller if it would leave the frame."""
         left, top, right, _ = _bounds(self._extent)
-        scale = min(size, 118 / (right - left), (GROUND - 5) / (GROUND - top))
-        shift = min(max(0, -59 - left * scale), 59 - right * scale)
+        scale = min(size, 117 / (right - left), (GROUND - 5) / (GROUND - top))
+        shift = min(max(0, -58.5 - left * scale), 58.5 - right * scale)
         aura, behind, figure, ahead = ("\n".join(layer) for layer in self._layers.values())
-        inner, outer, edge = _grid(1.7 / scale, 4.6 / scale, 6.4 / scale)
+        inner, outer, edge = _grid(1.7 / scale, 4.6 / scale, 6.6 / scale)
         return "\n".join(filter(None, (
             '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
             ' version="1.2" baseProfile="tiny" viewBox="0 0 128 128">',
@@ -229,7 +229,7 @@ class Pen:
             data = "".join(command + " ".join(str(n) for z in row for n in _grid(z.real, z.imag))
                            for command, row in steps)
             element = f'<path d="{data.replace(" -", "-")}"'
-        if self._layer == "figure":
+        if self._layer in ("figure", "ahead"):
             self._extent += points
         return element, _bounds(points)
 
