@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace yunjie {
+
+/// The files of the data folder, by name. They are readable by their owner alone. Every failure throws
+/// `std::system_error`.
+class Files {
+public:
+    /// No file of the game comes near this size; `read` stops just past it.
+    static constexpr std::size_t maxSize = 32 << 20;
+
+    virtual ~Files() = default;
+
+    /// Writes beside the file, syncs, and renames over it. Whenever this stops, the file is whole: old or new.
+    void replace(const std::string& name, std::string_view bytes);
+
+    virtual std::string pathOf(const std::string& name) const = 0;
+    virtual bool exists(const std::string& name) const = 0;
+
+    /// Nothing when there is no such file.
+    virtual std::optional<std::string> read(const std::string& name) const = 0;
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+
+    /// A file that is not there counts as removed.
+    virtual void remove(const std::string& name) = 0;
+
+protected:
+    virtual void writeAndSync(const std::string& name, std::string_view bytes) = 0;
+    virtual void syncFolder() = 0;
+};
+
+/// Owns a file descriptor.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : value(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+
+    operator int() const { return value; }
+
+private:
+    int value;
+};
+
+class DiskFiles : public Files {
+public:
+    /// Makes the folder if it is missing.
+    explicit DiskFiles(std::string folder);
+
+    /// Claims the folder for as long as this object lives; false if another game has it. The kernel holds the
+    /// claim, so a killed game leaves none behind.
+    bool claim();
+
+    std::string pathOf(const std::string& name) const override { return folder + "/" + name; }
+    bool exists(const std::string& name) const override;
+    std::optional<std::string> read(const std::string& name) const override;
+    void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& name) override;
+
+protected:
+    void writeAndSync(const std::string& name, std::string_view bytes) override;
+    void syncFolder() override;
+
+private:
+    std::string folder;
+    std::optional<Descriptor> lock;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,144 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+namespace yunjie {
+
+Scene::Scene(std::string view) : homeView(std::move(view)), navigation(add("Panels")) {
+    navigation.action("back", [this] { goBack(); });
+    navigation.action("home", [this] { goHome(); });
+}
+
+Scene::~Scene() {
+    // Last first, since a component may hold on to one that was made before it.
+    while (!slots.empty()) slots.pop_back();
+}
+
+void Scene::addSlot(const std::string& name, std::unique_ptr<Slot> slot) {
+    if (findSlot(name)) throw std::logic_error(name + " is in the scene twice");
+    slot->name = name;
+    slots.push_back(std::move(slot));
+}
+
+void Scene::addPanel(Panel panel) {
+    Panel& added = allPanels.emplace_back(std::move(panel));
+    if (!added.object) added.object = &ownObjects.emplace_back();
+    navigation.action(added.name, [this, &added] { press(added); });
+}
+
+void Scene::succeed(std::unique_ptr<Scene> old) {
+    for (auto& slot : old->slots) {
+        if (slot->kept()) slots.push_back(std::move(slot));
+    }
+}
+
+void Scene::start() {
+    for (const auto& slot : slots) {
+        if (!slot->waitsForPanel) slot->start();
+    }
+    settle();
+}
+
+void Scene::update() {
+    notify([](Component& component) {
+        if (component.enabled()) component.update();
+    });
+}
+
+void Scene::notify(const std::function<void(Component&)>& step) {
+    for (const auto& slot : slots) {
+        if (slot->started()) slot->guarded(step);
+    }
+    settle();
+}
+
+void Scene::call(std::string_view action, int row) {
+    if (!hasAction(action)) throw std::out_of_range(fmt::format("there is no action \"{}\"", action));
+    Slot& slot = *findSlot(action.substr(0, action.find('.')));
+    slot.start();
+    slot.guarded([&](Component&) { find(action)->run(row); });
+    settle();
+}
+
+Slot* Scene::findSlot(std::string_view name) const {
+    const auto found = std::ranges::find_if(slots, [&](const auto& slot) { return slot->name == name; });
+    return found == slots.end() ? nullptr : found->get();
+}
+
+Panel* Scene::findPanel(std::string_view name) {
+    const auto found = std::ranges::find(allPanels, name, &Panel::name);
+    return found == allPanels.end() ? nullptr : &*found;
+}
+
+const Member* Scene::find(std::string_view name) const {
+    const auto dot = name.find('.');
+    const Slot* slot = dot == name.npos ? nullptr : findSlot(name.substr(0, dot));
+    if (!slot) return nullptr;
+    const auto found = slot->members.find(name.substr(dot + 1));
+    return found == slot->members.end() ? nullptr : &found->second;
+}
+
+bool Scene::hasAction(std::string_view name) const {
+    const Member* member = find(name);
+    return member && member->run;
+}
+
+std::vector<std::string> Scene::actionNames() const {
+    std::vector<std::string> names;
+    for (const auto& slot : slots) {
+        for (const auto& [name, member] : slot->members) {
+            if (member.run) names.push_back(slot->name + "." + name);
+        }
+    }
+    return names;
+}
+
+bool Scene::navigateTo(std::string_view name) {
+    if (const Slot* slot = findSlot(name); slot && !findPanel(name)) name = slot->panel;
+    if (name.empty()) {
+        goHome();
+        return true;
+    }
+    Panel* panel = findPanel(name);
+    if (!panel) throw std::out_of_range(fmt::format("there is no panel or component \"{}\"", name));
+    if (!navigateTo(panel->parent)) return false;
+    press(*panel);
+    return panel->object->shown;
+}
+
+void Scene::press(Panel& panel) {
+    if (panel.kind == Panel::Kind::tab) goHome();
+    if (!panel.gate.empty()) return call(panel.gate);
+    panel.object->shown = true;
+    settle();
+}
+
+void Scene::goBack() {
+    if (!stack.empty() && stack.back()->kind != Panel::Kind::question) stack.back()->object->shown = false;
+}
+
+void Scene::goHome() {
+    for (Panel* panel : stack) {
+        if (panel->kind != Panel::Kind::question) panel->object->shown = false;
+    }
+    settle();
+}
+
+void Scene::settle() {
+    const auto newlyShown = [this](const Panel& panel) {
+        return panel.object->shown && std::ranges::find(stack, &panel) == stack.end();
+    };
+    // One at a time, since a start step may itself show or hide a panel.
+    for (;;) {
+        std::erase_if(stack, [](const Panel* panel) { return !panel->object->shown; });
+        const auto panel = std::ranges::find_if(allPanels, newlyShown);
+        if (panel == allPanels.end()) return;
+        stack.push_back(&*panel);
+        for (const auto& slot : slots) {
+            if (slot->panel == panel->name) slot->show();
+        }
+        if (panel->opened) findSlot("Panels")->guarded([&](Component&) { panel->opened(); });
+    }
+}
+
+}  // namespace yunjie

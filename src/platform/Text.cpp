@@ -1,0 +1,47 @@
+#include "platform/Text.h"
+
+#include <charconv>
+
+namespace yunjie {
+
+const std::string& Text::str() const {
+    static const std::string nothing;
+    return has_value() ? value() : nothing;
+}
+
+std::size_t utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const unsigned char byte : text) {
+        const bool startsCharacter = (byte & 0xC0) != 0x80;
+        const bool needsSurrogatePair = byte >= 0xF0;
+        length += startsCharacter + needsSurrogatePair;
+    }
+    return length;
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (auto end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::optional<std::int64_t> parseInteger(std::string_view text) {
+    std::int64_t value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace yunjie

@@ -1,0 +1,35 @@
+# Shared by ./play, ./check and ./bench: installs what is missing and builds. Source it from the project's root.
+
+game_packages=(
+    g++ cmake ninja-build pkg-config ccache mold
+    libboost-dev libfmt-dev libzstd-dev libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
+    fonts-noto-cjk tzdata
+)
+test_packages=(clang-format xvfb xauth xdotool)
+
+install_missing() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system. Make sure that you have the equivalents of: $*" >&2
+        return
+    fi
+    local missing=() as_root=() package
+    for package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing what is missing: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
