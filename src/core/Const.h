@@ -1,0 +1,23 @@
+// Functions that many panels share. They keep no state, so `Const` is a namespace; combat/Formulas.h adds to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Numbers.h"
+
+namespace yunjie::Const {
+
+/// The number display: "123,456", and from seven digits on "1,235A", with the units A (10^3) to H (10^24).
+std::string convertData(std::string_view num);
+std::string convertData(Int64 number);
+
+// The decimal counters: exact at any length. `convert` passes the result through the number display.
+std::string stringAddCal(std::string_view x, std::string_view y, bool convert);
+std::string stringSubCal(std::string_view x, std::string_view y, bool convert);
+
+/// Whether the record's `vipType` is the operator's marker, or a contributor's.
+bool isPm();
+bool isContriVip();
+
+}  // namespace yunjie::Const

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+#include "platform/Fields.h"
+
+namespace yunjie {
+
+/// Contribution buys lasting bonuses in nine tiers. A tier that is reached takes effect at the next start.
+class Contribute : public Component {
+public:
+    static constexpr int tierCount = 9;
+
+    struct TierRow {
+        Label title, bonuses;
+        Object reached;
+
+        FIELDS(title, bonuses, reached);
+    };
+
+    void start() override { initContribute(); }
+    void initContribute();
+    void calContributeAdd();
+
+    Label c1Text, cExpText, cDmgText, cIntervalText, cDiamondText, cEquiGiveText;
+    std::array<TierRow, tierCount> tierRows;
+};
+
+}  // namespace yunjie

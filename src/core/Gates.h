@@ -1,0 +1,46 @@
+// The gates in front of the late panels. Each shows its panel, or the notice that says what opens it.
+#pragma once
+
+#include "core/PlayerManager.h"
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+struct Gate {
+    int rebirths;
+    bool needsTower0 = false;
+
+    bool open() const {
+        return player().playerData.reincarnationCnt >= rebirths && (player().isPassMT0 || !needsTower0);
+    }
+
+    void knock(Object& panel, Object& notice) const { (open() ? panel : notice).shown = true; }
+};
+
+inline constexpr Gate worldBossGate{12}, weekdayBossGate{15}, shelterGate{20}, towerMasterGate{50, true};
+
+class LimitRecCnt : public Component, public Single<LimitRecCnt> {
+public:
+    LimitRecCnt() : Single(this) {}
+
+    void world() { worldBossGate.knock(worldGo, worldLimtGo); }
+    void sky() { weekdayBossGate.knock(skyGo, skyLimtGo); }
+    void help() { shelterGate.knock(helpGo, helpLimtGo); }
+
+    Object worldGo, worldLimtGo;
+    Object skyGo, skyLimtGo;
+    Object helpGo, helpLimtGo;
+};
+
+class CheckLv : public Component, public Single<CheckLv> {
+public:
+    CheckLv() : Single(this) {}
+
+    void check() { towerMasterGate.knock(go2, go1); }
+
+    /// The notice, and the tower master's panel.
+    Object go1, go2;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+/// The one chance to name the character. The dialog comes back at every start until it is used.
+class NickName : public Component {
+public:
+    void start() override;
+
+    /// Does nothing unless the typed name is allowed.
+    void resetName();
+
+    bool typedNameIsAllowed() const;
+
+    Object obj;
+    InputField inputFieldText;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/PlayerData.h"
+#include "platform/Component.h"
+
+namespace yunjie {
+
+/// Builds the combat record: what the character amounts to in a fight, with points, pieces, tiers, achievements and
+/// shelter all counted in. It only reads the save record.
+class PlayerAllAttribute : public Component, public Single<PlayerAllAttribute> {
+public:
+    PlayerAllAttribute() : Single(this) {}
+
+    /// For towers 0 and 1, and for the side fights.
+    Data::PlayerData initPlayerData() const;
+
+    /// For towers 2 and 3: temporary points count, and of the pieces only the special ones.
+    Data::PlayerData initPlayerData02() const;
+};
+
+}  // namespace yunjie
