@@ -1,0 +1,86 @@
+#include "combat/CalculateOfflineEarnings.h"
+#include "combat/Fight.h"
+#include "combat/IllustratedHandbook.h"
+#include "combat/Maps.h"
+#include "core/PlayerManager.h"
+#include "core/Towers.h"
+#include "platform/Scene.h"
+#include "scene/Locks.h"
+#include "scene/Scenes.h"
+
+namespace yunjie {
+namespace {
+
+using enum Panel::Kind;
+
+void countKills(const std::vector<Data::Monster>&) {}
+
+void wireFight(Scene& scene) {
+    const auto team = scene.add<Monsters>("Monsters");
+    EXPOSE(team, clearMonsters);
+    team.rows(
+        "onStage", [team]() -> const auto& { return team->onStage(); });
+
+    const auto fight = scene.add<Fight>("Fight", countKills);
+    EXPOSE(fight, ban, curMT, nameText, chenghaoText, fightText, levelMsg, mapMsg, progressMsg, playerHPText,
+           playerExpText, playerHPSlider, playerExpSlider, scrollbar, playText);
+    fight.readout("backdrop", [] { return Picture{fmt::format("scenery/arena{}", player().curMT)}; });
+    fight.readout("towerIcon", [] { return Picture{fmt::format("icons/tower{}", player().curMT)}; });
+
+    scene.add<CalculateOfflineEarnings>("CalculateOfflineEarnings");
+}
+
+void wireArrows(Scene& scene) {
+    const auto maps = scene.add<Maps>("Maps");
+    EXPOSE(maps, nextMap, beforeMap, nextProgress, beforeProgress, zs15);
+    scene.addPanel(
+        {.name = "DeepAreasLocked", .view = "combat/DeepAreasLocked", .kind = dialog, .object = &maps->zs15});
+
+    // An arrow that would do nothing is dimmed; one that would show the rebirth notice is not.
+    maps.readout("nextMapButton", [maps] { return Button{maps->hasNextMap()}; });
+    maps.readout("beforeMapButton", [maps] { return Button{maps->hasMapBefore()}; });
+    maps.readout("nextProgressButton", [maps] { return Button{maps->hasNextProgress() || maps->needsRebirths()}; });
+    maps.readout("beforeProgressButton", [maps] { return Button{maps->hasProgressBefore()}; });
+    maps.readout("areaHint", [maps] {
+        if (player().progressRecord >= towers.at(player().curMT).areas) return "已是顶层";
+        if (maps->needsRebirths()) return "再往上需要15转";
+        return maps->hasNextProgress() ? "下一层已开启" : "获胜后开启下一层";
+    });
+}
+
+void wireTowerChoice(Scene& scene) {
+    const auto choice = scene.add<MTchoice>("MTchoice").shownOn("MTchoice");
+    EXPOSE(choice, choice0, choice1, choice2, choice3, go, go1, go2);
+    scene.addPanel({.name = "MTchoice", .view = "combat/TowerChoice", .object = &choice->panel});
+
+    constexpr const char* conditions[] = {"", "征服迷惘后开启", "达成黑吸血鬼成就后开启", "雇佣券不足"};
+    Object* const notices[] = {nullptr, &choice->go, &choice->go1, &choice->go2};
+    for (int tower = 0; tower < std::ssize(towers); ++tower) {
+        choice.readout(fmt::format("current{}", tower), [tower] { return Object{player().curMT == tower}; });
+        choice.readout(fmt::format("lock{}", tower), [tower, condition = conditions[tower]] {
+            return lockLabel(MTchoice::isOpen(tower), condition);
+        });
+        if (!notices[tower]) continue;
+        const std::string name = fmt::format("Tower{}Locked", tower);
+        scene.addPanel(
+            {.name = name, .view = "combat/" + name, .kind = dialog, .parent = "MTchoice", .object = notices[tower]});
+    }
+}
+
+void wireHandbook(Scene& scene) {
+    scene.addPanel({.name = "IllustratedHandbook", .view = "combat/Handbook", .parent = "More"});
+    const auto handbook = scene.add<IllustratedHandbook>("IllustratedHandbook").startsWith("IllustratedHandbook");
+    EXPOSE(handbook, SeeMT01, SeeMT02, SeeMT03, SeeMT04, MT01Go, MT02Go, MT03Go, MT04Go, MT01Bt, MT02Bt, MT03Bt, MT04Bt,
+           tujianGO, tujian1GO, tujian2GO, tujian3GO);
+}
+
+}  // namespace
+
+void wireCombat(Scene& scene) {
+    wireArrows(scene);
+    wireFight(scene);
+    wireTowerChoice(scene);
+    wireHandbook(scene);
+}
+
+}  // namespace yunjie

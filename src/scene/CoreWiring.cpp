@@ -1,0 +1,110 @@
+#include "combat/CalculateOfflineEarnings.h"
+#include "combat/Fight.h"
+#include "core/Contribute.h"
+#include "core/FPS.h"
+#include "core/Gates.h"
+#include "core/NickName.h"
+#include "core/PlayerADD.h"
+#include "core/PlayerAllAttribute.h"
+#include "core/PlayerAttributePanel.h"
+#include "core/PlayerSaveProgress.h"
+#include "core/SoundManager.h"
+#include "platform/Scene.h"
+#include "scene/Locks.h"
+#include "scene/Scenes.h"
+
+namespace yunjie {
+namespace {
+
+using enum Panel::Kind;
+
+Label lockOf(const Gate& gate) {
+    return lockLabel(gate.open(), fmt::format("{}转{}后开启", gate.rebirths, gate.needsTower0 ? "并征服迷惘" : ""));
+}
+
+}  // namespace
+
+void wireSave(Scene& scene) {
+    const auto progress = scene.add<PlayerSaveProgress>("PlayerSaveProgress");
+    EXPOSE(progress, updateSaveData, keptAsideNotice, keptAsidePath);
+    scene.add<PlayerManager>("PlayerManager", [] { CalculateOfflineEarnings::single->calOfflineTimeGet(); });
+    scene.add<ExitGame>("ExitGame");
+}
+
+void wireHub(Scene& scene) {
+    scene.add<FPS>("FPS");
+    const auto soundManager = scene.add<SoundManager>("SoundManager");
+    EXPOSE(soundManager, go, playerAttack);
+
+    scene.addPanel({.name = "Hero", .view = "core/Hero", .kind = tab});
+    scene.addPanel({.name = "Challenges", .view = "Challenges", .kind = tab});
+    scene.addPanel({.name = "More", .view = "More", .kind = tab});
+
+    // What the player owns, for any panel that wants to show it.
+    const auto purse = scene.add("Purse");
+    const auto holding = [&](const std::string& name, auto& amount) {
+        purse.readout(name, [&amount] { return toText(amount); });
+    };
+    Data::PlayerSaveData& save = player();
+    holding("gold", save.playerData.money);
+    holding("diamond", save.playerData.diamond);
+    holding("contribution", save.playerData.contribute);
+    holding("endlessCoin", save.EndlessMoney);
+    holding("voucher", save.guYongQuan);
+    holding("adCard", save.adsCard);
+}
+
+void wireCharacter(Scene& scene) {
+    scene.add<PlayerAllAttribute>("PlayerAllAttribute");
+
+    const auto fightRecord = []() -> const Data::PlayerData& { return Fight::single->playerData; };
+    const auto sheet =
+        scene.add<PlayerAttributePanel>("PlayerAttributePanel", fightRecord).startsWith("Hero", Renew::atEachOpening);
+    EXPOSE(sheet, refreshAttributePanel, levelText, ExpText, combatPowerText, ADText, APText, DefText, maxHPText,
+           attackIntervalText, criticalRateText, criticalDamageText, dodgeRateText, STRText, AGIText, CONText, INTText,
+           pointLeftText);
+
+    const auto points = scene.add<PlayerADD>("PlayerADD").startsWith("Hero");
+    EXPOSE(points, addSTR1, addAGI1, addCON1, addINT1, addSTR2, addAGI2, addCON2, addINT2, reSet, bt1, bt2);
+    points.readout("hasPoints", [] { return Object{player().playerData.pointLeft > 0}; });
+
+    scene.addPanel({.name = "Contribute", .view = "core/Contribute", .parent = "Hero"});
+    const auto contribute = scene.add<Contribute>("Contribute").shownOn("Contribute");
+    EXPOSE(contribute, initContribute, c1Text, cExpText, cDmgText, cIntervalText, cDiamondText, cEquiGiveText,
+           tierRows);
+}
+
+void wireGates(Scene& scene) {
+    const auto addNotice = [&](const std::string& name, Object& object) {
+        scene.addPanel(
+            {.name = name, .view = "core/" + name, .kind = dialog, .parent = "Challenges", .object = &object});
+    };
+
+    const auto limit = scene.add<LimitRecCnt>("LimitRecCnt").shownOn("Challenges");
+    EXPOSE(limit, world, sky, help, worldGo, worldLimtGo, skyGo, skyLimtGo, helpGo, helpLimtGo);
+    limit.readout("worldLock", [] { return lockOf(worldBossGate); });
+    limit.readout("skyLock", [] { return lockOf(weekdayBossGate); });
+    limit.readout("helpLock", [] { return lockOf(shelterGate); });
+    limit.readout("rebirths", [] { return fmt::format("你现在是{}转。", player().playerData.reincarnationCnt); });
+    addNotice("WorldBossLocked", limit->worldLimtGo);
+    addNotice("WeekdayBossLocked", limit->skyLimtGo);
+    addNotice("ShelterLocked", limit->helpLimtGo);
+
+    const auto checkLv = scene.add<CheckLv>("CheckLv").shownOn("Challenges");
+    EXPOSE(checkLv, check, go1, go2);
+    checkLv.readout("lock", [] { return lockOf(towerMasterGate); });
+    addNotice("TowerMasterLocked", checkLv->go1);
+}
+
+void wireFirstRun(Scene& scene) {
+    const auto nickName = scene.add<NickName>("NickName");
+    EXPOSE(nickName, resetName, obj, inputFieldText);
+    nickName.readout("confirmButton", [nickName] { return Button{.interactable = nickName->typedNameIsAllowed()}; });
+    nickName.action("later", [nickName] { nickName->obj.shown = false; });
+    scene.addPanel({.name = "Rename", .view = "core/Rename", .kind = question, .object = &nickName->obj});
+
+    Object& keptAside = PlayerSaveProgress::single->keptAsideNotice;
+    scene.addPanel({.name = "SaveKeptAside", .view = "core/SaveKeptAside", .kind = dialog, .object = &keptAside});
+}
+
+}  // namespace yunjie

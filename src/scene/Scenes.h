@@ -1,0 +1,25 @@
+// The scene makes the components, orders their start steps and gives their controls and actions the names that the
+// window uses. Each folder of the game is wired in a file of its own here.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace yunjie {
+
+std::unique_ptr<Scene> makeGameScene();
+
+/// In build order.
+std::vector<Engine::SceneMaker> allScenes();
+
+void wireSave(Scene& scene);
+void wireHub(Scene& scene);
+void wireCharacter(Scene& scene);
+void wireEquipment(Scene& scene);
+void wireCombat(Scene& scene);
+void wireGates(Scene& scene);
+void wireFirstRun(Scene& scene);
+
+}  // namespace yunjie
