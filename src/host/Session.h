@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QQuickView>
+#include <string>
+
+#include "host/Bridge.h"
+#include "host/UnreachableStore.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Settings.h"
+
+namespace yunjie {
+
+/// Sets Qt up as the game needs it. Call before the application object is made.
+void prepareQt();
+
+/// The defaults, then the data folder's settings.conf if there is one. Throws `SettingsError`.
+Settings settingsFor(const std::string& dataFolder);
+
+/// One run of the game on one data folder, with its window. Whoever owns it supplies the time and the frames.
+class Session {
+public:
+    /// Launches the game. Throws if the folder cannot be used, or if another game is using it.
+    Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, Random& random, Sound& sound);
+
+private:
+    struct ClaimedFolder : DiskFiles {
+        explicit ClaimedFolder(const std::string& folder);
+    };
+
+    Settings settings;
+    ClaimedFolder folder;
+    UnreachableStore store;
+
+public:
+    Engine engine;
+    Bridge bridge;
+    QQuickView window;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,40 @@
+import QtQuick
+import Yunjie
+
+ScrollPage {
+    title: "挑战"
+    icon: "challenge"
+    isTab: true
+
+    Heading { words: "独自历练" }
+    Tile {
+        action: "LimitRecCnt.sky"
+        lock: "LimitRecCnt.skyLock"
+        icon: "weekdayBoss"
+        title: "每日首领"
+        blurb: "四象与看守者轮流镇守，每天一战"
+    }
+
+    Heading { words: "与众同行" }
+    Tile {
+        action: "LimitRecCnt.world"
+        lock: "LimitRecCnt.worldLock"
+        icon: "worldBoss"
+        title: "世界首领"
+        blurb: "合力讨伐复刻之眼，赢取永久四维"
+    }
+    Tile {
+        action: "LimitRecCnt.help"
+        lock: "LimitRecCnt.helpLock"
+        icon: "shelter"
+        title: "庇护所"
+        blurb: "加入八座庇护所之一，共享加成"
+    }
+    Tile {
+        action: "CheckLv.check"
+        lock: "CheckLv.lock"
+        icon: "towerMaster"
+        title: "塔主之争"
+        blurb: "争夺守卫与塔主之位，每日领取俸禄"
+    }
+}

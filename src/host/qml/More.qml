@@ -1,0 +1,20 @@
+import QtQuick
+import Yunjie
+
+ScrollPage {
+    title: "更多"
+    icon: "more"
+    isTab: true
+
+    Heading { words: "每日" }
+
+    Heading { words: "记录" }
+    Tile {
+        action: "Panels.IllustratedHandbook"
+        icon: "handbook"
+        title: "怪物图鉴"
+        blurb: "四座魔塔里的一百二十八种怪物"
+    }
+
+    Heading { words: "其他" }
+}

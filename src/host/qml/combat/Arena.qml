@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// The tower, and the team in it. A few monsters stand large; a crowd of up to 19 lines up in two columns.
+Rectangle {
+    id: arena
+    Layout.fillWidth: true
+    implicitHeight: 346
+    color: Theme.well
+    clip: true
+
+    Rows { id: team; name: "Monsters.onStage" }
+    Control { id: ban; name: "Fight.ban" }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "Fight.backdrop"
+        pictureHeight: arena.implicitHeight
+        pictureWidth: Math.round(pictureHeight * 450 / 260)
+    }
+    Rectangle {
+        // Rounds the picture's corners by painting the sky over them.
+        anchors { fill: parent; margins: -border.width }
+        radius: Theme.radius + border.width
+        color: "transparent"
+        border { color: Theme.sky; width: 6 }
+    }
+
+    Tap {
+        id: towerButton
+        action: "Panels.MTchoice"
+        width: 176
+        height: Theme.touch
+
+        Rectangle {
+            anchors { fill: parent; margins: 4 }
+            radius: height / 2
+            color: towerButton.pressed ? Theme.raised : Theme.bar
+            border.color: Theme.line
+        }
+        Picture { x: 12; y: 8; name: "Fight.towerIcon"; size: 24 }
+        Label { x: 42; height: parent.height; name: "Fight.curMT" }
+        Hint { x: 130; height: parent.height; words: "切换"; ink: Theme.gold }
+    }
+    Hint {
+        anchors { right: parent.right; rightMargin: Theme.pad }
+        height: Theme.touch
+        name: "Maps.areaHint"
+    }
+
+    Grid {
+        id: grid
+        readonly property int lines: Math.max(1, Math.ceil(team.count / columns))
+
+        anchors { fill: parent; margins: 6; topMargin: Theme.touch }
+        visible: !ban.shown
+        columns: team.count > 1 ? 2 : 1
+
+        Repeater {
+            model: team
+
+            MonsterRow {
+                width: grid.width / grid.columns
+                height: Math.floor(grid.height / grid.lines)
+            }
+        }
+    }
+    Hint { anchors.centerIn: parent; visible: team.count === 0 && !ban.shown; words: "正在寻找对手……" }
+    Card {
+        anchors.centerIn: parent
+        width: 320
+        visible: ban.shown
+        border.color: Theme.danger
+
+        Chip { icon: "warning"; words: "账号已被封禁"; size: Theme.heading; ink: Theme.danger }
+        Label { words: "检测到数据异常，战斗已停止。如有疑问，请联系所在服务器的管理者。" }
+    }
+}

@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+ScrollPage {
+    title: "角色"
+    icon: "hero"
+    isTab: true
+    trailing: IconButton { action: "PlayerAttributePanel.refreshAttributePanel"; icon: "refresh"; caption: "刷新" }
+
+    component AttributeRow: RowLayout {
+        id: line
+        property string key
+        property string icon
+        property string gives
+
+        spacing: Theme.gap
+
+        Icon { name: line.icon; size: 30 }
+        ColumnLayout {
+            spacing: -2
+
+            Label { name: "PlayerAttributePanel." + line.key + "Text"; shrink: true }
+            Hint { words: line.gives; size: Theme.tiny }
+        }
+        Repeater {
+            model: ["+500", "+5000"]
+
+            Button {
+                required property int index
+                required property string modelData
+                Layout.fillWidth: false
+                implicitWidth: 60
+                implicitHeight: Theme.touch
+                action: "PlayerADD.add" + line.key + (index + 1)
+                interactable: hasPoints.shown
+                text: modelData
+                size: Theme.small
+            }
+        }
+    }
+
+    Control { id: hasPoints; name: "PlayerADD.hasPoints" }
+
+    Columns {
+        columns: 4
+
+        SmallTile { action: "Panels.Contribute"; icon: "contribution"; title: "贡献" }
+    }
+    Card {
+        RowLayout {
+            spacing: Theme.pad
+
+            Picture { asset: "monsters/hero"; size: 72 }
+            ColumnLayout {
+                spacing: 0
+
+                Heading { name: "PlayerAttributePanel.combatPowerText"; size: Theme.title; shrink: true }
+                Label { name: "PlayerAttributePanel.levelText"; shrink: true }
+                Hint { name: "PlayerAttributePanel.ExpText"; shrink: true }
+            }
+        }
+        Columns {
+            rowSpacing: 4
+
+            Chip { icon: "attack"; name: "PlayerAttributePanel.ADText" }
+            Chip { icon: "mana"; name: "PlayerAttributePanel.APText" }
+            Chip { icon: "defence"; name: "PlayerAttributePanel.DefText" }
+            Chip { icon: "health"; name: "PlayerAttributePanel.maxHPText" }
+            Hint { name: "PlayerAttributePanel.attackIntervalText"; shrink: true }
+            Hint { name: "PlayerAttributePanel.dodgeRateText"; shrink: true }
+            Hint { name: "PlayerAttributePanel.criticalRateText"; shrink: true }
+            Hint { name: "PlayerAttributePanel.criticalDamageText"; shrink: true }
+        }
+    }
+    Card {
+        spacing: 6
+
+        Heading { name: "PlayerAttributePanel.pointLeftText"; shrink: true }
+        AttributeRow { key: "STR"; icon: "strength"; gives: "每点物理攻击+10" }
+        AttributeRow { key: "AGI"; icon: "agility"; gives: "每点防御+5" }
+        AttributeRow { key: "CON"; icon: "constitution"; gives: "每点生命+50" }
+        AttributeRow { key: "INT"; icon: "intelligence"; gives: "每点法力+5，抵挡法术" }
+        Hint { words: "每升一级得10点。点数不足一档时全部加上，下一场战斗生效。"; size: Theme.tiny }
+    }
+}

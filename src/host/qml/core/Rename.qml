@@ -1,0 +1,21 @@
+import QtQuick
+import Yunjie
+
+Dialog {
+    title: "为你的守望者起名"
+    icon: "rename"
+    dismissible: false
+
+    TextField {
+        name: "NickName.inputFieldText"
+        placeholder: "输入一到五个字"
+        onVisibleChanged: if (visible) input.forceActiveFocus()
+        Component.onCompleted: input.forceActiveFocus()
+        onAccepted: Game.call("NickName.resetName")
+    }
+    Hint { words: "名字只能起一次，会出现在排行榜上。不能叫“冒险家”或“竹溪鸣”。" }
+    Columns {
+        Button { action: "NickName.later"; text: "下次再说" }
+        Button { action: "NickName.resetName"; name: "NickName.confirmButton"; text: "就叫这个"; primary: true }
+    }
+}

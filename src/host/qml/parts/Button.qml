@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// A button with words, an icon or both. One that destroys something says what in `confirm`.
+Tap {
+    id: button
+    property string text: control.text
+    property string icon
+    // A second, smaller line: a price, say.
+    property string detail
+    property bool primary: false
+    property int size: Theme.body
+    readonly property bool golden: primary && interactable && !armed
+
+    Layout.fillWidth: true
+    implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.pad)
+    implicitHeight: detail ? 52 : 44
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: {
+            const face = button.armed ? Theme.deepDanger : button.golden ? Theme.gold : Theme.raised
+            return !button.interactable ? Theme.bar : button.pressed ? Qt.darker(face, 1.25) : face
+        }
+        border.color: button.golden ? Theme.deepGold
+                    : button.confirm && button.interactable ? Theme.deepDanger : Theme.line
+    }
+    RowLayout {
+        id: content
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, button.width - Theme.gap)
+        spacing: 6
+        opacity: button.interactable ? 1 : 0.55
+
+        Icon { name: button.armed ? "" : button.icon; size: 22 }
+        ColumnLayout {
+            spacing: -2
+
+            Label {
+                words: button.armed ? button.confirm : button.text
+                size: button.size
+                bold: button.golden
+                ink: button.golden ? Theme.inkOnGold : Theme.ink
+                shrink: true
+                centered: true
+            }
+            Label {
+                visible: words !== ""
+                words: button.armed && button.detail ? "再点一次确认" : button.detail
+                size: Theme.tiny
+                ink: button.golden ? Theme.inkOnGold : button.armed ? Theme.ink : Theme.muted
+                shrink: true
+                centered: true
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Yunjie
+
+Label {
+    bold: true
+    ink: Theme.gold
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// The fight log of this `name`. It follows its newest line, except while a finger holds it.
+Rectangle {
+    property alias name: lines.name
+    property alias whyEmpty: lines.whyEmpty
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    radius: Theme.radius
+    color: Theme.well
+    border.color: Theme.line
+
+    RowList {
+        id: lines
+
+        function follow() {
+            if (!moving)
+                positionViewAtEnd()
+        }
+
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: 0
+        onCountChanged: Qt.callLater(follow)
+        delegate: Label {
+            required property int index
+            width: lines.width
+            name: lines.name
+            row: index
+            field: "line"
+            size: Theme.small
+            ink: Theme.muted
+        }
+    }
+}

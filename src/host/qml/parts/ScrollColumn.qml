@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Flickable {
+    id: view
+    default property alias content: column.data
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    contentHeight: column.implicitHeight
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    ColumnLayout {
+        id: column
+        width: view.width
+        spacing: Theme.gap
+    }
+    Scrolling { view: view }
+}
