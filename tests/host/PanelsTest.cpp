@@ -1,0 +1,46 @@
+#include "host/WindowTest.h"
+#include "support/Records.h"
+
+namespace yunjie::test {
+
+using Panels = WindowTest;
+
+TEST_F(Panels, AllLoadWithoutAWarningOnAnEarlyAndALateRecord) {
+    startPlaying();
+    for (const bool late : {false, true}) {
+        if (late) makeLateGame();
+        run("frames 40");
+        for (const Panel& panel : engine().scene()->panels()) {
+            SCOPED_TRACE(panel.name);
+            run("call Panels.home");
+            panel.object->shown = true;
+            run("frames 1");
+            EXPECT_THAT(screenText(), Not(HasSubstr("<color")));
+            panel.object->shown = false;
+        }
+    }
+}
+
+TEST_F(Panels, TheRenameDialogTakesChineseFromAnInputMethod) {
+    run("start tester");
+    EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
+    run("type 小云");
+    tap("NickName.resetName");
+    EXPECT_EQ(player().name.str(), "小云");
+    EXPECT_FALSE(button("NickName.resetName"));
+}
+
+TEST_F(Panels, PointsAreSpentByTappingAndBackReturnsToTheFight) {
+    startPlaying();
+    player().playerData.pointLeft = 700;
+    tap("Panels.Hero");
+    tap("PlayerADD.addAGI1");
+    EXPECT_THAT(screenText(), HasSubstr("敏捷:1(+500)"));
+    tap("Panels.Contribute");
+    tap("Panels.back");
+    EXPECT_THAT(screenText(), HasSubstr("剩余点数:200"));
+    run("call Panels.back");
+    EXPECT_TRUE(button("Maps.nextMap"));
+}
+
+}  // namespace yunjie::test

@@ -1,0 +1,58 @@
+#include "host/WindowTest.h"
+
+namespace yunjie::test {
+namespace {
+
+void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Qt also warns about the machine, which is not the game's fault.
+    if (type != QtDebugMsg && message.contains("qrc:")) ADD_FAILURE() << message.toStdString();
+}
+
+}  // namespace
+
+WindowTest::WindowTest() {
+    qInstallMessageHandler(failOnWarning);
+    setLogSink([](std::string_view) {});
+    run("clock 2026-03-02T09:00:00");
+}
+
+WindowTest::~WindowTest() { setLogSink({}); }
+
+void WindowTest::startPlaying(const std::string& account) {
+    run("start " + account);
+    for (const Panel& panel : engine().scene()->panels()) {
+        if (panel.kind == Panel::Kind::question) panel.object->shown = false;
+    }
+    run("call Panels.home");
+}
+
+std::optional<QJsonObject> WindowTest::button(const std::string& action, int row) {
+    constexpr int leastInView = 16;
+    for (const QJsonValue entry : run("screen").toArray()) {
+        const bool inView = entry["height"].toInt() >= leastInView;
+        if (entry["action"] == action.c_str() && entry["row"].toInt(-1) == row && inView) return entry.toObject();
+    }
+    return std::nullopt;
+}
+
+void WindowTest::tap(const std::string& action, int row) {
+    constexpr int mostScrolls = 12;
+    auto found = button(action, row);
+    for (int scrolls = 0; !found && scrolls < mostScrolls; ++scrolls) {
+        run(scrolls == 0 ? "scroll 225 500 -100000" : "scroll 225 500 300");
+        found = button(action, row);
+    }
+    if (!found || !found->value("interactable").toBool()) throw std::runtime_error(action + " cannot be tapped");
+    const auto middle = [&](const char* edge, const char* length) {
+        return found->value(edge).toInt() + found->value(length).toInt() / 2;
+    };
+    run(fmt::format("tap {} {}", middle("x", "width"), middle("y", "height")));
+}
+
+std::string WindowTest::screenText() {
+    std::string text;
+    for (const QJsonValue entry : run("screen").toArray()) text += entry["text"].toString().toStdString() + "\n";
+    return text;
+}
+
+}  // namespace yunjie::test

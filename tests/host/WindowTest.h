@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonArray>
+#include <optional>
+
+#include "playtest/Driver.h"
+#include "support/GameTest.h"
+#include "support/TempFolder.h"
+
+namespace yunjie::test {
+
+/// The real game with its window, played through the driver. Any warning from QML fails the test.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    QJsonValue run(const std::string& command) { return driver.run(command); }
+
+    /// Starts the game and gets past the first-run dialogs without answering them on screen.
+    void startPlaying(const std::string& account = "tester");
+
+    /// The button of this action, and in a list of this row, if it is in view.
+    std::optional<QJsonObject> button(const std::string& action, int row = -1);
+
+    /// Taps a button, scrolling down to it if need be. Throws if there is none, or if it is not interactable.
+    void tap(const std::string& action, int row = -1);
+
+    /// All that can be read, one text a line.
+    std::string screenText();
+
+    TempFolder folder;
+    playtest::Driver driver{{.dataFolder = folder.path}};
+};
+
+}  // namespace yunjie::test

@@ -1,0 +1,70 @@
+// The real game under a hand-driven clock, run by one-line commands. docs/playtest.md lists them.
+#pragma once
+
+#include <QJsonObject>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/Session.h"
+
+namespace yunjie::playtest {
+
+/// Sets Qt up to draw offscreen. Call before the application object is made.
+void prepareOffscreen();
+
+class Driver {
+public:
+    struct Options {
+        std::string dataFolder;
+        /// Empty for the store in the data folder.
+        std::string storeAddress;
+        std::uint64_t seed = 1;
+    };
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    /// Gives the command's value. Throws when it fails.
+    QJsonValue run(std::string_view line);
+
+    /// The same as {"ok":true,"value":…} or {"ok":false,"error":"…"}.
+    QJsonObject answer(std::string_view line);
+
+    /// Throws unless the game is running.
+    Session& game();
+
+private:
+    class Arguments;
+
+    struct Silence : Sound {
+        void play(std::string_view) override {}
+    };
+
+    QJsonValue setClock(Arguments& arguments);
+    QJsonValue start(Arguments& arguments);
+    QJsonValue stop(Arguments& arguments);
+    QJsonValue frames(Arguments& arguments);
+    QJsonValue open(Arguments& arguments);
+    QJsonValue call(Arguments& arguments);
+    QJsonValue get(Arguments& arguments);
+    QJsonValue set(Arguments& arguments);
+    QJsonValue draws(Arguments& arguments);
+    QJsonValue screen(Arguments& arguments);
+    QJsonValue tap(Arguments& arguments);
+    QJsonValue scroll(Arguments& arguments);
+    QJsonValue type(Arguments& arguments);
+    QJsonValue resize(Arguments& arguments);
+    QJsonValue shot(Arguments& arguments);
+
+    /// The window, brought up to date with the game.
+    QQuickWindow& drawnWindow();
+
+    Options options;
+    ManualClock clock;
+    Random random;
+    Silence silence;
+    std::unique_ptr<Session> session;
+};
+
+}  // namespace yunjie::playtest

@@ -1,0 +1,30 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <iostream>
+#include <random>
+
+#include "playtest/Driver.h"
+
+int main(int argc, char** argv) {
+    using namespace yunjie::playtest;
+    prepareOffscreen();
+    const QGuiApplication application(argc, argv);
+
+    const QCommandLineOption data("data", "The game's data folder.", "DIR");
+    const QCommandLineOption store("store", "A shared store, instead of the one in the data folder.", "URL");
+    const QCommandLineOption seed("seed", "Makes the random draws repeatable.", "N");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Runs the game by commands from standard input; see docs/playtest.md.");
+    parser.addHelpOption();
+    parser.addOptions({data, store, seed});
+    parser.process(application);
+    if (!parser.isSet(data)) parser.showHelp(EXIT_FAILURE);
+
+    Driver driver({.dataFolder = parser.value(data).toStdString(),
+                   .storeAddress = parser.value(store).toStdString(),
+                   .seed = parser.isSet(seed) ? parser.value(seed).toULongLong() : std::random_device()()});
+    for (std::string line; std::getline(std::cin, line);) {
+        std::cout << QJsonDocument(driver.answer(line)).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    }
+}

@@ -1,0 +1,124 @@
+#include "support/FakeStore.h"
+
+#include <algorithm>
+
+namespace yunjie::test {
+namespace {
+
+constexpr int notFound = 404;
+
+std::optional<CloudValue> valueOf(const Row& row, const std::string& field) {
+    return row.has(field) ? std::optional(row.fields.at(field)) : std::nullopt;
+}
+
+bool passes(const Row& row, const Query::Filter& filter) {
+    if (filter.test == Query::Test::equalTo) return valueOf(row, filter.field) == filter.value;
+    return row.has(filter.field) && row.text(filter.field).ends_with(std::get<std::string>(filter.value));
+}
+
+std::string addressOf(const std::string& fileId) { return "fake://files/" + fileId; }
+
+}  // namespace
+
+template <class Work>
+Future<std::invoke_result_t<Work>> FakeStore::later(Work work) {
+    using Result = std::invoke_result_t<Work>;
+    const Promise<Result> promise;
+    waiting.push_back([this, promise, work] {
+        try {
+            if (callsLeft == 0) throw StoreError(StoreError::unreachable, "the store is down");
+            if (callsLeft > 0) --callsLeft;
+            if constexpr (std::is_void_v<Result>) {
+                work();
+                promise.resolve();
+            } else {
+                promise.resolve(work());
+            }
+        } catch (const StoreError&) {
+            promise.reject(std::current_exception());
+        }
+    });
+    return promise.future();
+}
+
+void FakeStore::answerAll() {
+    while (!waiting.empty()) {
+        const auto answer = std::move(waiting.front());
+        waiting.pop_front();
+        answer();
+    }
+}
+
+std::string FakeStore::add(const std::string& className, CloudFields fields) {
+    return classes[className].emplace_back(std::to_string(++lastId), std::move(fields)).id;
+}
+
+std::vector<Row>::iterator FakeStore::rowOf(const std::string& className, const std::string& id) {
+    const auto row = std::ranges::find(classes[className], id, &Row::id);
+    if (row == classes[className].end()) throw StoreError(notFound, "no such row");
+    return row;
+}
+
+Future<std::optional<User>> FakeStore::currentUser() {
+    const Promise<std::optional<User>> cached;
+    cached.resolve(user);
+    return cached.future();
+}
+
+Future<User> FakeStore::signIn(const std::string& name, const std::string&) {
+    return later([=, this] { return user.emplace(name, name); });
+}
+
+Future<> FakeStore::logOut() {
+    return later([this] { user.reset(); });
+}
+
+Future<std::vector<Row>> FakeStore::find(const Query& query) {
+    return later([=, this] {
+        std::vector<Row> rows = classes[query.className];
+        if (query.where) std::erase_if(rows, [&](const Row& row) { return !passes(row, *query.where); });
+        std::ranges::stable_sort(rows, [&](const Row& a, const Row& b) {
+            return valueOf(query.descending ? b : a, query.orderBy) < valueOf(query.descending ? a : b, query.orderBy);
+        });
+        rows.resize(std::min<std::size_t>(rows.size(), query.limit));
+        return rows;
+    });
+}
+
+Future<std::string> FakeStore::create(const std::string& className, const CloudFields& fields) {
+    return later([=, this] { return add(className, fields); });
+}
+
+Future<> FakeStore::update(const std::string& className, const std::string& id, const CloudFields& fields) {
+    return later([=, this] {
+        Row& row = *rowOf(className, id);
+        for (const auto& [name, value] : fields) row.fields[name] = value;
+    });
+}
+
+Future<> FakeStore::remove(const std::string& className, const std::string& id) {
+    return later([=, this] { classes[className].erase(rowOf(className, id)); });
+}
+
+Future<StoredFile> FakeStore::storeFile(const std::string&, const std::string& bytes) {
+    return later([=, this] {
+        const std::string id = std::to_string(++lastId);
+        storedFiles[addressOf(id)] = bytes;
+        return StoredFile{id, addressOf(id)};
+    });
+}
+
+Future<> FakeStore::removeFile(const std::string& objectId) {
+    return later([=, this] {
+        if (storedFiles.erase(addressOf(objectId)) == 0) throw StoreError(notFound, "no such file");
+    });
+}
+
+Future<std::string> FakeStore::download(const std::string& url) {
+    return later([=, this] {
+        if (!storedFiles.contains(url)) throw StoreError(notFound, "no such file");
+        return storedFiles.at(url);
+    });
+}
+
+}  // namespace yunjie::test

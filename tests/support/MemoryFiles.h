@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/Files.h"
+
+namespace yunjie::test {
+
+/// A data folder in memory, whose operations can be made to fail.
+class MemoryFiles final : public Files {
+public:
+    std::map<std::string, std::string> contents;
+
+    /// After this many more operations, every one fails; a failing write leaves half of its bytes. -1 for never.
+    mutable int operationsLeft = -1;
+
+    std::string pathOf(const std::string& name) const override { return "/data/" + name; }
+    bool exists(const std::string& name) const override { return contents.contains(name); }
+    std::optional<std::string> read(const std::string& name) const override;
+    void rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& name) override;
+
+private:
+    void writeAndSync(const std::string& name, std::string_view bytes) override;
+    void syncFolder() override { operate(); }
+    void operate() const;
+};
+
+}  // namespace yunjie::test
