@@ -1,31 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import Yunjie
 
 // The tower, and the team in it. A few monsters stand large; a crowd of up to 19 lines up in two columns.
-Rectangle {
-    id: arena
-    Layout.fillWidth: true
+Stage {
     implicitHeight: 346
-    color: Theme.well
-    clip: true
+    backdrop.name: "Fight.backdrop"
 
     Rows { id: team; name: "Monsters.onStage" }
     Control { id: ban; name: "Fight.ban" }
-
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        name: "Fight.backdrop"
-        pictureHeight: arena.implicitHeight
-        pictureWidth: Math.round(pictureHeight * 450 / 260)
-    }
-    Rectangle {
-        // Rounds the picture's corners by painting the sky over them.
-        anchors { fill: parent; margins: -border.width }
-        radius: Theme.radius + border.width
-        color: "transparent"
-        border { color: Theme.sky; width: 6 }
-    }
 
     Tap {
         id: towerButton

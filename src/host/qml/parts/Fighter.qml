@@ -1,0 +1,65 @@
+import QtQuick
+import Yunjie
+
+// A picture with a name and an HP gauge. It flinches when the gauge drops, and topples and fades when it is empty.
+// With room it stands over its gauge, and otherwise beside it. Without a gauge it only stands there.
+Item {
+    id: fighter
+    readonly property alias picture: picture
+    readonly property alias title: title
+    readonly property alias health: health
+    // Which way a blow throws it: 1 to the right, -1 to the left.
+    property int recoil: 1
+    readonly property bool standing: height > 120
+    readonly property bool fallen: health.name !== "" && health.value === 0
+    property real lastHealth: 0
+
+    Timer { id: flinch; interval: 140 }
+
+    Picture {
+        id: picture
+        size: fighter.standing ? Math.min(190, fighter.height - 44) : Math.min(72, fighter.height)
+        x: (fighter.standing ? (fighter.width - size) / 2 : 0) + (flinch.running ? fighter.recoil * size / 20 : 0)
+        y: (fighter.height - size - (fighter.standing ? 44 : 0)) / 2
+        rotation: fighter.fallen ? fighter.recoil * 75 : 0
+        opacity: fighter.fallen ? 0.35 : 1
+    }
+    Rectangle {
+        anchors.centerIn: picture
+        visible: flinch.running
+        width: picture.size
+        height: Math.max(2, picture.size / 30)
+        radius: height / 2
+        rotation: fighter.recoil * -38
+        antialiasing: true
+        color: Theme.ink
+    }
+    Item {
+        x: fighter.standing ? (fighter.width - width) / 2 : picture.size + 3
+        y: fighter.standing ? picture.y + picture.size : (fighter.height - height) / 2
+        width: fighter.standing ? Math.min(fighter.width - Theme.gap, 200) : fighter.width - picture.size - 7
+        height: fighter.height > 44 ? 40 : 29
+        opacity: fighter.fallen ? 0.55 : 1
+
+        Label {
+            id: title
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: health.top }
+            size: parent.height > 30 ? Theme.small : Theme.tiny
+            centered: fighter.standing
+            shrink: true
+            font.strikeout: fighter.fallen
+        }
+        Gauge {
+            id: health
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.height > 30 ? 18 : 14
+            visible: name !== ""
+            fill: Theme.foeHealth
+            onValueChanged: {
+                if (value < fighter.lastHealth)
+                    flinch.restart()
+                fighter.lastHealth = value
+            }
+        }
+    }
+}
