@@ -16,6 +16,12 @@ struct Text : std::optional<std::string> {
     using optional::optional;
 
     const std::string& str() const;
+
+    // The comparisons of `optional` are ambiguous between two derived objects.
+    template <std::same_as<Text> T>
+    friend bool operator==(const T& a, const T& b) {
+        return a.has_value() == b.has_value() && a.str() == b.str();
+    }
 };
 
 /// The length in 16-bit text units, in which the limits on names and logs are given.

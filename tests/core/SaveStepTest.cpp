@@ -1,0 +1,169 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "core/EncodeAndDecode.h"
+#include "core/PlayerSaveProgress.h"
+#include "core/SaveFormat.h"
+#include "support/GameTest.h"
+#include "support/Records.h"
+#include "support/TempFolder.h"
+#include "support/TimeZone.h"
+
+namespace yunjie::test {
+
+using SaveStep = GameTest;
+
+TEST_F(SaveStep, TheFirstRunClearsTheSettingsAndWritesTheFirstRecord) {
+    prefs().set("leftOver", 1);
+    disk.contents.erase(saveFileName);
+    launch();
+    EXPECT_FALSE(prefs().find("leftOver"));
+
+    const Data::PlayerSaveData record = saved();
+    EXPECT_EQ(record.name.str(), "冒险家");
+    EXPECT_EQ(record.vipType.str(), "1");
+    EXPECT_EQ(std::tie(record.stageRecord, record.progressRecord, record.maxAreaRecord, record.loginCnt),
+              std::tuple(1, 1, 1, 1));
+    EXPECT_EQ(std::tie(record.playerData.AD, record.playerData.AP, record.playerData.Def, record.playerData.HP),
+              std::tuple(300, 0, 200, 1000));
+    EXPECT_EQ(EncodeAndDecode::DecryptDateTime(record.createTime.str(), EncodeAndDecode::scramblerKey()), now());
+    EXPECT_FALSE(player().isMonth || player().isSeason || player().isYear);
+
+    EXPECT_EQ(decodeSave(disk.contents[saveFileName]).version.str(), applicationVersion);
+    restart();
+    EXPECT_FALSE(decodeSave(disk.contents[saveFileName]).version);
+}
+
+TEST_F(SaveStep, WritesOnlyWhenTheClockIsLaterButAlwaysCounts) {
+    base().money = 1;
+    wait(1us);
+    engine().notifyFocus(false);
+    EXPECT_EQ(saved().playerData.money, 1);
+    EXPECT_EQ(saved().loginCnt, 1);
+
+    base().money = 2;
+    wait(-1h);
+    engine().notifyPause(true);
+    wait(2h);
+    engine().notifyPause(false);
+    engine().notifyFocus(true);
+    EXPECT_EQ(saved().playerData.money, 1);
+    EXPECT_EQ(player().loginCnt, 3);
+
+    restart();
+    EXPECT_EQ(base().money, 2);
+}
+
+TEST_F(SaveStep, GoesOnWhenTheClocksAreTurnedBackForWinter) {
+    const TimeZone berlin("CET-1CEST,M3.5.0,M10.5.0/3");
+    clock.time = *DateTime::parse("2026-10-25 01:50:00") + 1h;
+    save();
+    base().money = 7;
+    wait(20min);
+    ASSERT_EQ(now().timeText(), "02:10:00");
+    save();
+    EXPECT_EQ(saved().playerData.money, 7);
+}
+
+TEST_F(SaveStep, WhicheverFileOperationFailsTheNextStartLoadsAWholeSave) {
+    for (int operations = 0, failed = 1; failed; ++operations) {
+        base().money = 1;
+        restart();
+        base().money = 2;
+        disk.operationsLeft = operations;
+        logged.clear();
+        call("PlayerSaveProgress.updateSaveData");
+        failed = logged.back().find("failed") != std::string::npos;
+
+        disk.operationsLeft = -1;
+        launch();
+        EXPECT_FALSE(shown("PlayerSaveProgress.keptAsideNotice"));
+        constexpr int upToTheRename = 2;
+        EXPECT_EQ(base().money, operations < upToTheRename ? 1 : 2);
+    }
+}
+
+TEST_F(SaveStep, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
+    for (const auto* copy : {"", "-2"}) {
+        disk.contents[saveFileName] = std::string("junk") + copy;
+        launch();
+        const std::string aside = saveFileName + ".damaged-20260302-090000" + copy;
+        EXPECT_EQ(disk.contents[aside], std::string("junk") + copy);
+        EXPECT_TRUE(shown("PlayerSaveProgress.keptAsideNotice"));
+        EXPECT_EQ(text("PlayerSaveProgress.keptAsidePath"), "/data/" + aside);
+        EXPECT_EQ(saved().playerData.AD, 300);
+    }
+}
+
+TEST_F(SaveStep, ANewerSaveOrAReadErrorStopsTheStartAndChangesNothing) {
+    const auto expectRefusal = [this](std::string_view reason) {
+        const auto before = disk.contents;
+        launch();
+        disk.operationsLeft = -1;
+        frames(100);
+        engine().notifyFocus(false);
+        engine().close();
+        EXPECT_THAT(engine().refusal().value_or(""), HasSubstr(std::string(reason)));
+        EXPECT_EQ(disk.contents, before);
+    };
+    constexpr int readingThePrefs = 1;
+    disk.operationsLeft = readingThePrefs;
+    expectRefusal("无法读写存档");
+    disk.contents[saveFileName] = sealSave("whatever the future holds", saveFormatVersion + 1);
+    expectRefusal("更新版本");
+}
+
+TEST_F(SaveStep, OnARealDiskAKillOrAFullDiskNeverLeavesAPartialFile) {
+    fillBag(2400);
+    const std::string big = encodeSave({.playerSaveDataList = {player()}}), small = disk.contents[saveFileName];
+    const TempFolder folder;
+    DiskFiles realDisk(folder.path);
+    realDisk.replace(saveFileName, small);
+
+    const auto inAChild = [](auto work) {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        try {
+            work();
+        } catch (const std::system_error&) {
+            _exit(1);
+        }
+        _exit(0);
+    };
+
+    int status = 0;
+    const pid_t squeezed = inAChild([&] {
+        const rlimit room{4096, 4096};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+        realDisk.replace(saveFileName, big);
+    });
+    waitpid(squeezed, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_TRUE(realDisk.read(saveFileName) == small);
+
+    for (int round = 0; round < 60; ++round) {
+        const pid_t saver = inAChild([&] {
+            for (int i = 0; i < 10'000; ++i) realDisk.replace(saveFileName, i % 2 ? small : big);
+        });
+        std::this_thread::sleep_for(round * 137us);
+        ::kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const auto found = realDisk.read(saveFileName);
+        ASSERT_TRUE(found == big || found == small) << round;
+    }
+}
+
+TEST(DateScrambler, MatchesAKnownTextAndRefusesOthers) {
+    using namespace EncodeAndDecode;
+    const DateTime time = *DateTime::parse("2024-03-05 07:08:09");
+    EXPECT_EQ(EncryptDateTime(time + 900ms, "abcdefghij"), "U1JRUEhWVEVZX0FSVF5VXl1YUA==");
+    EXPECT_EQ(DecryptDateTime("U1JRUEhWVEVZX0FSVF5VXl1YUA==", "abcdefghij"), time);
+    EXPECT_THROW(DecryptDateTime("U1JRUEhWVEVZX0FSVF5VXl1YUA==", "ABCDEFGHIJ"), std::invalid_argument);
+    EXPECT_THROW(DecryptDateTime("not base 64!", "abcdefghij"), std::invalid_argument);
+}
+
+}  // namespace yunjie::test

@@ -1,0 +1,149 @@
+#include "support/GameTest.h"
+
+namespace yunjie::test {
+namespace {
+
+std::string steps;
+
+/// Notes each of its steps.
+class Probe : public Component {
+public:
+    explicit Probe(std::string probeName) : name(std::move(probeName)) {}
+
+    void start() override { note("start"); }
+    void update() override { note("frame"); }
+    void fail() { throw std::runtime_error("boom"); }
+
+    Task<> ask() {
+        const auto running = asking.tryEnter();
+        if (!running) co_return;
+        const Query query{.className = "Anything"};
+        co_await cloud().find(query);
+        note("answered");
+    }
+
+protected:
+    void note(std::string_view step) const { steps += fmt::format("{}.{} ", name, step); }
+
+private:
+    std::string name;
+    OneAtATime asking;
+};
+
+struct Faulty : Probe {
+    using Probe::Probe;
+    void update() override { fail(); }
+};
+
+struct Loader : Probe {
+    using Probe::Probe;
+    void start() override {
+        keepAcrossScenes();
+        spawn(load());
+    }
+    void update() override {}
+
+    Task<> load() {
+        SceneLoad& next = engine().loadNextScene();
+        for (; !next.done; co_await engine().nextFrame()) next.allowActivation = next.progress >= SceneLoad::readyAt;
+        note("loaded");
+    }
+};
+
+class EngineTest : public testing::Test, public Headless {
+protected:
+    static Engine::SceneMaker sceneOf(std::function<void(Scene&)> wire) {
+        return [wire] {
+            auto scene = std::make_unique<Scene>("Home");
+            wire(*scene);
+            return scene;
+        };
+    }
+
+    /// One probe, "P", that starts with its panel.
+    void launchPanel(Renew renew) {
+        launch({sceneOf([renew](Scene& scene) {
+            scene.addPanel({.name = "Panel"});
+            const auto probe = scene.add<Probe>("P", "p").startsWith("Panel", renew);
+            EXPOSE(probe, ask);
+        })});
+    }
+
+    static std::string taken() { return std::exchange(steps, ""); }
+
+    void SetUp() override { steps.clear(); }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, StepsRunInOrderAndAnErrorEndsOnlyItsOwn) {
+    launch({sceneOf([](Scene& scene) {
+        scene.add<Probe>("A", "a");
+        const auto faulty = scene.add<Faulty>("B", "b");
+        EXPOSE(faulty, fail);
+        scene.add<Probe>("C", "c");
+    })});
+    frames(1);
+    call("B.fail");
+    EXPECT_EQ(taken(), "a.start b.start c.start a.frame c.frame ");
+    EXPECT_THAT(logged, testing::ElementsAre(HasSubstr("boom"), HasSubstr("boom")));
+    EXPECT_THROW(call("B.nothing"), std::out_of_range);
+}
+
+TEST_F(EngineTest, APanelsComponentStartsWhenFirstShownAndRunsOnWhenClosed) {
+    launchPanel(Renew::never);
+    frames(1);
+    EXPECT_EQ(taken(), "");
+    open("P");
+    call("Panels.back");
+    frames(1);
+    open("P");
+    EXPECT_EQ(taken(), "p.start p.frame ");
+}
+
+TEST_F(EngineTest, ADailyPanelIsMadeAnewOnALaterDayUnlessItIsBusy) {
+    launchPanel(Renew::onANewDay);
+    open("P");
+    wait(14h);
+    open("P");
+    EXPECT_EQ(taken(), "p.start ");
+
+    press("P.ask");
+    wait(1h);
+    open("P");
+    EXPECT_EQ(taken(), "p.answered ");
+    open("P");
+    EXPECT_EQ(taken(), "p.start ");
+}
+
+TEST_F(EngineTest, ASecondTapIsIgnoredAndAFailedTaskFreesTheWay) {
+    launchPanel(Renew::never);
+    store.callsLeft = 0;
+    call("P.ask");
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("the store is down")));
+
+    store.callsLeft = -1;
+    press("P.ask");
+    call("P.ask");
+    EXPECT_EQ(taken(), "p.start p.answered ");
+}
+
+TEST_F(EngineTest, ATaskNeverResumesIntoAComponentThatIsGone) {
+    launchPanel(Renew::never);
+    press("P.ask");
+    kill();
+    store.answerAll();
+    EXPECT_EQ(taken(), "p.start ");
+}
+
+TEST_F(EngineTest, TheNextSceneStartsBetweenFramesAndKeepsWhatAskedToStay) {
+    launch({sceneOf([](Scene& scene) {
+                scene.add<Loader>("Loader", "loader");
+                scene.add<Probe>("Old", "old");
+            }),
+            sceneOf([](Scene& scene) { scene.add<Probe>("New", "new"); })});
+    frames(2);
+    EXPECT_EQ(taken(), "old.start old.frame new.start new.frame loader.loaded ");
+}
+
+}  // namespace yunjie::test
