@@ -5,6 +5,8 @@
 #include "core/PlayerManager.h"
 #include "core/Towers.h"
 #include "platform/Scene.h"
+#include "progression/Achievement.h"
+#include "progression/Statistics.h"
 #include "scene/Locks.h"
 #include "scene/Scenes.h"
 
@@ -13,7 +15,10 @@ namespace {
 
 using enum Panel::Kind;
 
-void countKills(const std::vector<Data::Monster>&) {}
+void countKills(const std::vector<Data::Monster>& team) {
+    Achievement::single->calAchieveCnt(team);
+    Statistics::single->calStaticCnt(team);
+}
 
 void wireFight(Scene& scene) {
     const auto team = scene.add<Monsters>("Monsters");

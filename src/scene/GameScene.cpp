@@ -11,6 +11,7 @@ std::unique_ptr<Scene> makeGameScene() {
     wireCharacter(*scene);
     wireEquipment(*scene);
     wireCombat(*scene);
+    wireGrowth(*scene);
     wireGates(*scene);
     // Last, so that these dialogs lie on top.
     wireFirstRun(*scene);

@@ -19,6 +19,7 @@ void wireHub(Scene& scene);
 void wireCharacter(Scene& scene);
 void wireEquipment(Scene& scene);
 void wireCombat(Scene& scene);
+void wireGrowth(Scene& scene);
 void wireGates(Scene& scene);
 void wireFirstRun(Scene& scene);
 

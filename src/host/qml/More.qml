@@ -15,6 +15,7 @@ ScrollPage {
         title: "怪物图鉴"
         blurb: "四座魔塔里的一百二十八种怪物"
     }
+    Tile { action: "Panels.Statistics"; icon: "statistics"; title: "统计"; blurb: "一路走来的击杀、伤害与收获" }
 
     Heading { words: "其他" }
 }

@@ -45,6 +45,7 @@ ScrollPage {
     Columns {
         columns: 4
 
+        SmallTile { action: "Panels.Achievement"; icon: "achievement"; title: "成就" }
         SmallTile { action: "Panels.Contribute"; icon: "contribution"; title: "贡献" }
     }
     Card {

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// One page of achievements, under a line of small print.
+ColumnLayout {
+    id: goals
+    property int page
+    property alias note: smallPrint.words
+
+    Control { id: contents; name: "Achievement.go" + goals.page }
+
+    visible: contents.shown
+    spacing: Theme.gap
+
+    Hint { id: smallPrint }
+    RowList {
+        id: rows
+        name: "Achievement.parentGo" + goals.page
+        delegate: ListRow {
+            id: goal
+            list: rows.name
+            border.color: reached.shown ? Theme.deepGold : Theme.card
+
+            Control { id: reached; name: goal.list; row: goal.index; field: "reached" }
+            Picture { name: goal.list; row: goal.index; field: "picture"; size: 56 }
+            ColumnLayout {
+                spacing: 3
+
+                Label { name: goal.list; row: goal.index; field: "text"; size: Theme.small; ink: Theme.muted }
+                Gauge {
+                    id: progress
+                    name: goal.list; row: goal.index; field: "progress"
+                    implicitHeight: 8
+                    fill: reached.shown ? Theme.deepGold : Theme.experience
+                }
+                RowLayout {
+                    Label {
+                        name: goal.list; row: goal.index; field: "gives"
+                        size: Theme.small
+                        ink: reached.shown ? Theme.good : Theme.gold
+                    }
+                    Icon { name: reached.shown ? "check" : ""; size: 16 }
+                    Hint {
+                        words: reached.shown ? "已达成" : Math.floor(progress.value * 100) + "%"
+                        Layout.fillWidth: false
+                    }
+                }
+            }
+        }
+    }
+}
