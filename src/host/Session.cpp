@@ -30,7 +30,7 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
                  Sound& sound)
     : settings(std::move(chosenSettings)),
       folder(dataFolder),
-      engine({clock, random, folder, settings, sound, store, store}, allScenes()),
+      engine({clock, random, folder, settings, sound, store, store, playTime}, allScenes()),
       bridge(engine) {
     engine.launch();
     bridge.sync();

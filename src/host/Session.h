@@ -7,6 +7,7 @@
 #include "host/UnreachableStore.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/PlayTime.h"
 #include "platform/Settings.h"
 
 namespace yunjie {
@@ -29,6 +30,7 @@ private:
     };
 
     Settings settings;
+    PlayTimeStandIn playTime;
     ClaimedFolder folder;
     UnreachableStore store;
 

@@ -81,6 +81,7 @@ const Settings& settings() { return current->services.settings; }
 Sound& sound() { return current->services.sound; }
 Accounts& accounts() { return current->services.accounts; }
 Cloud& cloud() { return current->services.cloud; }
+PlayTime& playTime() { return current->services.playTime; }
 float deltaTime() { return current->deltaTime(); }
 
 }  // namespace yunjie

@@ -14,6 +14,7 @@ namespace yunjie {
 class Accounts;
 class Cloud;
 class Files;
+class PlayTime;
 class Settings;
 
 class Sound {
@@ -33,6 +34,7 @@ struct Services {
     Sound& sound;
     Accounts& accounts;
     Cloud& cloud;
+    PlayTime& playTime;
 };
 
 // These serve while an `Engine` exists.
@@ -44,6 +46,7 @@ const Settings& settings();
 Sound& sound();
 Accounts& accounts();
 Cloud& cloud();
+PlayTime& playTime();
 
 /// The seconds that the current frame stands for.
 float deltaTime();

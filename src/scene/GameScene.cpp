@@ -12,6 +12,7 @@ std::unique_ptr<Scene> makeGameScene() {
     wireEquipment(*scene);
     wireCombat(*scene);
     wireGrowth(*scene);
+    wireAccount(*scene);
     wireGates(*scene);
     // Last, so that these dialogs lie on top.
     wireFirstRun(*scene);

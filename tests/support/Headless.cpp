@@ -21,7 +21,8 @@ Headless::~Headless() {
 void Headless::launch(std::vector<Engine::SceneMaker> scenes) {
     kill();
     if (scenes.empty()) scenes.push_back(makeGameScene);
-    running = std::make_unique<Engine>(Services{clock, random, disk, config, speaker, store, store}, std::move(scenes));
+    running = std::make_unique<Engine>(Services{clock, random, disk, config, speaker, store, store, playTimeService},
+                                       std::move(scenes));
     running->launch();
     store.answerAll();
 }

@@ -6,6 +6,7 @@
 
 #include "core/PlayerManager.h"
 #include "platform/Engine.h"
+#include "platform/PlayTime.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
 #include "support/FakeStore.h"
@@ -66,6 +67,7 @@ public:
     std::vector<std::string> logged;
 
 private:
+    PlayTimeStandIn playTimeService;
     std::unique_ptr<Engine> running;
 };
 

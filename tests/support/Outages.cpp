@@ -8,6 +8,7 @@ void failAtEachStep(Headless& game, std::string_view action, const std::function
     const auto record = player();
     const auto files = game.disk.contents;
     const auto rows = game.store.classes;
+    const auto storedFiles = game.store.storedFiles;
     const auto component = action.substr(0, action.find('.'));
 
     // Gives the number of calls that went through.
@@ -15,6 +16,7 @@ void failAtEachStep(Headless& game, std::string_view action, const std::function
         game.kill();
         game.disk.contents = files;
         game.store.classes = rows;
+        game.store.storedFiles = storedFiles;
         game.launch();
         player() = record;
         EXPECT_TRUE(game.open(component));

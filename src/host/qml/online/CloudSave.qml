@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+ScrollPage {
+    title: "云存档"
+    icon: "cloud"
+
+    Control { id: message; name: "CloudSave.msg" }
+    Control { id: fetching; name: "CloudSave.fetching" }
+    Control { id: fetchFailed; name: "CloudSave.fetchFailed" }
+
+    Card {
+        RowLayout {
+            spacing: Theme.pad
+
+            Picture { asset: "monsters/hero"; size: 64 }
+            ColumnLayout {
+                spacing: 0
+
+                Hint { words: "本机的进度" }
+                Heading { name: "CloudSave.localName"; size: Theme.heading; shrink: true }
+                Label { name: "CloudSave.localProgress"; shrink: true }
+            }
+        }
+        Hint { words: "每个账号在云端保存一份存档。在另一台设备上用同一个账号名和密码登录，就能取回它；游客的存档只能在本机取回。" }
+    }
+    Card {
+        visible: message.text !== "" || fetching.shown || fetchFailed.shown
+        color: Theme.well
+        border.color: Theme.deepGold
+
+        Heading { name: "CloudSave.msg"; visible: words !== ""; centered: true }
+        Label { name: "CloudSave.fetching"; words: "正在下载存档，完成后游戏会关闭……"; centered: true }
+        Label { name: "CloudSave.fetchFailed"; words: "没能取回完整的存档，本机的进度没有改动。"; ink: Theme.danger; centered: true }
+    }
+    CloudAction {
+        action: "CloudSave.cloudSave"
+        name: "CloudSave.save"
+        icon: "upload"
+        title: "上传存档"
+        blurb: "把本机最近一次保存的进度存到云端，替换云端原有的那一份。"
+        primary: true
+    }
+    CloudAction {
+        action: "CloudSave.StartDownload"
+        name: "CloudSave.down"
+        icon: "download"
+        title: "下载存档"
+        blurb: "用云端的存档替换本机的进度，并关闭游戏。再次打开时从云端的进度继续。"
+        confirm: "替换本机的进度，并关闭游戏"
+    }
+    CloudAction {
+        action: "CloudSave.deleteSave"
+        name: "CloudSave.delete"
+        icon: "trash"
+        title: "删除云端存档"
+        blurb: "删除云端的那一份，本机的进度不受影响。"
+        confirm: "永久删除云端的存档"
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "core/Limits.h"
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+/// Keeps one copy of the save file in the store. The player may upload, download and delete it once a day each.
+class CloudSave : public Component {
+public:
+    /// One of the three buttons. Once pressed, it stays off for the life of the panel.
+    struct Action {
+        DailyCount uses;
+        std::string_view usedMessage;
+        Button button;
+        OneAtATime task;
+    };
+
+    void start() override;
+    void refreshCnt();
+
+    /// Uploads the save file. An earlier copy goes only once the new one is stored.
+    Task<> cloudSave();
+
+    /// Finds the copy and begins its download, which ends the game so that the next start loads it.
+    Task<> StartDownload();
+    Task<> deleteSave();
+
+    Action upload{{"createYun", {"createYunDate"}}, "今日已经上传过云存档了"};
+    Action download{{"downYun", {"downYunDate"}}, "今日已经下载过云存档了"};
+    Action deletion{{"deleteYun", {"deleteYunDate"}}, "今日已经删除过云存档了"};
+    Label msg;
+
+    /// Shown while the file is on its way, and when it did not arrive whole.
+    Object fetching, fetchFailed;
+
+    std::string savePath;
+
+private:
+    /// Turns the button off. False, with the reason in `msg`, when the action may not run.
+    bool begin(Action& action);
+    bool refuseIfBanned();
+    Task<> DownloadSave(std::string fileUrl);
+};
+
+}  // namespace yunjie

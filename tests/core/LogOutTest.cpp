@@ -1,0 +1,24 @@
+#include "support/GameTest.h"
+
+namespace yunjie::test {
+
+using LogOutTest = GameTest;
+
+TEST_F(LogOutTest, SavesAndQuitsOnlyOnceTheStoreHasSignedThePlayerOut) {
+    const auto closedPlayTime = testing::Contains("Play time: closed");
+    base().money = 7;
+    store.callsLeft = 0;
+    call("LogOut.logOut");
+    EXPECT_THAT(logged, Not(closedPlayTime));
+    EXPECT_EQ(saved().playerData.money, 0);
+    EXPECT_FALSE(engine().hasQuit());
+
+    store.callsLeft = -1;
+    call("LogOut.logOut");
+    EXPECT_FALSE(store.user);
+    EXPECT_THAT(logged, closedPlayTime);
+    EXPECT_EQ(saved().playerData.money, 7);
+    EXPECT_TRUE(engine().hasQuit());
+}
+
+}  // namespace yunjie::test

@@ -1,0 +1,186 @@
+#include "core/PlayerSaveProgress.h"
+#include "support/GameTest.h"
+#include "support/Outages.h"
+
+namespace yunjie::test {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+class CloudSaveTest : public GameTest {
+protected:
+    void saveAs(const std::string& name) {
+        player().name = name;
+        call("PlayerSaveProgress.updateSaveData");
+    }
+
+    void upload(const std::string& name) {
+        saveAs(name);
+        open("CloudSave");
+        call("CloudSave.cloudSave");
+    }
+
+    void nextDay() {
+        wait(24h);
+        open("CloudSave");
+    }
+
+    /// What an upload leaves when it breaks off before the row has its address.
+    void addBrokenRow() {
+        store.storedFiles["fake://files/stray"] = "stray";
+        store.add("Player", {{"userId", "me"}, {"saveFile", StoredFile{"stray", "fake://files/stray"}}});
+    }
+
+    std::vector<Row>& rows() { return store.classes["Player"]; }
+    std::string msg() const { return text("CloudSave.msg"); }
+};
+
+TEST_F(CloudSaveTest, UploadsTheFileOnDiskOnceADayAndReplacesTheEarlierCopy) {
+    saveAs("甲");
+    player().playerData.money = 7;
+    open("CloudSave");
+    press("CloudSave.cloudSave");
+    call("CloudSave.cloudSave");
+    EXPECT_EQ(msg(), "上传云存档成功");
+    EXPECT_FALSE(interactable("CloudSave.save"));
+    ASSERT_EQ(rows().size(), 1);
+    const Row first = rows()[0];
+    EXPECT_EQ(first.text("userId"), "me");
+    EXPECT_EQ(first.text("name"), "甲");
+    EXPECT_EQ(first.fields.at("saveFile"), CloudValue(StoredFile{first.text("fileObjectId"), first.text("fileUrl")}));
+    EXPECT_EQ(store.storedFiles.at(first.text("fileUrl")), disk.contents.at(saveFileName));
+    EXPECT_EQ(saved().playerData.money, 0);
+
+    restart();
+    upload("乙");
+    EXPECT_EQ(msg(), "今日已经上传过云存档了");
+    EXPECT_EQ(rows()[0].id, first.id);
+
+    nextDay();
+    EXPECT_TRUE(interactable("CloudSave.save"));
+    upload("丙");
+    EXPECT_EQ(msg(), "更新云存档成功");
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0].text("name"), "丙");
+    EXPECT_EQ(store.storedFiles.size(), 1);
+}
+
+TEST_F(CloudSaveTest, AnUploadThatBreaksOffLeavesACopyToDownloadAndDoesNotUseUpTheDay) {
+    upload("旧");
+    nextDay();
+    saveAs("新");
+    failAtEachStep(*this, "CloudSave.cloudSave", [&](int callsDone) {
+        EXPECT_EQ(msg(), "");
+        EXPECT_EQ(prefs().getInt("createYun"), 0);
+        EXPECT_FALSE(interactable("CloudSave.save"));
+
+        call("CloudSave.StartDownload");
+        EXPECT_TRUE(engine().hasQuit());
+        constexpr int callsForAWholeCopy = 4;
+        EXPECT_EQ(saved().name.str(), callsDone < callsForAWholeCopy ? "旧" : "新");
+    });
+}
+
+TEST_F(CloudSaveTest, ARowWithoutAnAddressIsNoCopyAndIsSweptAway) {
+    addBrokenRow();
+    call("CloudSave.StartDownload");
+    EXPECT_EQ(msg(), "云端没有你的存档");
+    upload("甲");
+    EXPECT_EQ(msg(), "上传云存档成功");
+    EXPECT_EQ(rows().size(), 1);
+
+    addBrokenRow();
+    call("CloudSave.deleteSave");
+    EXPECT_EQ(msg(), "删除云存档成功");
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(store.storedFiles.empty());
+}
+
+TEST_F(CloudSaveTest, ADownloadQuitsAndNothingWritesOverTheInstalledFile) {
+    upload("云端");
+    const std::string uploaded = disk.contents.at(saveFileName);
+    saveAs("本机");
+    const std::string replaced = disk.contents.at(saveFileName);
+
+    call("CloudSave.StartDownload");
+    EXPECT_TRUE(engine().hasQuit());
+    EXPECT_THAT(logged, Contains("File downloaded to: /data/saveData.moriva11"));
+    call("PlayerSaveProgress.updateSaveData");
+    engine().close();
+    EXPECT_EQ(disk.contents.at(saveFileName), uploaded);
+    EXPECT_THAT(disk.contents, Contains(testing::Pair(StartsWith(saveFileName + ".replaced"), replaced)));
+
+    launch();
+    EXPECT_EQ(player().name.str(), "云端");
+    call("CloudSave.StartDownload");
+    EXPECT_EQ(msg(), "今日已经下载过云存档了");
+}
+
+TEST_F(CloudSaveTest, AFailedDownloadUsesUpTheDayAndLeavesTheGameAsItWas) {
+    upload("云端");
+    std::string& stored = store.storedFiles.begin()->second;
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"the connection breaks", [&] { store.callsLeft = 1; }},
+        {"the file is cut short", [&] { stored.pop_back(); }},
+        {"the file is a web page", [&] { stored = "<html>"; }},
+    };
+    for (const auto& [name, arrange] : faults) {
+        SCOPED_TRACE(name);
+        nextDay();
+        saveAs("本机");
+        logged.clear();
+        arrange();
+        call("CloudSave.StartDownload");
+        store.callsLeft = -1;
+        EXPECT_THAT(logged, Contains(StartsWith("Error downloading file: ")));
+        EXPECT_TRUE(shown("CloudSave.fetchFailed"));
+        EXPECT_FALSE(engine().hasQuit());
+        EXPECT_EQ(prefs().getInt("downYun"), 1);
+        EXPECT_EQ(saved().name.str(), "本机");
+        saveAs("照常");
+        EXPECT_EQ(saved().name.str(), "照常");
+    }
+}
+
+TEST_F(CloudSaveTest, LookingForAMissingCopyUsesUpTheDayButAnOutageDoesNot) {
+    store.add("Player", {{"userId", "other"}, {"fileObjectId", "1"}, {"fileUrl", "fake://files/1"}});
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"CloudSave.StartDownload", "downYun", "今日已经下载过云存档了"},
+        {"CloudSave.deleteSave", "deleteYun", "今日已经删除过云存档了"},
+    };
+    for (const auto& [action, key, used] : cases) {
+        SCOPED_TRACE(action);
+        store.callsLeft = 0;
+        call(action);
+        EXPECT_EQ(prefs().getInt(key), 0);
+        store.callsLeft = -1;
+        call(action);
+        EXPECT_EQ(msg(), "云端没有你的存档");
+        EXPECT_TRUE(IsOneDay(prefs().getDate(key + "Date"), now()));
+        call(action);
+        EXPECT_EQ(msg(), used);
+    }
+    EXPECT_EQ(rows().size(), 1);
+}
+
+TEST_F(CloudSaveTest, ThePanelSwitchesToTheSecondAddressWhichDefaultsToTheFirst) {
+    config.set("store.address", "http://first");
+    open("CloudSave");
+    EXPECT_EQ(store.config.address, "http://first");
+    config.set("store.secondAddress", "http://second");
+    nextDay();
+    EXPECT_EQ(store.config.address, "http://second");
+    EXPECT_EQ(store.config.clientToken, config.text("store.clientToken"));
+}
+
+TEST_F(CloudSaveTest, ABannedRecordIsRefused) {
+    player().ban = true;
+    upload("甲");
+    EXPECT_EQ(store.config.clientId, "");
+    EXPECT_FALSE(interactable("CloudSave.down"));
+    EXPECT_TRUE(rows().empty());
+}
+
+}  // namespace
+}  // namespace yunjie::test
