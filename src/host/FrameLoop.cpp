@@ -14,12 +14,18 @@ FrameLoop::FrameLoop(Session& running) : session(running) {
             [this] { session.engine.notifyFocus(session.window.isActive()); });
     connect(&session.window, &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { session.engine.notifyPause(state == Qt::WindowMinimized); });
+    connect(&session.window, &QQuickWindow::frameSwapped, this, &FrameLoop::noteDrawing);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { session.engine.close(); });
 }
 
 float FrameLoop::frameSeconds(double elapsed, int frameRate) {
     constexpr double longestFrame = 0.5;
     return static_cast<float>(elapsed > longestFrame ? 1.0 / frameRate : elapsed);
+}
+
+void FrameLoop::noteDrawing() {
+    if (!session.engine.inLastScene() || std::exchange(gameWasDrawn, true)) return;
+    debugLog("The game scene is on screen");
 }
 
 void FrameLoop::runFrame() {

@@ -19,9 +19,13 @@ public:
 private:
     void runFrame();
 
+    /// Logs the moment at which the launch is over.
+    void noteDrawing();
+
     Session& session;
     QTimer timer;
     QElapsedTimer sinceLastFrame;
+    bool gameWasDrawn = false;
 };
 
 }  // namespace yunjie

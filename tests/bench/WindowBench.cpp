@@ -1,0 +1,144 @@
+// The real program in a real window, watched from outside.
+#include <algorithm>
+#include <thread>
+
+#include "bench/Figures.h"
+#include "combat/Fight.h"
+#include "combat/Formulas.h"
+#include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
+#include "core/SaveFormat.h"
+#include "playtest/Driver.h"
+#include "playtest/GameProcess.h"
+#include "support/Records.h"
+#include "support/TempFolder.h"
+
+namespace yunjie::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using playtest::Driver;
+using playtest::GameProcess;
+
+/// The data folder of a returning player, who left `away` ago with the record that `arrange` made.
+struct PlayedFolder : test::TempFolder {
+    explicit PlayedFolder(const std::function<void(Driver&)>& arrange, DateTime::Span away = 1min) {
+        setLogSink([](std::string_view) {});
+        Driver driver({.dataFolder = path});
+        driver.run("clock " + (SystemClock().now() - away).text());
+        for (const auto* command : {"start bench", "set prefs.modifyNameCnt 3", "set prefs.lookAds 4"})
+            driver.run(command);
+        arrange(driver);
+        driver.run("stop");
+    }
+
+    QStringList option() const { return {"--data", QString::fromStdString(path)}; }
+};
+
+struct Usage {
+    double percentOfACore, megabytes, secondsOnScreen;
+};
+
+Usage watchTheGame(const PlayedFolder& folder) {
+    constexpr auto warmUp = 4s, watched = 20s;
+    GameProcess game("yunjie", folder.option(), "xcb");
+    game.waitForOutput(playtest::firstFrameLine);
+    Usage usage{};
+    usage.secondsOnScreen = secondsFor([&] {
+        std::this_thread::sleep_for(warmUp);
+        const double before = game.cpuSeconds();
+        std::this_thread::sleep_for(watched);
+        usage.percentOfACore = (game.cpuSeconds() - before) / watched.count() * 100;
+        usage.megabytes = game.residentMegabytes();
+        game.terminate();
+    });
+    game.finish();
+    return usage;
+}
+
+void windowOrdinaryFight(benchmark::State& state) {
+    const PlayedFolder folder([](Driver&) {});
+    for (auto _ : state) {
+        const Usage usage = watchTheGame(folder);
+        reportAtMost("The ordinary fight in a window: processor", usage.percentOfACore, 2, "%");
+        reportAtMost("The ordinary fight in a window: memory", usage.megabytes, 100, "MB");
+    }
+}
+BENCHMARK(windowOrdinaryFight)->Iterations(1)->UseRealTime();
+
+void windowBusiestFight(benchmark::State& state) {
+    // One kind of monster and no luck: every swing deals the same, so the damage dealt counts the frames.
+    Int64 swing;
+    const PlayedFolder folder([&](Driver& driver) {
+        player().stageRecord = 19;
+        player().progressRecord = 20;
+        player().playerData = {
+            .AD = 8'000'000, .maxHP = 100'000'000'000, .attackInterval = 0, .criticalRate = -1, .hitRate = 100};
+        driver.run("frames 2 1.2");
+        swing = Const::playerDmg(false, Fight::single->playerData, Fight::single->monsters.at(0).monsterData);
+        player().statistics = {};
+    });
+    for (auto _ : state) {
+        const Usage usage = watchTheGame(folder);
+        const auto record = decodeSave(DiskFiles(folder.path).read(saveFileName).value()).playerSaveDataList.front();
+        const double frames = std::stod(record.statistics.toMonsterDmg.str()) / toFloat(swing);
+        constexpr double openingPause = 1.2;
+        reportAtMost("A swing every frame against 19 monsters: processor", usage.percentOfACore, 15, "%");
+        reportAtLeast("A swing every frame against 19 monsters: frames",
+                      frames / (usage.secondsOnScreen - openingPause), 30, "/s");
+    }
+}
+BENCHMARK(windowBusiestFight)->Iterations(1)->UseRealTime();
+
+double secondsToDraw(const QString& program, const QStringList& arguments, const QByteArray& drawn) {
+    std::optional<GameProcess> process;
+    return secondsFor([&] { process.emplace(program, arguments, "xcb").waitForOutput(drawn); });
+}
+
+void launch(benchmark::State& state) {
+    // The game is killed before its first save, so each launch finds the same 48 hours to pay for.
+    const PlayedFolder folder([](Driver&) { test::makeLateGame(); }, 48h);
+    std::vector<double> game, empty;
+    for (auto _ : state) {
+        game.push_back(secondsToDraw("yunjie", folder.option(), playtest::firstFrameLine));
+        empty.push_back(secondsToDraw("empty-window", {}, "drawn"));
+    }
+    const auto median = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    reportAtMost("Launch to the first game frame: 2,400 pieces, 48 hours away", median(game) * 1e3, 500, "ms");
+    reportAtMost("The same, against an empty Qt Quick window", median(game) / median(empty), 5, "x");
+}
+BENCHMARK(launch)->Iterations(9)->UseRealTime();
+
+void aDayOfPlay(benchmark::State& state) {
+    const PlayedFolder folder([](Driver&) {
+        player().stageRecord = 19;
+        player().progressRecord = 5;
+        player().playerData = {.AD = 5'000'000, .maxHP = 100'000'000'000, .attackInterval = 0.3f};
+    });
+    GameProcess driver("playtest", folder.option());
+    const auto run = [&](const QByteArray& command) {
+        driver.output.clear();
+        driver.write(command + "\n");
+        driver.waitForOutput("\"ok\":true");
+    };
+    // Every frame is played and every pause saves. The window is drawn every 20 seconds, and a panel visited each hour.
+    const auto playAnHour = [&] {
+        for (int part = 0; part < 180; ++part) run("frames 600");
+        for (const auto* command : {"open Equi", "open PlayerADD", "open Fight"}) run(command);
+    };
+    run("start bench");
+    for (auto _ : state) {
+        playAnHour();
+        const double afterOne = driver.residentMegabytes();
+        for (int hour = 2; hour <= 24; ++hour) playAnHour();
+        reportAtMost("Memory after 24 hours of play, over that after one",
+                     (driver.residentMegabytes() / afterOne - 1) * 100, 5, "%");
+    }
+}
+BENCHMARK(aDayOfPlay)->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace yunjie::bench

@@ -1,0 +1,69 @@
+// The game's own program, as a process.
+#include <csignal>
+
+#include "core/PlayerSaveProgress.h"
+#include "core/SaveFormat.h"
+#include "host/FrameLoop.h"
+#include "host/WindowTest.h"
+#include "playtest/GameProcess.h"
+
+namespace yunjie::test {
+
+using playtest::GameProcess;
+
+class Program : public WindowTest {
+protected:
+    QStringList data() const { return {"--data", QString::fromStdString(folder.path)}; }
+
+    Data::PlayerSaveData saved() const {
+        return decodeSave(DiskFiles(folder.path).read(saveFileName).value()).playerSaveDataList.front();
+    }
+};
+
+TEST_F(Program, ExplainsItselfAndItsMistakesWithoutADisplay) {
+    DiskFiles(folder.path).replace("bad.conf", "\ntime.port = soon");
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {{"--help"}, 0, "--data <DIR>"},
+        {{"--version"}, 0, "yunjie " + std::string(applicationVersion)},
+        {{"--nonsense"}, 1, "Unknown option 'nonsense'"},
+        {{"--store", "nowhere"}, 1, "store.address needs"},
+        {{"--settings", data()[1] + "/bad.conf"}, 1, "bad.conf:2: time.port needs a whole number"},
+    };
+    for (const auto& [arguments, exitCode, says] : cases) {
+        GameProcess game("yunjie", data() + arguments, "none");
+        EXPECT_EQ(game.finish(), exitCode);
+        EXPECT_THAT(game.output.toStdString(), HasSubstr(says));
+    }
+}
+
+TEST_F(Program, RefusesASecondGameButNotTheOneAfterAKillAndSavesOnASignal) {
+    run("clock 2020-01-01T00:00:00");
+    startPlaying();
+    run("stop");
+    {
+        GameProcess first("yunjie", data());
+        first.waitForOutput(playtest::firstFrameLine);
+        GameProcess second("yunjie", data());
+        EXPECT_EQ(second.finish(), 1);
+        EXPECT_THAT(second.output.toStdString(), HasSubstr("another game is already using"));
+    }
+    for (const int signal : {SIGINT, SIGTERM}) {
+        GameProcess game("yunjie", data());
+        game.waitForOutput(playtest::firstFrameLine);
+        const DateTime signalled = SystemClock().now();
+        kill(static_cast<pid_t>(game.processId()), signal);
+        EXPECT_EQ(game.finish(), 0) << game.output.toStdString();
+        EXPECT_GT(saved().logoutTime, signalled);
+    }
+}
+
+TEST(Frames, WakingFromSuspendIsOneOrdinaryFrame) {
+    EXPECT_EQ(FrameLoop::frameSeconds(0.05, 30), 0.05f);
+    EXPECT_EQ(FrameLoop::frameSeconds(8 * 3600, 30), 1.0f / 30);
+}
+
+}  // namespace yunjie::test

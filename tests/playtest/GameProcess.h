@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <string>
+
+namespace yunjie::playtest {
+
+/// What the game logs once it has drawn the game scene.
+constexpr auto firstFrameLine = "The game scene is on screen";
+
+/// One of the project's programs, running as a process of its own. It is killed with this object.
+class GameProcess : public QProcess {
+public:
+    /// `platform` is Qt's: "offscreen", or "xcb" for a real window on $DISPLAY.
+    GameProcess(const QString& program, const QStringList& arguments, const QString& platform = "offscreen");
+    ~GameProcess() override;
+
+    /// Reads the output, standard error included, until it holds this text. Throws if it never does.
+    void waitForOutput(const QByteArray& text);
+
+    /// Waits for the end, and gives the exit code; -1 after a crash.
+    int finish();
+
+    double cpuSeconds() const;
+    double residentMegabytes() const;
+
+    /// What has been read so far.
+    QByteArray output;
+};
+
+}  // namespace yunjie::playtest
