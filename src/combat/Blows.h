@@ -11,6 +11,9 @@ namespace yunjie {
 /// A share of some HP, taken in single precision.
 inline Int64 shareOf(Int64 hp, float share) { return toInt64(toFloat(hp) * share); }
 
+/// The blow of a fight between players: what the attack has over the defence, and otherwise 1.
+inline Int64 attackOverDefence(Int64 attack, Int64 defence) { return attack > defence ? attack - defence : Int64(1); }
+
 inline void floorAtZero(Int64& hp) { hp = std::max<Int64>(hp, 0); }
 
 /// The player's name, safe to put into a log line.
