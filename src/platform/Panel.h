@@ -40,6 +40,9 @@ struct Panel {
     /// Runs at each opening, after the start steps of the panel's components.
     std::function<void()> opened;
 
+    /// Runs when it has closed, whoever closed it.
+    std::function<void()> closed;
+
     bool isPage() const { return kind == Kind::page || kind == Kind::tab; }
 };
 

@@ -128,16 +128,25 @@ void Scene::settle() {
     const auto newlyShown = [this](const Panel& panel) {
         return panel.object->shown && std::ranges::find(stack, &panel) == stack.end();
     };
+    const auto runHook = [this](const std::function<void()>& hook) {
+        if (hook) findSlot("Panels")->guarded([&](Component&) { hook(); });
+    };
     // One at a time, since a start step may itself show or hide a panel.
     for (;;) {
-        std::erase_if(stack, [](const Panel* panel) { return !panel->object->shown; });
+        const auto hidden = std::ranges::find_if(stack, [](const Panel* panel) { return !panel->object->shown; });
+        if (hidden != stack.end()) {
+            const Panel& gone = **hidden;
+            stack.erase(hidden);
+            runHook(gone.closed);
+            continue;
+        }
         const auto panel = std::ranges::find_if(allPanels, newlyShown);
         if (panel == allPanels.end()) return;
         stack.push_back(&*panel);
         for (const auto& slot : slots) {
             if (slot->panel == panel->name) slot->show();
         }
-        if (panel->opened) findSlot("Panels")->guarded([&](Component&) { panel->opened(); });
+        runHook(panel->opened);
     }
 }
 

@@ -97,6 +97,9 @@ void wireGates(Scene& scene) {
 }
 
 void wireFirstRun(Scene& scene) {
+    // It lies under the rename dialog, and so is asked second.
+    wireAdsQuestion(scene);
+
     const auto nickName = scene.add<NickName>("NickName");
     EXPOSE(nickName, resetName, obj, inputFieldText);
     nickName.readout("confirmButton", [nickName] { return Button{.interactable = nickName->typedNameIsAllowed()}; });

@@ -14,6 +14,7 @@ std::unique_ptr<Scene> makeGameScene() {
     wireGrowth(*scene);
     wireAccount(*scene);
     wireGates(*scene);
+    wireAds(*scene);
     // Last, so that these dialogs lie on top.
     wireFirstRun(*scene);
     return scene;

@@ -22,6 +22,8 @@ void wireCombat(Scene& scene);
 void wireGrowth(Scene& scene);
 void wireAccount(Scene& scene);
 void wireGates(Scene& scene);
+void wireAds(Scene& scene);
+void wireAdsQuestion(Scene& scene);
 void wireFirstRun(Scene& scene);
 
 }  // namespace yunjie

@@ -1,5 +1,6 @@
 import QtQuick
 import Yunjie
+import "ads" as Ads
 import "combat"
 
 Item {
@@ -7,8 +8,9 @@ Item {
         anchors.fill: parent
         enabled: Game.frontDialog === ""
 
+        Ads.Banner { id: banner; width: parent.width }
         Item {
-            anchors { top: parent.top; bottom: tabBar.top; left: parent.left; right: parent.right }
+            anchors { top: banner.bottom; bottom: tabBar.top; left: parent.left; right: parent.right }
 
             Home {
                 anchors.fill: parent

@@ -18,4 +18,10 @@ ScrollPage {
     Tile { action: "Panels.Statistics"; icon: "statistics"; title: "统计"; blurb: "一路走来的击杀、伤害与收获" }
 
     Heading { words: "其他" }
+    Tile {
+        action: "Panels.Setting"
+        icon: "settings"
+        title: "设置"
+        blurb: "看视频领钻石、音效、云存档与退出登录"
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yunjie
+import "../ads" as Ads
 
 ScrollPage {
     title: "角色"
@@ -84,4 +85,5 @@ ScrollPage {
         AttributeRow { key: "INT"; icon: "intelligence"; gives: "每点法力+5，抵挡法术" }
         Hint { words: "每升一级得10点。点数不足一档时全部加上，下一场战斗生效。"; size: Theme.tiny }
     }
+    Ads.ResetPoints {}
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Advertising.h"
+#include "platform/Component.h"
+
+namespace yunjie {
+
+/// The banner, which the player may load and show. It pays nothing.
+class BannerAds : public Component {
+public:
+    explicit BannerAds(Advertising& advertising) : service(advertising) {}
+
+    void LoadRewardVideoAd();
+    void PlayRewardVideoAd();
+
+    bool hasBanner() const { return banner != nullptr; }
+
+private:
+    bool serviceIsReady() const;
+
+    Advertising& service;
+    std::unique_ptr<Ad> banner;
+};
+
+}  // namespace yunjie

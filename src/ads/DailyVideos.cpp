@@ -1,0 +1,50 @@
+#include "ads/DailyVideos.h"
+
+#include "core/Limits.h"
+#include "core/PlayerSaveProgress.h"
+#include "core/Rewards.h"
+
+namespace yunjie {
+namespace {
+
+constexpr DailyLimit videoDay{"beforeAdsDate"};
+constexpr DailyCount watched{"adsCnt", videoDay}, contributed{"contribute", videoDay};
+
+constexpr int baseLimit = 10;
+constexpr int baseDiamonds = 900;
+constexpr int contributionPoints = 3, videosWithContribution = 5;
+constexpr int firstVideoWithCard = 6, lastVideoWithCard = 11;
+
+void countOneMore(const DailyCount& counter) { prefs().set(counter.countKey, Int32(Int32(counter.count()) + 1).get()); }
+
+}  // namespace
+
+int videosWatchedToday() { return watched.count(); }
+
+Int64 dailyVideoLimit() { return player().adsADDCnt + baseLimit; }
+
+VideoReward nextVideoReward() {
+    const Int64 number = Int64(watched.count()) + 1;
+    return {.diamonds = toInt64(boostedDiamonds(baseDiamonds)),
+            .contribution = contributed.count() < videosWithContribution ? contributionPoints : 0,
+            .adCards = number >= firstVideoWithCard && number <= lastVideoWithCard ? 1 : 0};
+}
+
+void payVideoReward() {
+    const VideoReward reward = nextVideoReward();
+    ++player().statistics.adsCnt;
+    player().playerData.diamond += reward.diamonds;
+    player().playerData.contribute += reward.contribution;
+    if (reward.contribution > 0) countOneMore(contributed);
+    player().adsCard += reward.adCards;
+    save();
+    countOneMore(watched);
+}
+
+void beginVideoDay() {
+    if (videoDay.usedToday()) return;
+    prefs().set(contributed.countKey, 0);
+    watched.record(0);
+}
+
+}  // namespace yunjie

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Advertising.h"
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+/// A video that the player loads with one button and plays with another. It pays when it closes, however early.
+class RewardedVideo : public Component {
+public:
+    void start() override;
+
+    /// Made anew during its video, the component would never hear that the video closed.
+    bool busy() const override { return playing || Component::busy(); }
+
+    /// Waits for the service if need be, and replaces the ad with a new one.
+    Task<> LoadRewardVideoAd();
+
+    virtual void getAdsReward() = 0;
+
+protected:
+    RewardedVideo(Advertising& advertising, Button& play);
+
+    /// Says so in the debug log when it is not.
+    bool serviceIsReady() const;
+    bool hasAd() const { return ad != nullptr; }
+    void showAd();
+
+private:
+    /// Hears the current ad, and falls deaf once that is disposed of.
+    AdListener listener();
+    void hear(AdNotice notice);
+
+    Advertising& service;
+    Button& playButton;
+    const Int32 _adId;
+    std::shared_ptr<Ad> ad;
+    bool playing = false;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+/// The settings panel: today's videos, unless the player has declined ads, and the way to the cloud save.
+class Setting : public Component, public Single<Setting> {
+public:
+    Setting() : Single(this) {}
+
+    void start() override { refreshSetting(); }
+    void refreshSetting();
+
+    Label cntText;
+    Label sayText{"每次都得钻石；每天前5次另得3点贡献，第6至11次另得1张广告卡。广告卡可立即刷新榜单，次日清零。"};
+    Button yunButton{.interactable = false};
+
+    /// 加载 and 观看: hold the load and the play buttons.
+    Object jiazai{true}, guankan{true};
+};
+
+}  // namespace yunjie
