@@ -19,10 +19,10 @@ std::string_view stateOf(const CloudSave::Action& action) {
 }  // namespace
 
 void wireAccount(Scene& scene) {
-    const auto logOut = scene.add<LogOut>("LogOut").shownOn("More");
+    const auto logOut = scene.add<LogOut>("LogOut").shownOn("Setting");
     EXPOSE(logOut, logOut);
 
-    scene.addPanel({.name = "CloudSave", .view = "online/CloudSave", .parent = "More"});
+    scene.addPanel({.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting"});
     const auto cloudSave = scene.add<CloudSave>("CloudSave").startsWith("CloudSave", Renew::onANewDay);
     EXPOSE(cloudSave, refreshCnt, cloudSave, StartDownload, deleteSave, msg, fetching, fetchFailed);
     const auto addButton = [&](const std::string& name, const CloudSave::Action& action) {

@@ -62,6 +62,22 @@ TEST_F(Ads, PointsAreResetByTappingWhileTheFightGoesOn) {
     EXPECT_EQ(player().playerData.CONx, 0);
 }
 
+TEST_F(Ads, TheSettingsLeadToTheCloudSaveOnceRebornAndWarnBeforeLoggingOut) {
+    startWillingToWatch();
+    openSettings();
+    EXPECT_THROW(tap("Panels.CloudSave"), std::runtime_error);
+    EXPECT_THAT(screenText(), HasSubstr("首次转生后开启"));
+
+    player().playerData.reincarnationCnt = 1;
+    openSettings();
+    tap("Panels.CloudSave");
+    EXPECT_TRUE(button("CloudSave.cloudSave"));
+    tap("Panels.back");
+
+    tap("LogOut.logOut");
+    EXPECT_THAT(screenText(), HasSubstr("再点一次：退出登录并关闭游戏"));
+}
+
 TEST_F(Ads, TheBannerCoversNoButtonOfTheHomeScreen) {
     const auto homeButtons = [&] {
         tap("Panels.home");

@@ -76,4 +76,21 @@ ScrollPage {
         title: control.text
         blurb: sound.shown ? "点一下关闭攻击音效" : "点一下开启；下次启动时也会恢复"
     }
+
+    Heading { words: "账号" }
+    Tile {
+        action: "Panels.CloudSave"
+        name: "Setting.yunButton"
+        lock: "Setting.yunLock"
+        icon: "cloud"
+        title: "云存档"
+        blurb: "把进度存到云端，或从云端取回"
+    }
+    Tile {
+        action: "LogOut.logOut"
+        icon: "logOut"
+        title: "退出登录"
+        blurb: "保存进度并关闭游戏，下次启动需重新登录"
+        confirm: "再点一次：退出登录并关闭游戏"
+    }
 }
