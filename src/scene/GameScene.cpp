@@ -15,6 +15,7 @@ std::unique_ptr<Scene> makeGameScene() {
     wireAccount(*scene);
     wireGates(*scene);
     wireAds(*scene);
+    wireTrials(*scene);
     // Last, so that these dialogs lie on top.
     wireFirstRun(*scene);
     return scene;

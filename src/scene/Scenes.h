@@ -24,6 +24,7 @@ void wireAccount(Scene& scene);
 void wireGates(Scene& scene);
 void wireAds(Scene& scene);
 void wireAdsQuestion(Scene& scene);
+void wireTrials(Scene& scene);
 void wireFirstRun(Scene& scene);
 
 }  // namespace yunjie

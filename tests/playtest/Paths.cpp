@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "playtest/RecordJson.h"
+#include "progression/EndlessMagicDomain.h"
 
 namespace yunjie::playtest {
 namespace {
@@ -44,6 +45,8 @@ QJsonValue getAt(std::string_view path) {
     if (steps[0] == "player") return jsonAt(existing<PlayerManager>().player, rest(1));
     if (under("Fight", "playerData")) return jsonAt(existing<Fight>().playerData, rest(2));
     if (under("Fight", "monsters")) return jsonAt(existing<Fight>().monsters, rest(2));
+    if (under("EndlessMagicDomain", "playerData")) return jsonAt(existing<EndlessMagicDomain>().playerData, rest(2));
+    if (under("EndlessMagicDomain", "monsterData")) return jsonAt(existing<EndlessMagicDomain>().monsterData, rest(2));
 
     const Member* member = engine().scene()->find(path);
     if (member && member->read) return toJson(member->read());

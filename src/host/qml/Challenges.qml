@@ -8,6 +8,15 @@ ScrollPage {
 
     Heading { words: "独自历练" }
     Tile {
+        action: "Panels.EndlessMagicDomain"
+        lock: "EndlessMagicDomain.lock"
+        icon: "endless"
+        title: "无尽魔域"
+        blurb: endless.text
+
+        Control { id: endless; name: "EndlessMagicDomain.blurb" }
+    }
+    Tile {
         action: "LimitRecCnt.sky"
         lock: "LimitRecCnt.skyLock"
         icon: "weekdayBoss"

@@ -7,6 +7,22 @@ ScrollPage {
     isTab: true
 
     Heading { words: "每日" }
+    Tile {
+        action: "Panels.Sign"
+        icon: "signIn"
+        title: "七日签到"
+        blurb: signIn.text
+
+        Control { id: signIn; name: "Sign.blurb" }
+    }
+    Tile {
+        action: "Panels.DigStone"
+        icon: "dig"
+        title: "挖矿"
+        blurb: "挖取星石、星晶与钻石，" + digging.text
+
+        Control { id: digging; name: "DigStone.blurb" }
+    }
 
     Heading { words: "记录" }
     Tile {

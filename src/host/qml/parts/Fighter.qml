@@ -10,8 +10,10 @@ Item {
     readonly property alias health: health
     // Which way a blow throws it: 1 to the right, -1 to the left.
     property int recoil: 1
+    // Fells it and takes its gauge away, for a fight that ends without drawing its gauges again.
+    property bool down: false
     readonly property bool standing: height > 120
-    readonly property bool fallen: health.name !== "" && health.value === 0
+    readonly property bool fallen: down || (health.name !== "" && health.value === 0)
     property real lastHealth: 0
 
     Timer { id: flinch; interval: 140 }
@@ -53,7 +55,7 @@ Item {
             id: health
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: parent.height > 30 ? 18 : 14
-            visible: name !== ""
+            visible: name !== "" && !fighter.down
             fill: Theme.foeHealth
             onValueChanged: {
                 if (value < fighter.lastHealth)

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "无尽魔域"
+    icon: "endless"
+    trailing: Chip { icon: "endlessCoin"; name: "Purse.endlessCoin" }
+
+    Control { id: lock; name: "EndlessMagicDomain.lock" }
+    Control { id: running; name: "EndlessMagicDomain.running" }
+    Control { id: terms; name: "EndlessMagicDomain.entryTerms" }
+    Control { id: playerDown; name: "EndlessMagicDomain.playerDown" }
+    Control { id: monsterDown; name: "EndlessMagicDomain.monsterDown" }
+
+    Duel {
+        implicitHeight: 244
+        headroom: 40
+        backdrop.asset: "scenery/arenaEndless"
+        hero {
+            down: playerDown.shown && !lock.shown
+            title.name: "EndlessMagicDomain.heroName"
+            health { name: lock.shown ? "" : "EndlessMagicDomain.playerHPSlider"; label: "EndlessMagicDomain.playerHPText" }
+        }
+        foe {
+            visible: !lock.shown
+            down: monsterDown.shown
+            picture.name: "EndlessMagicDomain.monsterImage"
+            title.name: "EndlessMagicDomain.monsterNameText"
+            health { name: "EndlessMagicDomain.monsterHPSlider"; label: "EndlessMagicDomain.monsterHPText" }
+        }
+
+        RowLayout {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.pad; topMargin: Theme.gap }
+            visible: !lock.shown
+
+            Heading { name: "EndlessMagicDomain.currentLvText"; size: Theme.heading; shrink: true }
+            Hint { name: "EndlessMagicDomain.swingsLeft"; Layout.fillWidth: false }
+        }
+    }
+    Card {
+        visible: !lock.shown
+        padding: 10
+        spacing: 4
+
+        Columns {
+            columns: 3
+            rowSpacing: 2
+
+            Repeater {
+                model: ["AD", "AP", "Def", "hitRate", "dodgeRate", "attackInterval", "injuryFreeRate",
+                        "brokenInjuryFreeRate", "criticalRate", "criticalDamage"]
+
+                Label {
+                    required property string modelData
+                    name: "EndlessMagicDomain." + modelData + "Text"
+                    size: Theme.small
+                    shrink: true
+                }
+            }
+            Label { name: "EndlessMagicDomain.extText"; size: Theme.small; ink: Theme.gold; shrink: true; Layout.columnSpan: 2 }
+        }
+        Hint { name: "EndlessMagicDomain.prizes" }
+    }
+    Card {
+        visible: lock.shown
+
+        Chip { icon: "lock"; words: "这座魔塔没有魔域"; size: Theme.heading; ink: Theme.gold }
+        Label { words: "无尽魔域只在迷惘与罪域开启，两座塔各记各的层数。回到战斗页切换地图后再来。" }
+    }
+    LogView {
+        name: "EndlessMagicDomain.fightText"
+        whyEmpty: running.shown ? "正在进入魔域……" : "还没有战报。进入魔域后，离开本页也会继续战斗。"
+    }
+    Button {
+        visible: !running.shown
+        interactable: !lock.shown
+        action: "EndlessMagicDomain.initEndless"
+        text: "进入魔域"
+        detail: lock.shown ? lock.text : terms.text
+        primary: true
+    }
+    Button {
+        visible: running.shown
+        action: "EndlessMagicDomain.stopForce"
+        text: "停止挑战"
+        detail: "已通过的层数与奖励都会保留"
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Limits.h"
+#include "platform/Component.h"
+#include "platform/Controls.h"
+#include "platform/Fields.h"
+
+namespace yunjie {
+
+/// Stone digging (挖矿): a few digs a day for star stones, star crystals and diamonds. The higher the four base
+/// attributes, the richer the seam.
+class DigStone : public Component {
+public:
+    static constexpr DailyCount digs{"digStoneCnt", {"digStoneDate"}};
+    static Int64 digsPerDay();
+
+    struct SeamRow {
+        Label needs, stones, crystals, diamonds;
+        Object current;
+
+        FIELDS(needs, stones, crystals, diamonds, current);
+    };
+
+    void start() override;
+    void turnedOn() override { showSeams(); }
+
+    void refreshCnt();
+    void refreshPanel();
+    void digStone();
+
+    Label sayText;
+    std::vector<SeamRow> seamRows;
+
+private:
+    void showSeams();
+
+    DateTime today;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,42 @@
+#include "progression/Sign.h"
+
+#include "core/PlayerSaveProgress.h"
+#include "core/Rewards.h"
+
+namespace yunjie {
+namespace {
+
+/// Diamonds, by the day's number in the cycle.
+constexpr std::array<int, Sign::days + 1> awards{0, 500, 700, 900, 1100, 1300, 1500, 1800};
+constexpr int contributionPerDay = 5;
+
+}  // namespace
+
+void Sign::start() {
+    today = now();
+    if (cycle.count() >= days) prefs().set(cycle.countKey, 0);
+    signNum = cycle.count();
+}
+
+void Sign::RefreshView() {
+    for (int index = 0; index < days; ++index) {
+        toggles[index].isOn = index >= signNum;
+        dayTexts[index].text = fmt::format("<color=#FFF900FF>钻石+{}</color>", boostedDiamonds(awards[index + 1]));
+    }
+}
+
+void Sign::OnSignClick() {
+    if (hasSigned()) return;
+    cycle.record(++signNum, today);
+    RefreshView();
+    UserGift(signNum);
+}
+
+void Sign::UserGift(int curSign) {
+    Data::PlayerData& base = player().playerData;
+    base.diamond += Int32(toInt64(boostedDiamonds(awards.at(curSign))));
+    base.contribute += contributionPerDay;
+    save();
+}
+
+}  // namespace yunjie
