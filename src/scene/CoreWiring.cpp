@@ -52,6 +52,8 @@ void wireHub(Scene& scene) {
     holding("endlessCoin", save.EndlessMoney);
     holding("voucher", save.guYongQuan);
     holding("adCard", save.adsCard);
+    holding("starStone", save.starStone);
+    holding("starCrystal", save.starCrystal);
 }
 
 void wireCharacter(Scene& scene) {

@@ -23,7 +23,7 @@ std::string entryTerms() {
     if (FloorRecords::decayIsDue()) {
         return fmt::format("今日首次进入，两塔的纪录各回落{}层", FloorRecords::dailyDecay());
     }
-    return "以满血开始，层与层之间不回血";
+    return "以满血开始，过层时生命不会回满";
 }
 
 void wireEndlessDomain(Scene& scene) {
@@ -41,7 +41,7 @@ void wireEndlessDomain(Scene& scene) {
     domain.readout("entryTerms", entryTerms);
     domain.readout("swingsLeft", [domain] {
         const int swings = EndlessMagicDomain::swingLimit - (domain->fighting ? domain->cnt : 0);
-        return fmt::format("限怪物出手{}次内取胜", swings);
+        return fmt::format("怪物再出手{}次即告失败", swings);
     });
     domain.readout("blurb", [domain]() -> std::string {
         if (!domain->enabled()) return "一层一敌，赢取无尽币与宝箱";
