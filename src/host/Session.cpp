@@ -30,6 +30,7 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
                  Sound& sound)
     : settings(std::move(chosenSettings)),
       folder(dataFolder),
+      store(folder, settings),
       engine({clock, random, folder, settings, sound, store, store, playTime}, allScenes()),
       bridge(engine) {
     engine.launch();

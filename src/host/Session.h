@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/Bridge.h"
-#include "host/UnreachableStore.h"
+#include "host/StoreClient.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/PlayTime.h"
@@ -32,9 +32,9 @@ private:
     Settings settings;
     PlayTimeStandIn playTime;
     ClaimedFolder folder;
-    UnreachableStore store;
 
 public:
+    StoreClient store;
     Engine engine;
     Bridge bridge;
     QQuickView window;

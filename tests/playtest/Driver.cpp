@@ -3,10 +3,12 @@
 #include <QJsonDocument>
 #include <map>
 
+#include "host/CloudJson.h"
 #include "platform/Scene.h"
 #include "playtest/Paths.h"
 #include "playtest/RecordJson.h"
 #include "playtest/Screen.h"
+#include "playtest/StoreCalls.h"
 
 namespace yunjie::playtest {
 
@@ -64,7 +66,8 @@ QJsonValue Driver::run(std::string_view line) {
         {"clock", &Driver::setClock}, {"start", &Driver::start},   {"stop", &Driver::stop}, {"frames", &Driver::frames},
         {"open", &Driver::open},      {"call", &Driver::call},     {"get", &Driver::get},   {"set", &Driver::set},
         {"draws", &Driver::draws},    {"screen", &Driver::screen}, {"tap", &Driver::tap},   {"scroll", &Driver::scroll},
-        {"type", &Driver::type},      {"resize", &Driver::resize}, {"shot", &Driver::shot},
+        {"type", &Driver::type},      {"resize", &Driver::resize}, {"shot", &Driver::shot}, {"store", &Driver::store},
+        {"rows", &Driver::rows},
     };
     Arguments arguments(line);
     const auto command = commands.find(arguments.word());
@@ -72,6 +75,7 @@ QJsonValue Driver::run(std::string_view line) {
 
     clock.time = clock.time + 1ms;
     const QJsonValue value = (this->*command->second)(arguments);
+    if (session) waitForStore();
     if (session && session->engine.hasQuit()) session.reset();
     return value;
 }
@@ -95,16 +99,28 @@ QQuickWindow& Driver::drawnWindow() {
     return session->window;
 }
 
+void Driver::waitForStore() {
+    processEventsWhile([&] { return session->store.link.busy() && !session->engine.hasQuit(); });
+}
+
 QJsonValue Driver::setClock(Arguments& arguments) {
     clock.time = parseTime(arguments.rest());
     return {};
 }
 
-QJsonValue Driver::start(Arguments&) {
+QJsonValue Driver::start(Arguments& arguments) {
     if (session) throw std::runtime_error("the game is already running");
     Settings settings = settingsFor(options.dataFolder);
     if (!options.storeAddress.empty()) settings.set("store.address", options.storeAddress);
+    if (!storeDown && !arguments.empty()) {
+        DiskFiles folder(options.dataFolder);
+        StoreClient client(folder, settings);
+        const std::string account(arguments.rest());
+        const auto user = outcomeOf(client.currentUser());
+        if (!user || user->name != account) outcomeOf(client.signIn(account, "playtest-password"));
+    }
     session = std::make_unique<Session>(options.dataFolder, settings, clock, random, silence);
+    session->store.link.unplugged = storeDown;
     session->window.show();
     session->window.requestActivate();
 
@@ -130,6 +146,7 @@ QJsonValue Driver::frames(Arguments& arguments) {
     for (int frame = 1; frame <= count; ++frame) {
         clock.time = begin + std::chrono::round<DateTime::Span>(std::chrono::duration<double>(frame * seconds));
         engine.frame(static_cast<float>(seconds));
+        waitForStore();
     }
     drawnWindow();
     return {};
@@ -200,6 +217,25 @@ QJsonValue Driver::shot(Arguments& arguments) {
     const QString path = qt(arguments.rest());
     if (!drawnWindow().grabWindow().save(path, "PNG")) throw std::runtime_error("the picture could not be written");
     return {};
+}
+
+QJsonValue Driver::store(Arguments& arguments) {
+    const std::string_view state = arguments.word();
+    if (state != "down" && state != "up") throw std::invalid_argument("expected down or up");
+    storeDown = state == "down";
+    if (session) session->store.link.unplugged = storeDown;
+    return {};
+}
+
+QJsonValue Driver::rows(Arguments& arguments) {
+    const std::string className(arguments.word());
+    QJsonArray all;
+    for (std::string lastId = "0";;) {
+        const std::vector<Row> page = outcomeOf(game().store.findAfter(className, lastId));
+        if (page.empty()) return all;
+        for (const Row& row : page) all.append(yunjie::toJson(row.fields));
+        lastId = page.back().id;
+    }
 }
 
 }  // namespace yunjie::playtest

@@ -56,6 +56,11 @@ private:
     QJsonValue type(Arguments& arguments);
     QJsonValue resize(Arguments& arguments);
     QJsonValue shot(Arguments& arguments);
+    QJsonValue store(Arguments& arguments);
+    QJsonValue rows(Arguments& arguments);
+
+    /// Until the game's store calls have ended, and those that follow from them.
+    void waitForStore();
 
     /// The window, brought up to date with the game.
     QQuickWindow& drawnWindow();
@@ -64,6 +69,7 @@ private:
     ManualClock clock;
     Random random;
     Silence silence;
+    bool storeDown = false;
     std::unique_ptr<Session> session;
 };
 

@@ -1,0 +1,208 @@
+#include "host/StoreClient.h"
+
+#include <QJsonDocument>
+
+#include "host/CloudJson.h"
+#include "store/Secrets.h"
+
+namespace yunjie {
+namespace {
+
+constexpr int succeeded = 200;
+constexpr int badRequest = 400;
+constexpr int unauthorized = 401;
+
+constexpr auto sessionPath = "/v1/session";
+constexpr std::string_view filesPath = "/v1/files/";
+/// A file has this many times as long as any other call.
+constexpr int fileTimeFactor = 6;
+
+std::string withoutEndSlash(const std::string& address) { return address.substr(0, address.find_last_not_of('/') + 1); }
+
+/// Ids come from rows that anyone may have written, and must stay one step of the path. That goes for ".." too.
+QByteArray step(const std::string& text) {
+    return text.find_first_not_of('.') == text.npos ? "-" : QByteArray::fromStdString(text).toPercentEncoding();
+}
+
+QByteArray classPath(const std::string& className) { return "/v1/classes/" + step(className); }
+QByteArray filePath(const std::string& nameOrId) { return filesPath.data() + step(nameOrId); }
+
+const QByteArray& bodyOf(const StoreLink::Answer& answer) {
+    if (answer.status == succeeded) return answer.body;
+    if (answer.status == StoreError::unreachable) throw StoreError(answer.status, answer.body.toStdString());
+    const QString reason = QJsonDocument::fromJson(answer.body)["error"].toString("the store refused");
+    throw StoreError(answer.status, reason.toStdString());
+}
+
+/// A proxy's or a portal's own page must not pass for the store's consent.
+void acknowledged(const QByteArray& body) { objectIn(body); }
+
+User userOf(const QJsonObject& login) { return {textOf(login["objectId"]), textOf(login["name"])}; }
+
+/// Does the work, and turns a failure of the device into one of the call.
+template <class T>
+void attempt(const Promise<T>& promise, const auto& work) {
+    std::exception_ptr failure;
+    try {
+        return work();
+    } catch (const StoreError&) {
+        failure = std::current_exception();
+    } catch (const std::exception& error) {
+        failure = std::make_exception_ptr(StoreError(StoreError::unreachable, error.what()));
+    }
+    promise.reject(failure);
+}
+
+/// Keeps the promise with what the work gives or throws.
+template <class T>
+void settle(const Promise<T>& promise, const auto& work) {
+    attempt(promise, [&] {
+        if constexpr (std::is_void_v<T>) {
+            work();
+            promise.resolve();
+        } else {
+            promise.resolve(work());
+        }
+    });
+}
+
+}  // namespace
+
+StoreClient::StoreClient(Files& dataFolder, const Settings& settings)
+    : link({dataFolder.pathOf("store.sqlite"), settings.number("store.bossMaxHp")}),
+      firstAddress(withoutEndSlash(settings.text("store.address"))),
+      secondAddress(withoutEndSlash(settings.text("store.secondAddress"))),
+      timeLimit(settings.number("store.timeLimitMs")),
+      logins(dataFolder, "logins.json"),
+      guests(dataFolder, "guests.json") {
+    setUp({settings.text("store.clientId"), settings.text("store.clientToken"), firstAddress});
+}
+
+void StoreClient::setUp(const StoreConfig& config) {
+    address = withoutEndSlash(config.address);
+    client = QByteArray::fromStdString(config.clientId + ":" + config.clientToken);
+}
+
+const std::string& StoreClient::home() const {
+    return !address.empty() && address == secondAddress ? firstAddress : address;
+}
+
+void StoreClient::send(Request request, std::function<void(const Answer&)> done) {
+    request.address = address;
+    request.client = client;
+    request.deadline = QDeadlineTimer(timeLimit * (request.path.startsWith(filesPath) ? fileTimeFactor : 1));
+    link.send(std::move(request), std::move(done));
+}
+
+template <class Read>
+auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_t<Read, QByteArray>> {
+    const Promise<std::invoke_result_t<Read, QByteArray>> promise;
+    attempt(promise, [&] {
+        const QJsonObject login = logins.secretFor(home());
+        if (login.isEmpty()) throw StoreError(unauthorized, "nobody is signed in");
+        request.token = login["token"].toString().toUtf8();
+        send(std::move(request), [=, this, asked = address](const Answer& answer) {
+            settle(promise, [&] {
+                // The store that gave the token knows it no more, so the next launch has to ask for a login.
+                if (answer.status == unauthorized && logins.secretFor(asked) == login) logins.keep(asked, {});
+                return read(bodyOf(answer));
+            });
+        });
+    });
+    return promise.future();
+}
+
+Future<std::optional<User>> StoreClient::currentUser() {
+    const Promise<std::optional<User>> promise;
+    settle(promise, [&] {
+        const QJsonObject login = logins.secretFor(home());
+        return login.isEmpty() ? std::nullopt : std::optional(userOf(login));
+    });
+    return promise.future();
+}
+
+void StoreClient::signInWith(const QJsonObject& credentials, const Promise<User>& promise) {
+    send({"POST", sessionPath, compact(credentials)}, [this, promise, store = home()](const Answer& answer) {
+        settle(promise, [&] {
+            const QJsonObject login = objectIn(bodyOf(answer));
+            const User user = userOf(login);
+            logins.keep(store, login);
+            return user;
+        });
+    });
+}
+
+Future<User> StoreClient::signIn(const std::string& name, const std::string& password) {
+    const Promise<User> promise;
+    signInWith(toJson(CloudFields{{"name", name}, {"password", password}}), promise);
+    return promise.future();
+}
+
+Future<User> StoreClient::signInAsGuest() {
+    const Promise<User> promise;
+    attempt(promise, [&] {
+        // On disk before they are used, or the account could be lost as soon as it is made.
+        if (guests.secretFor(home()).isEmpty()) {
+            guests.keep(home(), {{"name", "guest-" + store::newId()}, {"password", store::randomHex(32)}});
+        }
+        signInWith(guests.secretFor(home()), promise);
+    });
+    return promise.future();
+}
+
+Future<> StoreClient::logOut() {
+    const Promise<> promise;
+    attempt(promise, [&] {
+        const QJsonObject login = logins.secretFor(home());
+        if (login.isEmpty()) return promise.resolve();
+        send({.method = "DELETE", .path = sessionPath, .token = login["token"].toString().toUtf8()},
+             [this, promise, store = home()](const Answer& answer) {
+                 settle(promise, [&] {
+                     if (answer.status != unauthorized) acknowledged(bodyOf(answer));
+                     logins.keep(store, {});
+                 });
+             });
+    });
+    return promise.future();
+}
+
+Future<std::vector<Row>> StoreClient::find(const Query& query) {
+    return call({"POST", classPath(query.className) + "/find", compact(toJson(query))}, rowsIn);
+}
+
+Future<std::vector<Row>> StoreClient::findAfter(const std::string& className, const std::string& id) {
+    return call({"POST", classPath(className) + "/find", compact({{"after", QString::fromStdString(id)}})}, rowsIn);
+}
+
+Future<std::string> StoreClient::create(const std::string& className, const CloudFields& fields) {
+    return call({"POST", classPath(className), compact(toJson(fields))},
+                [](const QByteArray& body) { return textOf(objectIn(body).value("id")); });
+}
+
+Future<> StoreClient::update(const std::string& className, const std::string& id, const CloudFields& fields) {
+    return call({"PATCH", classPath(className) + "/" + step(id), compact(toJson(fields))}, acknowledged);
+}
+
+Future<> StoreClient::remove(const std::string& className, const std::string& id) {
+    return call({"DELETE", classPath(className) + "/" + step(id)}, acknowledged);
+}
+
+Future<StoredFile> StoreClient::storeFile(const std::string& name, const std::string& bytes) {
+    return call({"POST", filePath(name), QByteArray::fromStdString(bytes)},
+                [](const QByteArray& body) { return fileOf(objectIn(body)); });
+}
+
+Future<> StoreClient::removeFile(const std::string& objectId) {
+    return call({"DELETE", filePath(objectId)}, acknowledged);
+}
+
+Future<std::string> StoreClient::download(const std::string& url) {
+    if (!url.starts_with(filesPath)) {
+        const Promise<std::string> refused;
+        refused.reject(std::make_exception_ptr(StoreError(badRequest, "that is not one of this store's files")));
+        return refused.future();
+    }
+    return call({"GET", filePath(url.substr(filesPath.size()))}, std::mem_fn(&QByteArray::toStdString));
+}
+
+}  // namespace yunjie

@@ -1,0 +1,59 @@
+// The game's side of the store service: the one that the settings name, or else its own in the data folder.
+#pragma once
+
+#include <chrono>
+
+#include "host/Keyring.h"
+#include "host/StoreLink.h"
+#include "platform/Cloud.h"
+#include "platform/Settings.h"
+
+namespace yunjie {
+
+class StoreClient final : public Accounts, public Cloud {
+public:
+    /// Starts out as if set up with the settings' first address.
+    StoreClient(Files& dataFolder, const Settings& settings);
+
+    Future<std::optional<User>> currentUser() override;
+    Future<User> signIn(const std::string& name, const std::string& password) override;
+    Future<User> signInAsGuest() override;
+    Future<> logOut() override;
+
+    void setUp(const StoreConfig& config) override;
+    Future<std::vector<Row>> find(const Query& query) override;
+    Future<std::string> create(const std::string& className, const CloudFields& fields) override;
+    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields) override;
+    Future<> remove(const std::string& className, const std::string& id) override;
+    Future<StoredFile> storeFile(const std::string& name, const std::string& bytes) override;
+    Future<> removeFile(const std::string& objectId) override;
+    Future<std::string> download(const std::string& url) override;
+
+    /// The next rows of a class that are younger than the one with this id; "0" gives the first.
+    Future<std::vector<Row>> findAfter(const std::string& className, const std::string& id);
+
+    StoreLink link;
+
+private:
+    using Request = StoreLink::Request;
+    using Answer = StoreLink::Answer;
+
+    /// The address under which the login is kept. The second address is another door to the first store.
+    const std::string& home() const;
+    void signInWith(const QJsonObject& credentials, const Promise<User>& promise);
+    void send(Request request, std::function<void(const Answer&)> done);
+
+    /// Sends a request as the signed-in player, and reads a successful answer's body with `read`.
+    template <class Read>
+    auto call(Request request, Read read) -> Future<std::invoke_result_t<Read, QByteArray>>;
+
+    const std::string firstAddress;
+    const std::string secondAddress;
+    const std::chrono::milliseconds timeLimit;
+    std::string address;
+    QByteArray client;
+    Keyring logins;
+    Keyring guests;
+};
+
+}  // namespace yunjie

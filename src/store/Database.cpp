@@ -1,0 +1,83 @@
+#include "store/Database.h"
+
+#include "store/Refusal.h"
+
+namespace yunjie::store {
+
+// SQLite has one writer at a time, so its writes are gathered here. PostgreSQL gathers commits by itself, and
+// batches from several services could deadlock over their rows.
+Database::Database(const std::string& location, int readerCount)
+    : readers(location, {.threads = readerCount, .writes = false, .batchSize = 1}),
+      writers(location, isPostgres(location) ? Lane::Shape{.threads = 16, .writes = true, .batchSize = 1}
+                                             : Lane::Shape{.threads = 1, .writes = true, .batchSize = 256}) {}
+
+Database::Lane::Lane(std::string databaseLocation, Shape laneShape)
+    : location(std::move(databaseLocation)), shape(laneShape) {
+    for (int count = 0; count < shape.threads; ++count) {
+        threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    }
+}
+
+void Database::Lane::run(Work work) {
+    Job job{.work = std::move(work)};
+    auto outcome = job.outcome.get_future();
+    {
+        const std::lock_guard lock(mutex);
+        waiting.push_back(std::move(job));
+    }
+    arrived.notify_one();
+    if (const std::exception_ptr error = outcome.get()) std::rethrow_exception(error);
+}
+
+std::vector<Database::Lane::Job> Database::Lane::nextBatch(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    arrived.wait(lock, stop, [&] { return !waiting.empty(); });
+    std::vector<Job> batch;
+    for (; !waiting.empty() && batch.size() < shape.batchSize; waiting.pop_front()) {
+        batch.push_back(std::move(waiting.front()));
+    }
+    return batch;
+}
+
+void Database::Lane::serve(const std::stop_token& stop) {
+    std::optional<Sql> sql;
+    for (auto batch = nextBatch(stop); !batch.empty(); batch = nextBatch(stop)) {
+        std::exception_ptr failure;
+        try {
+            carryOut(batch, sql);
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+            sql.reset();  // Closing rolls back.
+        }
+        for (Job& job : batch) job.outcome.set_value(failure ? failure : std::move(job.refusal));
+    }
+}
+
+void Database::Lane::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) const {
+    const auto runJobs = [&] {
+        for (Job& job : batch) {
+            try {
+                job.work(*sql);
+            } catch (const Refusal&) {
+                job.refusal = std::current_exception();
+            }
+        }
+    };
+    // A connection may have died while it was idle. What has changed nothing yet can be tried on a new one.
+    const auto onLiveConnection = [&](const auto& step) {
+        try {
+            if (sql) return step();
+        } catch (const DatabaseError&) {
+            sql.reset();
+        }
+        sql.emplace(location);
+        step();
+    };
+
+    if (!shape.writes) return onLiveConnection(runJobs);
+    onLiveConnection([&] { sql->once(sql->dialect.begin); });
+    runJobs();
+    sql->once("COMMIT");
+}
+
+}  // namespace yunjie::store

@@ -1,0 +1,63 @@
+#include "store/Peer.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace yunjie::store {
+
+using namespace std::chrono_literals;
+
+SocketPeer::SocketPeer(int connected) : socket(connected) {
+    const int on = 1;
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+SocketPeer::~SocketPeer() { ::close(socket); }
+
+bool SocketPeer::await(short events, Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left <= 0ms) return false;
+    pollfd watched{socket, events};
+    stalled = lastAnswered;
+    const int ready = ::poll(&watched, 1, static_cast<int>(left.count()));
+    stalled = Clock::time_point::max();
+    return ready > 0 || (ready < 0 && errno == EINTR);
+}
+
+std::size_t SocketPeer::receive(std::span<char> buffer, Clock::time_point deadline) {
+    while (await(POLLIN, deadline)) {
+        const ssize_t count = ::recv(socket, buffer.data(), buffer.size(), 0);
+        if (count >= 0) return count;
+        if (errno != EAGAIN) break;
+    }
+    return 0;
+}
+
+bool SocketPeer::send(std::string_view bytes, Clock::time_point deadline) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (count >= 0) {
+            bytes.remove_prefix(count);
+        } else if (errno != EAGAIN || !await(POLLOUT, deadline)) {
+            return false;
+        }
+    }
+    lastAnswered = Clock::now();
+    return true;
+}
+
+void SocketPeer::takeLeave() {
+    ::shutdown(socket, SHUT_WR);
+    std::array<char, 16 << 10> ignored;
+    for (const auto deadline = Clock::now() + 1s; receive(ignored, deadline) > 0;) {
+    }
+}
+
+void SocketPeer::cutOff() { ::shutdown(socket, SHUT_RDWR); }
+
+}  // namespace yunjie::store

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace yunjie::store {
+
+enum class Status {
+    ok = 200,
+    badRequest = 400,
+    unauthorized = 401,
+    forbidden = 403,
+    notFound = 404,
+    tooLarge = 413,
+    tooManyRequests = 429,
+    internalError = 500,
+    unavailable = 503,
+};
+
+/// A request that the store will not carry out. The message goes back to the caller, and repeats nothing that the
+/// caller sent.
+struct Refusal : std::runtime_error {
+    Refusal(Status why, const std::string& message) : runtime_error(message), status(why) {}
+
+    Status status;
+};
+
+inline void require(bool condition, Status otherwise, const char* message) {
+    if (!condition) throw Refusal(otherwise, message);
+}
+
+}  // namespace yunjie::store

@@ -1,0 +1,75 @@
+#include "store/Secrets.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+
+namespace yunjie::store {
+namespace {
+
+// The least that is recommended for Argon2id: more would not fit beside the game, which may run the store itself.
+constexpr std::size_t hashMemory = 19 << 20;
+constexpr int hashPasses = 2;
+
+void prepareSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw std::runtime_error("libsodium could not start");
+}
+
+/// Hashing is costly on purpose. Only a few run at once, so that a flood of sign-ins leaves room for the players.
+int inTurn(const auto& hash) {
+    static std::mutex mutex;
+    static std::condition_variable freed;
+    static int places = 2;
+
+    prepareSodium();
+    std::unique_lock lock(mutex);
+    freed.wait(lock, [] { return places > 0; });
+    --places;
+    lock.unlock();
+    const int result = hash();
+    lock.lock();
+    ++places;
+    freed.notify_one();
+    return result;
+}
+
+}  // namespace
+
+QString randomHex(int bytes) {
+    prepareSodium();
+    QByteArray random(bytes, 0);
+    randombytes_buf(random.data(), random.size());
+    return random.toHex();
+}
+
+QString newId() { return randomHex(12); }
+
+QString digestOf(std::string_view token) {
+    prepareSodium();
+    QByteArray digest(crypto_generichash_BYTES, 0);
+    crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), digest.size(),
+                       reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+    return digest.toHex();
+}
+
+QString hashPassword(const QString& password) {
+    const QByteArray bytes = password.toUtf8();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const int failed = inTurn([&] {
+        return crypto_pwhash_str_alg(hash.data(), bytes.data(), bytes.size(), hashPasses, hashMemory,
+                                     crypto_pwhash_ALG_ARGON2ID13);
+    });
+    if (failed) throw std::bad_alloc();
+    return hash.data();
+}
+
+bool passwordMatches(const QString& password, const QString& hash) {
+    const QByteArray bytes = password.toUtf8();
+    return inTurn([&] { return crypto_pwhash_str_verify(qPrintable(hash), bytes.data(), bytes.size()); }) == 0;
+}
+
+}  // namespace yunjie::store

@@ -1,0 +1,46 @@
+// The store service: accounts, rows and files over HTTP. docs/store.md tells how to host it.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "store/Api.h"
+#include "store/Listener.h"
+#include "store/Operator.h"
+
+namespace yunjie::store {
+
+/// Serves on threads of its own for as long as it lives. Needs Qt's application object, but not its event loop.
+class Service {
+public:
+    struct Options {
+        /// The path of an SQLite file, or a postgresql:// address.
+        std::string database;
+        std::string host = "127.0.0.1";
+        /// 0 for any free one.
+        int port = 0;
+        /// Counts only for a new database.
+        qint64 bossHp = usualBossHp;
+        /// "ID:TOKEN" of the only client that is served; empty for any.
+        std::string client;
+        int readers = 4;
+        std::size_t mostConnections = 512;
+        /// How long a peer may be silent, or take over a request.
+        std::chrono::milliseconds patience{5000};
+    };
+
+    /// Sets a new database up. Throws if the database or the port cannot be had.
+    explicit Service(const Options& options);
+
+    /// Where it is reached: "http://HOST:PORT".
+    const std::string& address() const { return url; }
+
+private:
+    Database database;
+    Api api;
+    std::optional<Listener> listener;
+    std::string url;
+};
+
+}  // namespace yunjie::store

@@ -1,0 +1,147 @@
+#include "store/Sql.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+namespace yunjie::store {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Dialect sqlite{.begin = "BEGIN IMMEDIATE",
+                         .lockSchema = "SELECT 1",  // Its transactions take turns anyway.
+                         .forUpdate = "",
+                         .serialKey = "INTEGER PRIMARY KEY AUTOINCREMENT",
+                         .text = "TEXT",
+                         .bytes = "BLOB",
+                         .highestFirst = "DESC"};
+
+constexpr Dialect postgres{.begin = "BEGIN",
+                           .lockSchema = "SELECT pg_advisory_xact_lock(hashtext('yunjie schema'))",
+                           .forUpdate = " FOR UPDATE",
+                           .serialKey = "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY",
+                           .text = "TEXT COLLATE \"C\"",
+                           .bytes = "BYTEA",
+                           .highestFirst = "DESC NULLS LAST"};
+
+std::atomic<std::uint64_t> connectionsMade;
+
+/// Only the first line: PostgreSQL goes on to quote the statement, with its parameters.
+[[noreturn]] void fail(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    throw DatabaseError(text.section('\n', 0, 0).toStdString());
+}
+
+}  // namespace
+
+bool isPostgres(std::string_view location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+Sql::Registration::Registration() : name(QString("store-%1").arg(++connectionsMade)) {}
+
+Sql::Registration::~Registration() { QSqlDatabase::removeDatabase(name); }
+
+Sql::Sql(const std::string& location)
+    : dialect(isPostgres(location) ? postgres : sqlite),
+      database(QSqlDatabase::addDatabase(isPostgres(location) ? "QPSQL" : "QSQLITE", registration.name)) {
+    if (isPostgres(location)) {
+        openPostgres(location);
+    } else {
+        openSqlite(std::filesystem::absolute(location));
+    }
+}
+
+void Sql::openSqlite(const std::string& path) {
+    // SQLite would make the file readable by all. Its journals take over this mode.
+    if (const int made = ::open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    database.setDatabaseName(QString::fromStdString(path));
+    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+    open();
+
+    // Changing the journal's mode does not wait for another process that is doing the same.
+    const QString busy = "5";
+    QSqlQuery change(database);
+    for (int attemptsLeft = 100; !change.exec("PRAGMA journal_mode = WAL"); --attemptsLeft) {
+        if (attemptsLeft == 0 || change.lastError().nativeErrorCode() != busy) fail(change.lastError());
+        std::this_thread::sleep_for(20ms);
+    }
+    change.finish();
+    once("PRAGMA synchronous = FULL");
+}
+
+void Sql::openPostgres(const std::string& address) {
+    const QUrl url(QString::fromStdString(address));
+    if (!url.isValid()) throw DatabaseError("the database's address is not a valid URL");
+    database.setHostName(url.host());
+    database.setPort(url.port());
+    database.setUserName(url.userName());
+    database.setPassword(url.password());
+    database.setDatabaseName(url.path().mid(1));
+
+    QStringList options{"connect_timeout=5", "tcp_user_timeout=10000", "application_name=yunjie-store"};
+    for (auto [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        options += key + "='" + value.replace('\\', "\\\\").replace('\'', "\\'") + "'";
+    }
+    database.setConnectOptions(options.join(';'));
+    open();
+    once("SET statement_timeout = '10s'");
+    // A service that hangs must not keep its rows locked against the others.
+    once("SET idle_in_transaction_session_timeout = '10s'");
+}
+
+void Sql::open() {
+    if (!database.open()) fail(database.lastError());
+}
+
+void Sql::once(const std::string& statement) {
+    QSqlQuery query(database);
+    if (!query.exec(QString::fromStdString(statement))) fail(query.lastError());
+}
+
+QSqlQuery& Sql::execute(const std::string& statement, const QVariantList& parameters) {
+    auto found = prepared.find(statement);
+    if (found == prepared.end()) {
+        QSqlQuery query(database);
+        // This spares SQLite's driver a copy of every row, but has PostgreSQL's fetch them one by one.
+        query.setForwardOnly(&dialect == &sqlite);
+        if (!query.prepare(QString::fromStdString(statement))) fail(query.lastError());
+        found = prepared.emplace(statement, std::move(query)).first;
+    }
+    QSqlQuery& query = found->second;
+    for (int index = 0; index < parameters.size(); ++index) query.bindValue(index, parameters[index]);
+    if (!query.exec()) fail(query.lastError());
+    return query;
+}
+
+int Sql::run(const std::string& statement, const QVariantList& parameters) {
+    QSqlQuery& query = execute(statement, parameters);
+    const int changed = query.numRowsAffected();
+    query.finish();
+    return changed;
+}
+
+void Sql::forEach(const std::string& statement, const QVariantList& parameters,
+                  const std::function<void(const QSqlQuery&)>& take) {
+    QSqlQuery& query = execute(statement, parameters);
+    // An unfinished query would hold on to its view of the database.
+    const auto finished = qScopeGuard([&] { query.finish(); });
+    while (query.next()) take(query);
+    if (query.lastError().isValid()) fail(query.lastError());
+}
+
+QVariant Sql::value(const std::string& statement, const QVariantList& parameters) {
+    QVariant found;
+    forEach(statement, parameters, [&](const QSqlQuery& row) { found = row.value(0); });
+    return found;
+}
+
+}  // namespace yunjie::store

@@ -1,0 +1,73 @@
+// One connection to SQLite or PostgreSQL. Statements are the program's own text; all else goes in as parameters.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace yunjie::store {
+
+struct DatabaseError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// All that the two databases say differently.
+struct Dialect {
+    const char* begin;
+    /// Makes those who set up the same database at once take turns.
+    const char* lockSchema;
+    std::string_view forUpdate;
+    /// A key that counts up and is never given out twice.
+    std::string_view serialKey;
+    std::string_view text;
+    std::string_view bytes;
+    /// The order of an index that has the highest values first and the missing ones last.
+    std::string_view highestFirst;
+};
+
+/// Whether a database's location is a postgresql:// address. Anything else is the path of an SQLite file.
+bool isPostgres(std::string_view location);
+
+/// Belongs to the thread that made it. Every failure throws `DatabaseError`.
+class Sql {
+public:
+    explicit Sql(const std::string& location);
+    Sql(const Sql&) = delete;
+
+    const Dialect& dialect;
+
+    /// Runs a statement that is not worth preparing.
+    void once(const std::string& statement);
+
+    /// Gives the number of rows that the statement changed.
+    int run(const std::string& statement, const QVariantList& parameters = {});
+    void forEach(const std::string& statement, const QVariantList& parameters,
+                 const std::function<void(const QSqlQuery& row)>& take);
+
+    /// The one value that a statement gives; invalid if it gives no row.
+    QVariant value(const std::string& statement, const QVariantList& parameters = {});
+
+private:
+    /// Qt knows connections by name, and wants a name withdrawn only once nothing uses it.
+    struct Registration {
+        Registration();
+        ~Registration();
+        const QString name;
+    };
+
+    void openSqlite(const std::string& path);
+    void openPostgres(const std::string& address);
+    void open();
+    QSqlQuery& execute(const std::string& statement, const QVariantList& parameters);
+
+    Registration registration;
+    QSqlDatabase database;
+    std::map<std::string, QSqlQuery> prepared;
+};
+
+}  // namespace yunjie::store
