@@ -14,6 +14,8 @@ std::unique_ptr<Scene> makeGameScene() {
     wireGrowth(*scene);
     wireAccount(*scene);
     wireGates(*scene);
+    wireWorldBoss(*scene);
+    wireTowerMaster(*scene);
     wireAds(*scene);
     wireTrials(*scene);
     // Last, so that these dialogs lie on top.

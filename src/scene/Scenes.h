@@ -22,6 +22,8 @@ void wireCombat(Scene& scene);
 void wireGrowth(Scene& scene);
 void wireAccount(Scene& scene);
 void wireGates(Scene& scene);
+void wireWorldBoss(Scene& scene);
+void wireTowerMaster(Scene& scene);
 void wireAds(Scene& scene);
 void wireAdsQuestion(Scene& scene);
 void wireTrials(Scene& scene);

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "挑战塔主"
+    icon: "duel"
+    trailing: Hint { name: "TaZhuFight.swings" }
+
+    Control { id: linedUp; name: "TaZhuFight.linedUp" }
+    Control { id: running; name: "TaZhuFight.running" }
+    Control { id: usedToday; name: "TaZhuFight.usedToday" }
+
+    Duel {
+        implicitHeight: 230
+        backdrop.asset: "scenery/arena0"
+        hero {
+            title.name: "TaZhuFight.playerNameText"
+            health { name: linedUp.shown ? "TaZhuFight.playerHPSlider" : ""; label: "TaZhuFight.playerHPText" }
+        }
+        foe {
+            picture.name: "TaZhuFight.enemyPicture"
+            title.name: "TaZhuFight.enemyNameText"
+            health { name: linedUp.shown ? "TaZhuFight.enemyHPSlider" : ""; label: "TaZhuFight.enemyHPText" }
+        }
+
+        Hint {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.pad }
+            visible: !linedUp.shown
+            words: "尚未取得席位名单，点「开始挑战」会再试一次。"
+            centered: true
+        }
+    }
+    Columns {
+        columns: 6
+
+        Repeater {
+            model: 6
+
+            Rectangle {
+                id: opponent
+                required property int index
+                implicitHeight: 56
+                radius: Theme.radius
+                color: Theme.card
+
+                Control { id: beaten; name: "TaZhuFight.beaten" + (opponent.index + 1) }
+                Picture {
+                    anchors.centerIn: parent
+                    asset: "monsters/seat" + (opponent.index + 1)
+                    opacity: beaten.shown ? 0.25 : 1
+                }
+                Icon { anchors.centerIn: parent; name: beaten.shown ? "check" : ""; size: 28 }
+            }
+        }
+    }
+    Hint {
+        words: "连胜五名守卫和塔主，可得5～7点进度，先到100者成为塔主。只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。"
+    }
+    LogView { name: "TaZhuFight.fightText"; whyEmpty: "挑战开始后，战况会显示在这里。" }
+    Button {
+        visible: !running.shown
+        action: "TaZhuFight.fight"
+        name: "TaZhuFight.fightBt"
+        icon: "fight"
+        text: usedToday.shown ? "今日已挑战" : "开始挑战"
+        detail: usedToday.shown ? "明日再来" : "每日一次"
+        primary: !usedToday.shown
+    }
+    Button {
+        visible: running.shown
+        action: "TaZhuFight.stopForce"
+        text: "停止挑战"
+        detail: "今日不能再战"
+        confirm: "放弃今日的挑战"
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// One of the six seats, by its place in the list: the master's at 0, then the guards' from the highest down.
+ListRow {
+    id: seat
+    // Whether the player is the master.
+    property bool managed
+    readonly property bool isGuard: index > 0
+
+    component SeatButton: Button {
+        Layout.fillWidth: false
+        implicitHeight: Theme.touch
+        size: Theme.small
+    }
+
+    padding: 4
+    border.color: own.shown ? Theme.deepGold : "transparent"
+
+    Control { id: own; name: "TaZhu.own" + seat.index }
+    Control { id: title; name: "TaZhu.title" + seat.index }
+    Control { id: holder; name: "TaZhu.top" + (seat.index + 1) }
+    Control { id: mayApply; name: seat.isGuard ? "TaZhu.shengqing" + seat.index + "GO" : "" }
+
+    Picture { asset: "monsters/seat" + (6 - seat.index); size: seat.isGuard ? 46 : 60 }
+    ColumnLayout {
+        spacing: 0
+
+        RowLayout {
+            Heading { Layout.fillWidth: false; words: title.text }
+            Label {
+                // A vacant seat bears its own title for a name.
+                readonly property bool held: holder.text !== "" && holder.text !== title.text
+                words: held ? holder.text : holder.text ? "虚位以待" : "尚未获取"
+                ink: held ? Theme.ink : Theme.muted
+                shrink: true
+            }
+        }
+        Hint { name: "TaZhu.terms" + seat.index; size: Theme.tiny; shrink: true }
+    }
+    SeatButton {
+        visible: seat.isGuard && mayApply.shown
+        action: seat.isGuard ? "TaZhu.shengqing" + seat.index : ""
+        name: action && action + "Bt"
+        text: "申请"
+        primary: true
+    }
+    SeatButton {
+        visible: seat.isGuard && control.shown
+        action: "TaZhu.liRen"
+        name: seat.isGuard ? "TaZhu.liren" + seat.index + "GO" : ""
+        text: "离任"
+        confirm: "确认让出席位"
+    }
+    SeatButton {
+        visible: seat.isGuard && seat.managed
+        action: seat.isGuard ? "GuanLi.baMian" + (11 - seat.index) : ""
+        text: "罢免"
+        confirm: "确认罢免此人"
+    }
+}

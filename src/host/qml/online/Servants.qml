@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+ScrollPage {
+    title: "担任杂役"
+    icon: "post"
+
+    component Servant: Card {
+        id: servant
+        property int post
+        property string take
+
+        border.color: own.shown ? Theme.deepGold : Theme.line
+
+        Control { id: own; name: "PuTongZhiWei.own" + servant.post }
+        Control { id: needs; name: "PuTongZhiWei.needs" + servant.post }
+        RowLayout {
+            spacing: Theme.gap
+
+            // A servant wears the colour of the guard of the same rank.
+            Picture { asset: "monsters/seat" + servant.post; size: 64; opacity: button.interactable ? 1 : 0.45 }
+            ColumnLayout {
+                spacing: 2
+
+                Heading { name: "PuTongZhiWei.title" + servant.post; size: Theme.heading }
+                Hint { name: "PuTongZhiWei.wage" + servant.post; shrink: true }
+            }
+            Button {
+                id: button
+                Layout.fillWidth: false
+                implicitWidth: 76
+                action: "PuTongZhiWei." + servant.take
+                name: "PuTongZhiWei.sq" + servant.post
+                text: own.shown ? "现任" : "任职"
+                detail: needs.text
+                primary: !own.shown
+            }
+        }
+    }
+
+    Control { id: rebirths; name: "LimitRecCnt.rebirths" }
+    Hint { words: "杂役只看转生次数，永不过期，可随时改任；俸禄在上一页领取。" + rebirths.text }
+    Servant { post: 1; take: "baiyi" }
+    Servant { post: 2; take: "lanyi" }
+    Servant { post: 3; take: "ziyi" }
+    Servant { post: 4; take: "chengyi" }
+    Servant { post: 5; take: "hongyi" }
+    Label { name: "PuTongZhiWei.say"; ink: Theme.gold; centered: true }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "世界首领"
+    icon: "worldBoss"
+    trailing: Hint { name: "World.cntText" }
+
+    Control { id: seen; name: "World.seen" }
+    Control { id: running; name: "World.running" }
+    Control { id: usedToday; name: "World.usedToday" }
+
+    Duel {
+        implicitHeight: 250
+        backdrop.asset: "scenery/arenaEndless"
+        hero.title.name: "World.heroName"
+        foe {
+            picture.asset: "monsters/worldBoss"
+            title.words: "复刻之眼"
+            health { name: seen.shown ? "World.monsterHPSlider" : ""; label: "World.monsterHPText" }
+        }
+    }
+    Card {
+        spacing: 4
+
+        Columns {
+            Heading { name: "World.sayText"; words: control.text.trim(); shrink: true }
+            Heading { name: "World.damage"; shrink: true; horizontalAlignment: Text.AlignRight }
+        }
+        Chip { icon: "attributes"; name: "World.prospect" }
+        Hint { words: "所有玩家共用它的生命。每日一战，共200回合；它不会还手，你每一击的伤害约等于四维总和。" }
+    }
+    LogView { name: "World.fightText"; whyEmpty: usedToday.shown ? "今日已参与，请明日再来。" : "先搜寻首领，再开始讨伐。" }
+    Columns {
+        visible: !running.shown
+
+        Button {
+            action: "World.findBoss"
+            name: "World.searchBT"
+            icon: "refresh"
+            text: "搜寻首领"
+            detail: "查看它现在的生命"
+            primary: true
+        }
+        Button {
+            action: "World.initWorld"
+            name: "World.fightBT"
+            icon: "fight"
+            text: usedToday.shown ? "今日已参与" : "开始讨伐"
+            detail: usedToday.shown ? "明日再来" : "每日一次"
+            primary: !usedToday.shown
+        }
+    }
+    Button {
+        visible: running.shown
+        action: "World.stopForce"
+        text: "停止讨伐"
+        detail: "没有奖励，今日不能再战"
+        confirm: "放弃本场的伤害和奖励"
+    }
+}

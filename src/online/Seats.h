@@ -1,0 +1,54 @@
+// The six seats that all players share: five guards and the master, one cloud row each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Posts.h"
+#include "platform/Cloud.h"
+
+namespace yunjie {
+
+/// A seat, by the `ZhiWei` of its row: 1 to 5 for the guards, 6 for the master.
+struct Seat {
+    static constexpr int count = 6, guards = 5;
+    static constexpr std::int64_t vacantSoulDamage = 5000;
+
+    int number;
+
+    /// The panel lists the master first, and then the guards from the highest down.
+    static constexpr Seat listedAt(int place) { return {count - place}; }
+    constexpr int place() const { return count - number; }
+
+    /// Nothing for a row that names no seat.
+    static std::optional<Seat> of(const Row& row);
+
+    constexpr int post() const { return Post::firstGuard - 1 + number; }
+    constexpr std::string_view title() const { return postNames[post()]; }
+
+    /// What each of the four attributes is while nobody holds the seat.
+    constexpr std::int64_t vacantAttribute() const { return 2'000'000 + 200'000 * (number - 1); }
+
+    bool operator==(const Seat&) const = default;
+};
+
+inline constexpr Seat masterSeat{Seat::count};
+
+/// The `userId` of a seat that nobody holds.
+inline const std::string nobody = "1";
+
+enum class SeatOrder { masterFirst, masterLast };
+
+Future<std::vector<Row>> findSeats(SeatOrder order);
+Future<std::vector<Row>> findSeatsOf(const std::string& userId);
+
+/// The seat's one row, or however many the store holds for it. Throws when there is none.
+Task<std::vector<Row>> findSeat(Seat seat);
+
+/// Writes the player into a seat, whoever holds it, and once that is saved gives the player its post.
+Task<> takeSeat(Seat seat);
+
+/// Gives a row the vacant values of its own seat. A row that names no seat is left alone.
+Task<> vacate(Row row);
+
+}  // namespace yunjie

@@ -1,0 +1,159 @@
+#include "online/TaZhu.h"
+
+#include <algorithm>
+
+#include "core/PlayerManager.h"
+#include "online/Names.h"
+#include "online/SeatRace.h"
+
+namespace yunjie {
+namespace {
+
+bool heldBy(const std::vector<Row>& seats, Seat seat, const std::string& userId) {
+    return seats.at(seat.place()).text("userId") == userId;
+}
+
+bool playerMatches(const Row& seat) {
+    const Data::PlayerData& base = player().playerData;
+    const std::pair<Int64, Int64> ownAndAsked[] = {{base.STR, seat.number("STR")},
+                                                   {base.AGI, seat.number("AGI")},
+                                                   {base.CON, seat.number("CONnew")},
+                                                   {base.INT, seat.number("INT")},
+                                                   {player().lingHunShangHai, seat.number("LingHunDmg")}};
+    return std::ranges::all_of(ownAndAsked, [](const auto& values) { return values.first >= values.second; });
+}
+
+}  // namespace
+
+void TaZhu::turnedOn() {
+    // The game may have been left running since the panel started.
+    if (listWindow.due()) taZhuUI();
+}
+
+void TaZhu::taZhuUI() {
+    if (!listWindow.due()) return showCachedView();
+    listWindow.use();
+    showNames();
+    spawn(initTaZhuName());
+}
+
+Task<bool> TaZhu::refreshInWindow() {
+    listWindow.use();
+    co_await initTaZhuName();
+    co_return true;
+}
+
+void TaZhu::showCachedView() {
+    showNames();
+    const Int64 post = player().taZhuPuTongZhiWei;
+    if (post == Post::master) guanliGO.shown = true;
+    for (int number = 1; number <= Seat::guards; ++number) {
+        if (const Seat guard{number}; post == guard.post()) controlsOf(guard).lirenGO.shown = true;
+    }
+    jinDuText.text = player().jinDuText.str();
+    shuoMinText.text = "上次刷新时间" + prefs().getString(listWindow.dateKey);
+}
+
+void TaZhu::showNames() {
+    for (int place = 0; place < Seat::count; ++place) tops[place].text = shownName(player().TaZhuNames[place].str());
+}
+
+Task<> TaZhu::initTaZhuName() {
+    const std::string me = co_await playerId();
+    const std::vector<Row> own = co_await findSeatsOf(me);
+    const std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
+    own.empty() ? showAsOutsider(seats) : showAsHolder(seats, me);
+
+    if (seats.size() != Seat::count) throw std::runtime_error(fmt::format("there are {} seats", seats.size()));
+    std::ranges::transform(seats, player().TaZhuNames.begin(), [](const Row& seat) {
+        return seat.has("userName") ? Text(shortened(seat.text("userName"))) : Text();
+    });
+    showNames();
+    spawn(initJinDu());
+}
+
+void TaZhu::showAsHolder(const std::vector<Row>& seats, const std::string& me) {
+    if (heldBy(seats, masterSeat, me)) {
+        player().taZhuPuTongZhiWei = Post::master;
+        guanliGO.shown = true;
+        hideForAllGuards(&GuardControls::shengqingGO);
+        hideForAllGuards(&GuardControls::lirenGO);
+        return;
+    }
+    // From the highest down: of several seats, the lowest gives the post.
+    for (Seat guard{Seat::guards}; guard.number >= 1; --guard.number) {
+        if (!heldBy(seats, guard, me)) continue;
+        player().taZhuPuTongZhiWei = guard.post();
+        controlsOf(guard).lirenGO.shown = true;
+    }
+}
+
+void TaZhu::showAsOutsider(const std::vector<Row>& seats) {
+    if (player().taZhuPuTongZhiWei >= Post::firstGuard) player().taZhuPuTongZhiWei = Post::none;
+    if (heldBy(seats, masterSeat, nobody)) return hideForAllGuards(&GuardControls::shengqingGO);
+    for (Seat guard{Seat::guards}; guard.number >= 1; --guard.number) {
+        if (heldBy(seats, guard, nobody)) controlsOf(guard).shengqingGO.shown = true;
+    }
+}
+
+void TaZhu::hideForAllGuards(Object GuardControls::*offer) {
+    for (GuardControls& guard : guards) (guard.*offer).shown = false;
+}
+
+Task<> TaZhu::initJinDu() {
+    const std::string standings = co_await SeatRace::standings();
+    jinDuText.text = standings;
+    player().jinDuText = standings;
+}
+
+void TaZhu::refreshAfterChange() {
+    jinDuText.text.clear();
+    spawn(initTaZhuName());
+}
+
+Task<> TaZhu::shengqing(Seat seat) {
+    const auto turn = changingSeat.tryEnter();
+    if (!turn) co_return;
+    const DateTime asked = now();
+    if (application.usedOn(asked)) {
+        shuoMinText.text = "今日已经挑战过了";
+        co_return;
+    }
+
+    const std::vector<Row> rows = co_await findSeat(seat);
+    if (!playerMatches(rows.front())) {
+        shuoMinText.text = "挑战失败";
+        for (GuardControls& guard : guards) guard.shengqingBt.interactable = false;
+        application.use(asked);
+        co_return;
+    }
+    co_await takeSeat(seat);
+    hideForAllGuards(&GuardControls::shengqingGO);
+    shuoMinText.text = "挑战成功";
+    application.use(asked);
+    refreshAfterChange();
+}
+
+Task<> TaZhu::liRen() {
+    const auto turn = changingSeat.tryEnter();
+    if (!turn) co_return;
+    const std::string me = co_await playerId();
+    const std::vector<Row> own = co_await findSeatsOf(me);
+    if (own.empty()) co_return;
+
+    // A guard who won the race holds the master's row as well, and that one is never given up here.
+    const auto guard =
+        std::find_if(own.rbegin(), own.rend(), [](const Row& row) { return Seat::of(row) != masterSeat; });
+    if (guard != own.rend()) co_await vacate(*guard);
+
+    constexpr Seat lowest{1};
+    controlsOf(lowest).lirenGO.shown = false;
+    if (std::ranges::any_of(own, [&](const Row& row) { return Seat::of(row) != lowest; })) {
+        hideForAllGuards(&GuardControls::lirenGO);
+        shuoMinText.text = "你已不在当前职位";
+    }
+    player().taZhuPuTongZhiWei = Post::none;
+    refreshAfterChange();
+}
+
+}  // namespace yunjie

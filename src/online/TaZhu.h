@@ -1,0 +1,74 @@
+// The seat panel (塔主): who holds the six seats and who leads the race, and where a guard's seat is applied for and
+// given up.
+#pragma once
+
+#include <array>
+
+#include "online/ForcedRefresh.h"
+#include "online/Seats.h"
+#include "platform/Component.h"
+
+namespace yunjie {
+
+class TaZhu : public Component, public Single<TaZhu> {
+public:
+    static constexpr HoursWindow listWindow{"TaZhuUI", std::chrono::hours(6)};
+    static constexpr DailyLimit application{"TaZhuZhiWeiShengQing"};
+
+    TaZhu() : Single(this) {}
+
+    void start() override { taZhuUI(); }
+    void turnedOn() override;
+
+    /// Refreshes the seats if their hours are up, and otherwise shows them as last fetched.
+    void taZhuUI();
+    Task<> refreshForce() { return forced.run(listWindow, shuoMinText, refreshBt, refreshInWindow()); }
+
+    /// Fetches the seats, works out the player's post from them, and goes on to the race.
+    Task<> initTaZhuName();
+    Task<> initJinDu();
+
+    /// For whoever has just written a seat or a progress row.
+    void refreshAfterChange();
+
+    /// Applies for a guard's seat, and takes it if the player is its match in every value.
+    Task<> shengqing(Seat seat);
+
+    /// Resigns.
+    Task<> liRen();
+
+    /// What a guard's row of the panel offers: to apply, and to resign.
+    struct GuardControls {
+        Object shengqingGO;
+        Button shengqingBt;
+        Object lirenGO;
+    };
+
+    GuardControls& controlsOf(Seat guard) { return guards.at(guard.number - 1); }
+
+    /// The holders' names, master first.
+    std::array<Label, Seat::count> tops;
+    Label jinDuText;
+    /// The status line.
+    Label shuoMinText;
+    Button refreshBt;
+    /// The master's buttons: see `GuanLi`.
+    Object guanliGO;
+
+private:
+    Task<bool> refreshInWindow();
+    void showCachedView();
+    void showNames();
+
+    /// Both take the seats' rows, master first.
+    void showAsHolder(const std::vector<Row>& seats, const std::string& me);
+    void showAsOutsider(const std::vector<Row>& seats);
+
+    void hideForAllGuards(Object GuardControls::*offer);
+
+    std::array<GuardControls, Seat::guards> guards;
+    ForcedRefresh forced;
+    OneAtATime changingSeat;
+};
+
+}  // namespace yunjie

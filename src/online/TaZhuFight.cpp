@@ -1,0 +1,129 @@
+#include "online/TaZhuFight.h"
+
+#include <algorithm>
+
+#include "combat/Blows.h"
+#include "core/PlayerManager.h"
+#include "online/Names.h"
+#include "online/SeatRace.h"
+#include "online/TaZhu.h"
+
+namespace yunjie {
+namespace {
+
+/// Only three attributes and the soul damage count here: no points, no pieces, no bonuses. The name is markup.
+Data::PlayerData fighter(std::string name, Int64 strength, Int64 agility, Int64 constitution, Int64 soulDamage) {
+    Data::PlayerData record;
+    record.tempName = std::move(name);
+    record.STR = strength;
+    record.AGI = agility;
+    record.CON = constitution;
+    record.tempLingHunDmg = soulDamage;
+    record.AD = strength * 10;
+    record.Def = agility * 5;
+    record.HP = record.maxHP = constitution * 50;
+    record.attackInterval = 0.5f;
+    return record;
+}
+
+Data::PlayerData holderOf(const Row& seat) {
+    // A value below 0 would heal with its blows, or make up for the HP of those who still stand.
+    const auto value = [&](std::string_view field) { return std::max<Int64>(seat.number(field), 0); };
+    return fighter(shownName(seat.text("userName")), value("STR"), value("AGI"), value("CONnew"), value("LingHunDmg"));
+}
+
+bool stands(const Data::PlayerData& record) { return record.HP >= 1; }
+
+void showFighter(const Data::PlayerData& record, Label& name, Label& hp, Slider& gauge) {
+    name.text = record.tempName.str();
+    hp.text = fmt::format("{}/{}", record.HP, record.maxHP);
+    gauge.show(record.HP, record.maxHP);
+}
+
+Task<> advanceInRace() {
+    const bool advanced = co_await SeatRace::advance();
+    if (advanced) TaZhu::single->refreshAfterChange();
+}
+
+}  // namespace
+
+Task<> TaZhuFight::preview() {
+    const std::vector<Row> seats = co_await findSeats(SeatOrder::masterLast);
+    // A quick tap may have started the fight before this answer came.
+    if (!enabled()) lineUp(seats);
+}
+
+Task<> TaZhuFight::fight() {
+    const auto turn = starting.tryEnter();
+    if (!turn) co_return;
+    if (!challenge.usedToday() && !enabled()) {
+        const std::vector<Row> seats = co_await findSeats(SeatOrder::masterLast);
+        lineUp(seats);
+        setEnabled(true);
+        challenge.use();
+    }
+    fightBt.interactable = false;
+}
+
+void TaZhuFight::lineUp(const std::vector<Row>& seats) {
+    decltype(enemyDatas) holders;
+    for (std::size_t index = 0; index < holders.size(); ++index) holders[index] = holderOf(seats.at(index));
+    enemyDatas = std::move(holders);
+
+    const Data::PlayerData& base = player().playerData;
+    playerData = fighter(heroName(), base.STR, base.AGI, base.CON, player().lingHunShangHai);
+    curEnemyCnt = cnt = 0;
+    startsleepTime = 0;
+    linedUp.shown = true;
+    updateUI();
+}
+
+void TaZhuFight::updateUI() {
+    showFighter(playerData, playerNameText, playerHPText, playerHPSlider);
+    showFighter(enemyDatas[curEnemyCnt], enemyNameText, enemyHPText, enemyHPSlider);
+}
+
+void TaZhuFight::playerFightLogic() {
+    if (!swingIsDue(playerData)) return;
+    if (const auto next = std::ranges::find_if(enemyDatas, stands); next != enemyDatas.end()) {
+        curEnemyCnt = static_cast<int>(next - enemyDatas.begin());
+        strike(playerData, *next);
+    }
+    playerData.attackTiming = 0;
+}
+
+void TaZhuFight::monsterFightLogic() {
+    Data::PlayerData& enemy = enemyDatas[curEnemyCnt];
+    if (!stands(enemy) || !swingIsDue(enemy)) return;
+    strike(enemy, playerData);
+    ++cnt;
+    enemy.attackTiming = 0;
+}
+
+void TaZhuFight::strike(const Data::PlayerData& attacker, Data::PlayerData& defender) {
+    const auto wound = [&](Int64 damage, std::string_view kind) {
+        defender.HP -= damage;
+        fightText.add(" <color=brown>{}</color>攻击{},造成<color=red><size=60>{}</size></color>点{}伤害\n",
+                      attacker.tempName, defender.tempName, damage, kind);
+    };
+    wound(attackOverDefence(attacker.AD, defender.Def), "");
+    wound(attacker.tempLingHunDmg, "<color=red>灵魂</color>");
+    floorAtZero(defender.HP);
+}
+
+void TaZhuFight::winOrLoseJudgment() {
+    const auto end = [this](std::string_view reason, std::string_view verdict) {
+        fightText.add(" {}<color=yellow><size=65>{}</size></color>\n", reason, verdict);
+        halt();
+        // No further frame will show the last blow.
+        updateUI();
+    };
+    if (cnt >= mostSwings) end("超过300回合", "挑战失败");
+    if (!stands(playerData)) end("", "挑战失败");
+    if (std::ranges::none_of(enemyDatas, stands)) {
+        end("", "挑战成功");
+        spawn(advanceInRace());
+    }
+}
+
+}  // namespace yunjie

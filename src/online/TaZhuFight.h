@@ -1,0 +1,56 @@
+// The daily challenge: one fight against the holders of all six seats, from the lowest up. A win is a step in the race
+// for the master's seat.
+#pragma once
+
+#include <array>
+
+#include "combat/FightCycle.h"
+#include "core/Limits.h"
+#include "online/Seats.h"
+
+namespace yunjie {
+
+class TaZhuFight : public SideFight {
+public:
+    static constexpr DailyLimit challenge{"TaZhuFight"};
+
+    /// The challenge is lost once the opponents have swung this often.
+    static constexpr int mostSwings = 300;
+
+    void start() override { spawn(preview()); }
+
+    Task<> fight();
+
+    /// The day stays used.
+    void stopForce() { halt(); }
+
+    /// Seat 1 first, the master last.
+    std::array<Data::PlayerData, Seat::count> enemyDatas;
+    int curEnemyCnt = 0;
+    /// The opponents' swings so far.
+    int cnt = 0;
+
+    Label playerHPText, enemyHPText, playerNameText, enemyNameText;
+    Slider playerHPSlider, enemyHPSlider;
+    Button fightBt;
+
+    /// Whether the seats have been fetched, and so there is somebody to show.
+    Object linedUp;
+
+private:
+    Task<> preview();
+
+    /// Builds both sides anew. Throws, and changes nothing, unless there are six fit rows.
+    void lineUp(const std::vector<Row>& seats);
+
+    void updateUI() override;
+    void playerFightLogic() override;
+    void monsterFightLogic() override;
+    void winOrLoseJudgment() override;
+
+    void strike(const Data::PlayerData& attacker, Data::PlayerData& defender);
+
+    OneAtATime starting;
+};
+
+}  // namespace yunjie

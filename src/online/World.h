@@ -1,0 +1,64 @@
+// The world boss, 复刻之眼: all players wear down its one pool of HP, each with one fight a day. It never strikes back.
+#pragma once
+
+#include "combat/FightCycle.h"
+#include "core/Limits.h"
+#include "core/MonsterData.h"
+#include "platform/Cloud.h"
+
+namespace yunjie {
+
+class World : public SideFight {
+public:
+    static constexpr DailyCount fights{"World", {"WorldDate"}};
+    static constexpr int bossTurns = 200;
+
+    /// From this sum of the four attributes on, a fight pays nothing.
+    static constexpr Int64 rewardedBelow = 400'000'000;
+
+    /// The points that a fight pays on each attribute.
+    struct Band {
+        Int64 fromSum;
+        int least, most;
+    };
+
+    /// Nothing for a sum that is too high.
+    static std::optional<Band> bandFor(Int64 attributeSum);
+
+    void start() override;
+    void refreshBossCnt();
+
+    Task<> findBoss();
+    void initWorld();
+
+    /// Nothing is written back or paid, and the day stays used.
+    void stopForce() { halt(); }
+
+    /// Writes the boss's HP back without an award.
+    Task<> upBossHp();
+
+    Data::MonsterData monsterData;
+    /// What the last search found.
+    Int64 bossHp, bossMaxHp;
+    /// The damage of this fight, and the boss's turns that are left of it.
+    Int64 endHt;
+    int cnt = 0;
+
+    Button fightBT{.interactable = false}, searchBT{.interactable = false};
+    Label monsterHPText, cntText, sayText;
+    Slider monsterHPSlider;
+
+private:
+    void updateUI() override;
+    void playerFightLogic() override;
+    void monsterFightLogic() override;
+    void winOrLoseJudgment() override;
+
+    void showHealth(Int64 hp, Int64 maxHp);
+
+    Task<> awardGeneration();
+    void remember(Int64 hpLeft) const;
+    void payAttributes();
+};
+
+}  // namespace yunjie

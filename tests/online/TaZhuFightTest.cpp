@@ -1,0 +1,167 @@
+#include "combat/Fight.h"
+#include "online/SeatsTest.h"
+#include "support/Outages.h"
+
+namespace yunjie::test {
+
+class Challenge : public SeatsTest {
+protected:
+    // The main fight would take the scripted draws.
+    Challenge() { Fight::single->setEnabled(false); }
+
+    /// Each frame is one swing. The pause takes three of them.
+    void swings(int count) { frames(count, 0.5f); }
+
+    void begin() {
+        open("TaZhuFight");
+        call("TaZhuFight.fight");
+        swings(3);
+    }
+
+    /// Fells each seat with one blow. The gain is drawn with this fraction, and the store answers so many calls.
+    void win(double draw, int storeCalls = -1) {
+        setValues(100'000'000, 5000);
+        begin();
+        random.script({draw});
+        store.callsLeft = storeCalls;
+        swings(6);
+        store.callsLeft = -1;
+        ASSERT_THAT(log(), HasSubstr("挑战成功"));
+    }
+
+    std::string log() const { return text("TaZhuFight.fightText"); }
+    std::vector<Row>& progress() { return store.classes["TaZhuJinDu"]; }
+};
+
+TEST_F(Challenge, SwingsAreAttackOverDefencePlusSoulDamage) {
+    seatHolder(1, "甲");
+    seat(1)["STR"] = 300;
+    seat(1)["AGI"] = 200;
+    seat(1)["CONnew"] = 1;
+    seat(1)["LingHunDmg"] = 7;
+    setValues(100, 30);
+    begin();
+    swings(1);
+    EXPECT_EQ(log(),
+              "09:00:02 <color=brown>小云</color>攻击甲,造成<color=red><size=60>1</size></color>点伤害\n"
+              "09:00:02 <color=brown>小云</color>攻击甲,造成<color=red><size=60>30</size></color>点"
+              "<color=red>灵魂</color>伤害\n"
+              "09:00:02 <color=brown>甲</color>攻击小云,造成<color=red><size=60>2500</size></color>点伤害\n"
+              "09:00:02 <color=brown>甲</color>攻击小云,造成<color=red><size=60>7</size></color>点"
+              "<color=red>灵魂</color>伤害\n");
+
+    // The second blow fells the first seat before it can answer. The second seat then needs only one.
+    swings(1);
+    EXPECT_EQ(text("TaZhuFight.playerHPText"), "2493/5000");
+    EXPECT_EQ(text("TaZhuFight.enemyHPText"), "19/50");
+    swings(1);
+    EXPECT_EQ(text("TaZhuFight.enemyNameText"), "蓝衣守卫");
+    EXPECT_EQ(text("TaZhuFight.enemyHPText"), "109999969/110000000");
+    EXPECT_EQ(text("TaZhuFight.playerHPText"), "0/5000");
+    EXPECT_TRUE(log().ends_with(" <color=yellow><size=65>挑战失败</size></color>\n"));
+    EXPECT_TRUE(progress().empty());
+}
+
+TEST_F(Challenge, EndsAfter300SwingsAndStartsAfreshOnTheNextDay) {
+    base().CON = 1'000'000'000'000;
+    for (int day = 0; day < 2; ++day) {
+        call("TaZhuFight.fight");
+        swings(3 + 299);
+        EXPECT_THAT(log().substr(log().size() - 80), Not(HasSubstr("挑战失败")));
+        swings(2);
+        EXPECT_TRUE(log().ends_with(" 超过300回合<color=yellow><size=65>挑战失败</size></color>\n"));
+        EXPECT_EQ(text("TaZhuFight.enemyHPText"), "99999700/100000000");
+        wait(24h);
+    }
+    EXPECT_TRUE(progress().empty());
+}
+
+TEST_F(Challenge, AStoppedOneStillUsesTheDay) {
+    begin();
+    call("TaZhuFight.stopForce");
+    swings(5);
+    EXPECT_EQ(log(), "");
+    restart();
+    begin();
+    swings(5);
+    EXPECT_EQ(log(), "");
+    EXPECT_FALSE(interactable("TaZhuFight.fightBt"));
+}
+
+TEST_F(Challenge, DoesNotStartWithoutSixFitSeats) {
+    const auto expectUnused = [&](int = 0) {
+        swings(5);
+        EXPECT_EQ(log(), "");
+        EXPECT_FALSE(prefs().find("TaZhuFight"));
+        EXPECT_TRUE(interactable("TaZhuFight.fightBt"));
+    };
+    failAtEachStep(*this, "TaZhuFight.fight", expectUnused);
+    seat(6)["STR"] = "strong";
+    call("TaZhuFight.fight");
+    expectUnused();
+    store.classes["TaZhu"].pop_back();
+    call("TaZhuFight.fight");
+    expectUnused();
+}
+
+TEST_F(Challenge, ExtremeRowsNeitherOverflowNorHandOutAWin) {
+    for (const char* field : {"STR", "AGI", "CONnew", "LingHunDmg"}) {
+        seat(1)[field] = Int64::lowest;
+        seat(2)[field] = Int64::highest;
+    }
+    setValues(100'000'000, 0);
+    begin();
+    swings(1);
+    EXPECT_EQ(text("TaZhuFight.enemyHPText"), "9223372036854775806/9223372036854775807");
+    EXPECT_EQ(text("TaZhuFight.playerHPText"), "0/5000000000");
+    EXPECT_THAT(log(), Not(HasSubstr("挑战成功")));
+}
+
+TEST_F(Challenge, EachWinAddsFiveToSevenPoints) {
+    win(0);
+    EXPECT_EQ(text("TaZhu.jinDuText"), "小云:5\n");
+
+    wait(24h);
+    player().name = "大云";
+    win(1);
+    EXPECT_EQ(text("TaZhu.jinDuText"), "大云:12\n");
+    EXPECT_EQ(post(), 0);
+}
+
+TEST_F(Challenge, AMarkedRowBansThePlayer) {
+    addProgress("me", -1);
+    win(0);
+    EXPECT_TRUE(player().ban);
+    EXPECT_EQ(progress().at(0).number("JinDu"), -1);
+}
+
+TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRow) {
+    for (int rival = 0; rival < 250; ++rival) addProgress("rival", 99);
+    addProgress("me", 95);
+    win(0);
+    EXPECT_TRUE(progress().empty());
+    EXPECT_EQ(seat(6)["CONnew"], CloudValue(100'000'000));
+    EXPECT_EQ(post(), 11);
+    EXPECT_EQ(text("TaZhu.top1"), "小云");
+    EXPECT_TRUE(shown("TaZhu.guanliGO"));
+}
+
+TEST_F(Challenge, NoFailureCostsTheWinnerBothThePointsAndTheSeat) {
+    constexpr int callsToTakeTheSeat = 3;
+    for (int calls = 0; calls <= 6; ++calls) {
+        SCOPED_TRACE(calls);
+        wait(24h);
+        seat(6) = vacant(6);
+        progress().clear();
+        addProgress("me", 99);
+        addProgress("rival", 50);
+        win(0, calls);
+        const bool seated = calls >= callsToTakeTheSeat;
+        EXPECT_EQ(seat(6)["userId"], CloudValue(seated ? "me" : "1"));
+        EXPECT_EQ(post(), seated ? 11 : 0);
+        EXPECT_TRUE(seated || progress().size() == 2);
+    }
+    EXPECT_TRUE(progress().empty());
+}
+
+}  // namespace yunjie::test

@@ -1,0 +1,235 @@
+#include "online/SeatsTest.h"
+#include "platform/RichText.h"
+#include "support/Outages.h"
+
+namespace yunjie::test {
+
+class SeatPanel : public SeatsTest {
+protected:
+    /// The places, counted from the highest guard, that show this kind of object: "13" for the first and the third.
+    std::string placesShowing(std::string_view kind) const {
+        std::string places;
+        for (const char place : std::string_view("12345")) {
+            if (shown(fmt::format("TaZhu.{}{}GO", kind, place))) places += place;
+        }
+        return places;
+    }
+
+    std::string status() const { return text("TaZhu.shuoMinText"); }
+};
+
+TEST_F(SeatPanel, ARefreshWorksOutThePostAndTheButtons) {
+    const struct {
+        std::vector<int> own, others;
+        int postBefore, postAfter;
+        std::string apply, resign;
+    } cases[] = {
+        {{3}, {6}, 0, 8, "", "3"},      {{2, 5}, {}, 4, 7, "", "14"}, {{1, 6}, {}, 6, 11, "", ""},
+        {{}, {3, 6}, 8, 0, "1245", ""}, {{}, {6}, 5, 5, "12345", ""}, {{}, {2}, 11, 0, "", ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        restart(7h);
+        for (int number = 1; number <= 6; ++number) seat(number) = vacant(number);
+        for (const int number : each.own) seatHolder(number, "me");
+        for (const int number : each.others) seatHolder(number, "rival");
+        post() = each.postBefore;
+        open("TaZhu");
+        EXPECT_EQ(post(), each.postAfter);
+        EXPECT_EQ(placesShowing("shengqing"), each.apply);
+        EXPECT_EQ(placesShowing("liren"), each.resign);
+        EXPECT_EQ(shown("TaZhu.guanliGO"), each.postAfter == 11);
+    }
+}
+
+TEST_F(SeatPanel, ShowsWhatItFetchedUntilSixHoursHavePassed) {
+    seatHolder(3, "me");
+    addProgress("slow", 5);
+    addProgress("cheat", -1);
+    addProgress("fast", 40);
+    open("TaZhu");
+
+    seatHolder(3, "usurper");
+    store.classes.erase("TaZhuJinDu");
+    restart(5h + 59min);
+    open("TaZhu");
+    EXPECT_EQ(text("TaZhu.top1"), "迷惘塔主");
+    EXPECT_EQ(text("TaZhu.top4"), "me");
+    EXPECT_EQ(text("TaZhu.jinDuText"), "fast:40\nslow:5\n");
+    EXPECT_EQ(status(), "上次刷新时间2026-03-02 09:00:00");
+    EXPECT_EQ(placesShowing("liren"), "3");
+
+    wait(2min);
+    open("TaZhu");
+    EXPECT_EQ(text("TaZhu.top4"), "usurper");
+    EXPECT_EQ(text("TaZhu.jinDuText"), "");
+    EXPECT_EQ(post(), 0);
+}
+
+TEST_F(SeatPanel, ListsTheHundredLeadersAndTamesTheirNames) {
+    const std::string hostile = "<size=900>\n" + std::string(100'000, 'x');
+    seatHolder(6, hostile);
+    seat(5).erase("userName");
+    for (int points = 0; points < 100; ++points) addProgress("p", points);
+    addProgress(hostile, 99);
+    open("TaZhu");
+
+    const std::string race = text("TaZhu.jinDuText");
+    EXPECT_EQ(std::ranges::count(race, '\n'), 100);
+    EXPECT_TRUE(race.ends_with("p:1\n"));
+    for (const std::string& markup : {race, text("TaZhu.top1")}) {
+        EXPECT_LT(markup.size(), 1000u);
+        for (const TextRun& run : parseRichText(markup)) EXPECT_FALSE(run.size);
+    }
+    EXPECT_LT(player().TaZhuNames[0].str().size(), 100u);
+    EXPECT_EQ(text("TaZhu.top2"), "");
+}
+
+TEST_F(SeatPanel, AForcedRefreshCostsACardOnlyWhenTheSeatsCame) {
+    open("TaZhu");
+    seatHolder(6, "rival");
+    call("TaZhu.refreshForce");
+    EXPECT_EQ(status(), "广告卡不足,刷新失败");
+
+    player().adsCard = 2;
+    call("PlayerSaveProgress.updateSaveData");
+    failAtEachStep(*this, "TaZhu.refreshForce", [&](int callsDone) {
+        const bool fetched = callsDone >= 2;
+        EXPECT_EQ(text("TaZhu.top1") == "rival", fetched);
+        EXPECT_EQ(status() == "刷新成功", fetched);
+        EXPECT_EQ(interactable("TaZhu.refreshBt"), !fetched);
+        EXPECT_EQ(player().adsCard, fetched ? 1 : 2);
+    });
+
+    store.classes["TaZhu"].pop_back();
+    call("TaZhu.refreshForce");
+    EXPECT_EQ(player().adsCard, 1);
+}
+
+TEST_F(SeatPanel, AnApplicationNeedsEveryValueAndUsesTheDayEitherWay) {
+    seatHolder(6, "rival");
+    for (int lacking = 0; lacking < 5; ++lacking) {
+        SCOPED_TRACE(lacking);
+        wait(24h);
+        open("TaZhu");
+        setValues(2'600'000, 5000);
+        --*std::array{&base().STR, &base().AGI, &base().CON, &base().INT, &player().lingHunShangHai}[lacking];
+        EXPECT_TRUE(interactable("TaZhu.shengqing5Bt"));
+        call("TaZhu.shengqing2");
+        EXPECT_EQ(status(), "挑战失败");
+        EXPECT_FALSE(interactable("TaZhu.shengqing5Bt"));
+    }
+    setValues(2'600'000, 5000);
+    call("TaZhu.shengqing2");
+    EXPECT_EQ(status(), "今日已经挑战过了");
+    EXPECT_EQ(seat(4), vacant(4));
+
+    wait(24h);
+    open("TaZhu");
+    base().CON = 5'000'000'000;
+    press("TaZhu.shengqing2");
+    call("TaZhu.shengqing3");
+    EXPECT_EQ(status(), "挑战成功");
+    CloudFields taken = vacant(4);
+    taken["userId"] = "me";
+    taken["userName"] = "小云";
+    taken["CONnew"] = 5'000'000'000;
+    EXPECT_EQ(seat(4), taken);
+    EXPECT_EQ(seat(3), vacant(3)) << "the second tap";
+    EXPECT_EQ(post(), 9);
+    EXPECT_EQ(text("TaZhu.top3"), "小云");
+    EXPECT_EQ(placesShowing("shengqing"), "");
+    EXPECT_EQ(placesShowing("liren"), "2");
+}
+
+TEST_F(SeatPanel, AnApplicationCountsOnlyOnceTheSeatIsSaved) {
+    seatHolder(6, "rival");
+    setValues(9'000'000, 5000);
+    failAtEachStep(*this, "TaZhu.shengqing1", [&](int) {
+        const bool saved = seat(5) != vacant(5);
+        EXPECT_EQ(status(), saved ? "挑战成功" : "");
+        EXPECT_EQ(prefs().find("TaZhuZhiWeiShengQing") != nullptr, saved);
+        EXPECT_EQ(post(), saved ? 10 : 0);
+        EXPECT_EQ(placesShowing("shengqing"), saved ? "" : "12345");
+    });
+}
+
+TEST_F(SeatPanel, ResigningVacatesTheSeatAndCountsOnlyOnceThatIsSaved) {
+    seatHolder(1, "me");
+    seat(1)["INT"] = 7;
+    open("TaZhu");
+    call("TaZhu.liRen");
+    EXPECT_EQ(seat(1), vacant(1));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(placesShowing("liren"), "");
+    EXPECT_EQ(post(), 0);
+
+    seatHolder(4, "me");
+    wait(7h);
+    failAtEachStep(*this, "TaZhu.liRen", [&](int) {
+        const bool saved = seat(4) == vacant(4);
+        EXPECT_EQ(status(), saved ? "你已不在当前职位" : "");
+        EXPECT_EQ(placesShowing("liren"), saved ? "" : "2");
+        EXPECT_EQ(post(), saved ? 0 : 9);
+    });
+    EXPECT_EQ(seat(4), vacant(4));
+}
+
+TEST_F(SeatPanel, AMasterWhoResignsAsGuardStaysMaster) {
+    seatHolder(2, "me");
+    seatHolder(6, "me");
+    const CloudFields throne = seat(6);
+    call("TaZhu.liRen");
+    EXPECT_EQ(seat(2), vacant(2));
+    EXPECT_EQ(seat(6), throne);
+    EXPECT_EQ(post(), 11);
+}
+
+class Management : public SeatsTest {
+protected:
+    Management() {
+        for (int number = 1; number <= 6; ++number) {
+            seatHolder(number, number == 6 ? "me" : "guard");
+            seat(number)["AGI"] = seat(number)["LingHunDmg"] = 7;
+        }
+        open("GuanLi");
+    }
+
+    int vacantSeats() {
+        int count = 0;
+        for (int number = 1; number <= 6; ++number) count += seat(number) == vacant(number);
+        return count;
+    }
+};
+
+TEST_F(Management, EachDismissalVacatesItsOwnSeat) {
+    for (int number = 1; number <= 5; ++number) {
+        call(fmt::format("GuanLi.baMian{}", number + 5));
+        EXPECT_EQ(seat(number), vacant(number));
+        EXPECT_EQ(vacantSeats(), number);
+        EXPECT_NE(text(fmt::format("TaZhu.top{}", 7 - number)), "guard");
+    }
+    EXPECT_EQ(post(), 11);
+}
+
+TEST_F(Management, AResetEndsThePostOnlyOnceAllSixSeatsAreVacant) {
+    failAtEachStep(*this, "GuanLi.liRen", [&](int callsDone) {
+        EXPECT_EQ(vacantSeats(), std::clamp(callsDone - 2, 0, 6));
+        EXPECT_EQ(post(), vacantSeats() == 6 ? 0 : 11);
+        EXPECT_EQ(shown("TaZhu.guanliGO"), vacantSeats() < 6);
+    });
+}
+
+TEST_F(Management, AFormerMasterLosesTheButtonsAndChangesNothing) {
+    seatHolder(6, "usurper");
+    seatHolder(3, "me");
+    for (const char* action : {"GuanLi.liRen", "GuanLi.baMian10"}) {
+        call("TaZhu.taZhuUI");
+        ASSERT_TRUE(shown("TaZhu.guanliGO"));
+        call(action);
+        EXPECT_FALSE(shown("TaZhu.guanliGO"));
+        EXPECT_EQ(vacantSeats(), 0);
+    }
+}
+
+}  // namespace yunjie::test

@@ -1,0 +1,155 @@
+#include "combat/Fight.h"
+#include "core/Attributes.h"
+#include "support/GameTest.h"
+
+namespace yunjie::test {
+
+class SharedBoss : public GameTest {
+protected:
+    SharedBoss() {
+        // The main fight would take the scripted draws and raise the attributes.
+        Fight::single->setEnabled(false);
+        base().reincarnationCnt = 12;
+        store.add("WorldBOSSAtt", {{"bossId", 0}, {"HP", "5000"}, {"maxHP", 10'000'000'000'000}});
+        setSum(10'000);
+    }
+
+    static void setSum(Int64 sum) {
+        base().AGI = base().CON = base().INT = 1;
+        base().STR = sum - 3;
+    }
+
+    /// Up to the first swing. After that, each frame of a second is one turn.
+    void begin() {
+        open("World");
+        call("World.findBoss");
+        call("World.initWorld");
+        frames(1, 1);
+    }
+
+    CloudFields& boss() { return store.classes["WorldBOSSAtt"].at(0).fields; }
+    std::string log() const { return text("World.fightText"); }
+};
+
+TEST_F(SharedBoss, TwoHundredTurnsAreWrittenBackWithTheHealing) {
+    boss()["HP"] = "9000000000001";
+    open("World");
+    EXPECT_FALSE(interactable("World.fightBT"));
+    begin();
+    std::vector<double> draws(200, 0.5);
+    draws[0] = 0;
+    draws[1] = 1;
+    draws[2] = 0.75;
+    random.script(draws);
+    frames(1, 1);
+    EXPECT_EQ(log(),
+              "09:00:02 <color=brown>冒险家</color>攻击,造成<color=red><size=60>9000</size></color>点伤害\n"
+              "09:00:02 <color=green>复刻之眼</color>,恢复生命值<color=red>9</color>点伤害\n");
+    frames(198, 1);
+    EXPECT_EQ(boss()["HP"], CloudValue("9000000000001"));
+    frames(1, 1);
+
+    constexpr std::int64_t damage = 9'000 + 11'000 + 10'500 + 197 * 10'000;
+    EXPECT_EQ(boss()["HP"], CloudValue(std::to_string(9'000'000'000'001 - damage + 1800)));
+    EXPECT_FALSE(boss().contains("killPlayer"));
+    EXPECT_EQ(text("World.cntText"), "剩余回合:0");
+
+    kill();
+    launch();
+    open("World");
+    EXPECT_EQ(text("World.monsterHPText"), fmt::format("{}/10000000000000", 9'000'000'000'001 - damage));
+    EXPECT_EQ(text("World.sayText"), fmt::format("\n上次造成伤害{}", damage));
+    EXPECT_FALSE(interactable("World.searchBT"));
+}
+
+TEST_F(SharedBoss, TheKillerIsRecordedAndTheBossStaysDead) {
+    begin();
+    frames(1, 1);
+    EXPECT_THAT(log(), HasSubstr("战斗结束"));
+    EXPECT_EQ(boss()["HP"], CloudValue("0"));
+    EXPECT_EQ(boss()["killPlayer"], CloudValue("me"));
+    EXPECT_EQ(player().bossHP, 0);
+
+    wait(24h);
+    open("World");
+    EXPECT_TRUE(interactable("World.searchBT"));
+    call("World.findBoss");
+    EXPECT_EQ(text("World.sayText"), "世界boss已死亡");
+    EXPECT_FALSE(interactable("World.fightBT"));
+}
+
+TEST_F(SharedBoss, TheRewardIsDrawnFromTheBandOfTheSum) {
+    const struct {
+        std::int64_t sum;
+        double draw;
+        int points;
+    } cases[] = {{10'000, 0, 5000},       {999'999, 1, 7999},       {1'000'000, 0, 8000},    {4'999'999, 1, 12'999},
+                 {5'000'000, 0, 13'000},  {9'999'999, 1, 15'999},   {10'000'000, 0, 16'000}, {29'999'999, 1, 19'999},
+                 {30'000'000, 0, 20'000}, {399'999'999, 1, 24'999}, {400'000'000, 1, 0}};
+    Int64 pool;
+    for (const auto& [sum, draw, points] : cases) {
+        SCOPED_TRACE(sum);
+        wait(24h);
+        boss()["HP"] = "1";
+        setSum(sum);
+        begin();
+        random.script({0.5, draw});
+        frames(1, 1);
+        pool += points;
+        EXPECT_EQ(base().STR, sum - 3 + points);
+        EXPECT_EQ(base().attributeSum(), sum + 4 * points);
+        for (const Attribute& attribute : fourAttributes) EXPECT_EQ(saved().*attribute.world, pool);
+    }
+    EXPECT_TRUE(log().ends_with(" <size=65>四维已达最大上限</size>\n"));
+}
+
+TEST_F(SharedBoss, AStoppedFightPaysNothingAndTheNextDayCountsFromZero) {
+    boss()["HP"] = "15000";
+    begin();
+    frames(1, 1);
+    call("World.stopForce");
+    call("World.initWorld");
+    frames(5, 1);
+    EXPECT_TRUE(log().ends_with("点伤害\n今日已参与，请明日再来\n"));
+    EXPECT_EQ(boss()["HP"], CloudValue("15000"));
+    EXPECT_EQ(player().worldSTR, 0);
+
+    wait(24h);
+    call("World.initWorld");
+    random.script({0.5, 0.5});
+    frames(3, 1);
+    EXPECT_EQ(player().endHt, 20'000);
+}
+
+TEST_F(SharedBoss, NothingIsPaidUnlessTheRowIsSaved) {
+    for (int calls = 0; calls <= 2; ++calls) {
+        SCOPED_TRACE(calls);
+        wait(24h);
+        begin();
+        store.callsLeft = calls;
+        frames(3, 1);
+        store.callsLeft = -1;
+        const bool written = calls == 2;
+        EXPECT_EQ(boss()["HP"], CloudValue(written ? "0" : "5000"));
+        EXPECT_EQ(player().worldSTR > 0, written);
+        EXPECT_EQ(player().endHt > 0, written);
+        EXPECT_EQ(prefs().getInt("BossReward"), written);
+        EXPECT_EQ(prefs().getInt("World"), 1);
+    }
+}
+
+TEST_F(SharedBoss, AnUnfitRowFailsTheSearchAndAHugeOneDoesNotOverflow) {
+    boss()["HP"] = "99999999999999999999";
+    open("World");
+    call("World.findBoss");
+    EXPECT_TRUE(interactable("World.searchBT"));
+    EXPECT_FALSE(interactable("World.fightBT"));
+
+    boss()["HP"] = Int64::highest;
+    setSum(4);
+    begin();
+    frames(200, 1);
+    EXPECT_EQ(boss()["HP"], CloudValue("9223372036854775807"));
+}
+
+}  // namespace yunjie::test
