@@ -20,7 +20,8 @@ Page {
         hero {
             down: playerDown.shown && !lock.shown
             title.name: "EndlessMagicDomain.heroName"
-            health { name: lock.shown ? "" : "EndlessMagicDomain.playerHPSlider"; label: "EndlessMagicDomain.playerHPText" }
+            health.name: lock.shown ? "" : "EndlessMagicDomain.playerHPSlider"
+            health.label: "EndlessMagicDomain.playerHPText"
         }
         foe {
             visible: !lock.shown
@@ -31,7 +32,8 @@ Page {
         }
 
         RowLayout {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.pad; topMargin: Theme.gap }
+            anchors { left: parent.left; right: parent.right; margins: Theme.pad }
+            height: Theme.touch
             visible: !lock.shown
 
             Heading { name: "EndlessMagicDomain.currentLvText"; size: Theme.heading; shrink: true }
@@ -58,7 +60,7 @@ Page {
                     shrink: true
                 }
             }
-            Label { name: "EndlessMagicDomain.extText"; size: Theme.small; ink: Theme.gold; shrink: true; Layout.columnSpan: 2 }
+            Hint { name: "EndlessMagicDomain.extText"; ink: Theme.gold; shrink: true; Layout.columnSpan: 2 }
         }
         Hint { name: "EndlessMagicDomain.prizes" }
     }

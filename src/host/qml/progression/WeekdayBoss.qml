@@ -33,7 +33,7 @@ Page {
                     size: 42
                     opacity: today.interactable ? 1 : 0.55
                 }
-                Hint { name: "WorldBoss.boss" + (day.index + 1) + "Text"; size: Theme.tiny; centered: true; shrink: true }
+                Hint { name: `WorldBoss.boss${day.index + 1}Text`; size: Theme.tiny; centered: true; shrink: true }
             }
         }
     }
