@@ -101,6 +101,7 @@ void Bridge::call(const QString& action, int row) {
     Scene* scene = engine.scene();
     if (!scene || scene != shownScene || engine.hasQuit() || !scene->hasAction(action.toStdString())) return;
     scene->call(action.toStdString(), row);
+    Q_EMIT actionCalled();
     sync();
 }
 

@@ -61,6 +61,7 @@ public:
 Q_SIGNALS:
     void sceneChanged();
     void openPanelsChanged();
+    void actionCalled();
 
 private:
     friend class Follower;

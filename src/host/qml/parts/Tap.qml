@@ -26,6 +26,11 @@ Item {
 
     Control { id: control; row: tap.row }
     Timer { id: disarm; interval: 4000 }
+    // Any other action may change what this one would destroy.
+    Connections {
+        target: tap.armed ? Game : null
+        function onActionCalled() { disarm.stop() }
+    }
     MouseArea {
         id: area
         anchors.fill: parent
