@@ -28,8 +28,6 @@ FixedEffect effectOf(const EquiData& piece) {
     return {};
 }
 
-bool isIndex(int value, int count) { return value >= 0 && value < count; }
-
 void addFixedPiece(BarSums& sums, const EquiData& piece) {
     const FixedEffect effect = effectOf(piece);
     sums.multiplier += effect.multiplier;
@@ -84,19 +82,21 @@ Rates setBonuses(const std::vector<EquiData>& bar) {
     return bonuses;
 }
 
+void addPiece(BarSums& sums, const EquiData& piece) {
+    if (piece.isSpecial() || (piece.isEndless && piece.isSynthesis)) {
+        addFixedPiece(sums, piece);
+    } else if (piece.isEndless) {
+        addEndlessPiece(sums, piece);
+    } else if (piece.equiMT == 1) {
+        addTower1Drop(sums, piece);
+    } else {
+        addTower0Drop(sums, piece);
+    }
+}
+
 BarSums fullWalk(const std::vector<EquiData>& bar) {
     BarSums sums{.rates = setBonuses(bar)};
-    for (const EquiData& piece : bar) {
-        if (piece.isSpecial() || (piece.isEndless && piece.isSynthesis)) {
-            addFixedPiece(sums, piece);
-        } else if (piece.isEndless) {
-            addEndlessPiece(sums, piece);
-        } else if (piece.equiMT == 1) {
-            addTower1Drop(sums, piece);
-        } else {
-            addTower0Drop(sums, piece);
-        }
-    }
+    for (const EquiData& piece : bar) addPiece(sums, piece);
     return sums;
 }
 

@@ -19,6 +19,9 @@ namespace Gem {
 constexpr int attack = 0, defence = 1, mana = 2, hp = 3;
 }
 
+/// A saved piece may hold any number where a gem kind, a set type or a slot belongs.
+constexpr bool isIndex(int value, int count) { return value >= 0 && value < count; }
+
 struct BarSums {
     /// By gem kind: from the drops of tower 0, and of tower 1.
     std::array<float, gemKindCount> percent{}, flat{};
@@ -31,6 +34,9 @@ struct BarSums {
 
 /// What each set gives for five different slots worn, or for all seven.
 Rates setBonuses(const std::vector<Data::EquiData>& bar);
+
+/// Adds what one piece gives by itself, without its set.
+void addPiece(BarSums& sums, const Data::EquiData& piece);
 
 /// Every piece counts.
 BarSums fullWalk(const std::vector<Data::EquiData>& bar);

@@ -1,12 +1,11 @@
 // The pieces that won fights drop.
 #include <algorithm>
-#include <cmath>
 
 #include "core/PlayerManager.h"
 #include "core/Towers.h"
 #include "equipment/Equi.h"
 #include "equipment/PieceNames.h"
-#include "platform/Services.h"
+#include "equipment/RoundedDraw.h"
 
 namespace yunjie {
 namespace {
@@ -71,11 +70,6 @@ int rollQuality(EquiData& piece, int area) {
     return grade.completeness;
 }
 
-/// A real draw, rounded to 1 / `scale` with halves to even.
-float roundedDraw(float low, float high, double scale) {
-    return static_cast<float>(std::nearbyint(dice().real(low, high) * scale) / scale);
-}
-
 void rollTower0Values(EquiData& piece, int stage, int completeness) {
     struct Range {
         float low, high;
@@ -117,8 +111,7 @@ void rollTower1Values(EquiData& piece, int stage, int area, int completeness) {
 
 std::string dropName(const EquiData& piece, int completeness) {
     const std::string_view origin = piece.equiMT == 1 ? "<color=#FFB4B4>七罪</color>" : "";
-    std::string gem(equiType[piece.equiClass]);
-    if (piece.equiQuality > 0) gem = fmt::format("<color={}>{}</color>", qualityColors[piece.equiQuality], gem);
+    const std::string gem = inQualityColor(equiType[piece.equiClass], piece.equiQuality);
     return fmt::format("{}{}{}", equiCompleteness[completeness], origin, gem);
 }
 

@@ -1,12 +1,109 @@
+#include "core/PlayerManager.h"
+#include "equipment/Arrange.h"
 #include "equipment/Equi.h"
+#include "equipment/EquiAttributeBonusPanel.h"
+#include "equipment/MoTaShop.h"
+#include "equipment/RowButtons.h"
+#include "equipment/SellAll.h"
+#include "equipment/Shop.h"
+#include "equipment/Synthesis.h"
 #include "platform/Scene.h"
+#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
+namespace {
+
+using enum Panel::Kind;
+
+void wireBag(Scene& scene) {
+    // The bag's page counts the worn pieces too, and a rebirth may have taken some.
+    const auto countWorn = [] { EquiAttributeBonusPanel::single->refreshEquiAttributeBonusPanel(); };
+    scene.addPanel({.name = "Bag", .view = "equipment/Bag", .kind = tab, .opened = countWorn});
+
+    const auto equi = scene.add<Equi>("Equi").shownOn("Bag");
+    EXPOSE(equi, openEqui, bagRows, barRows, backpackCapacity, equipmentDetailedAttributeDisplay, detailIcon, equiName,
+           equiLevel, equiClass, equiQuality, equiFixedAttribute, detailEntries);
+    // No button makes these pieces; the test driver does.
+    EXPOSE(equi, angelGeneration, dingZhi1, dingZhi2, dingZhi3, angelPraiseGeneration, angelTanxiGeneration,
+           endlessEqui0);
+    scene.addPanel({.name = "PieceDetail",
+                    .view = "equipment/PieceDetail",
+                    .kind = dialog,
+                    .parent = "Bag",
+                    .object = &equi->equipmentDetailedAttributeDisplay});
+
+    const auto row = scene.add<EquiTemplateButton>("EquiTemplateButton").shownOn("Bag");
+    EXPOSE(row, equiLock, equiAttribute, equiOn, equiSell);
+    row.readout("barHasRoom", [] { return Object{EquiTemplateButton::barHasRoom()}; });
+
+    const auto arrange = scene.add<Arrange>("Arrange").shownOn("Bag");
+    EXPOSE(arrange, arrangeEqui);
+}
+
+void wireBar(Scene& scene) {
+    scene.addPanel({.name = "Worn", .view = "equipment/Worn", .parent = "Bag"});
+
+    const auto row = scene.add<EquiBarEquiTemplateButton>("EquiBarEquiTemplateButton").shownOn("Worn");
+    EXPOSE(row, equiBurLock, equiAttribute, equiBoost, equiOff);
+    row.readout("fateStone1", [] { return fmt::format("一级命运石x{}", player().FateStone1); });
+    row.readout("fateStone2", [] { return fmt::format("二级命运石x{}", player().FateStone2); });
+
+    const auto bonuses = scene.add<EquiAttributeBonusPanel>("EquiAttributeBonusPanel").shownOn("Worn");
+    EXPOSE(bonuses, refreshEquiAttributeBonusPanel, ADText, APText, DefText, maxHPText, attackIntervalText,
+           criticalRateText, criticalDamageText, dodgeRateText, injuryFreeRateText, hitRateText, brokingRateText,
+           equiSTRText, equiAGIText, equiINTText, equiCONText, equiNumbText);
+}
+
+void wireBulkSales(Scene& scene) {
+    scene.addPanel({.name = "SellAll", .view = "equipment/BulkSales", .parent = "Bag"});
+    const auto sales = scene.add<SellAll>("SellAll").shownOn("SellAll");
+    EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
+
+    using enum SellAll::Lot;
+    const auto preview = [&](const std::string& action, SellAll::Lot lot) {
+        sales.readout(action + "Preview", [lot] { return SellAll::preview(lot); });
+    };
+    preview("equiSellAll", everything);
+    preview("sellAllMT0", tower0);
+    preview("sellAllMT1", tower1);
+    preview("sellAllNotQuality5", belowTopQuality);
+    preview("sellAllNotEndless0", endlessOutsideSlot0);
+}
+
+void wireSynthesis(Scene& scene) {
+    scene.addPanel({.name = "Synthesis", .view = "equipment/Synthesis", .parent = "Bag"});
+    const auto synthesis = scene.add<Synthesis>("Synthesis").startsWith("Synthesis", Renew::atEachOpening);
+    EXPOSE(synthesis, initSynthesis, startSynthesis, startSynthesis1, cells, collectionText, praisesText,
+           fantacyStoneText, praiseButton, sighButton, statusText);
+}
+
+void wireShops(Scene& scene) {
+    scene.addPanel({.name = "Shop", .view = "equipment/Shop", .kind = tab});
+    const auto shop = scene.add<Shop>("Shop").startsWith("Shop", Renew::atEachOpening);
+    EXPOSE(shop, jbShop, jbGo, jbShopButton, jbText, jbCntText, jb1, jb2, jb3, jb4, jb5, jbButton1, jbButton2,
+           jbButton3, jbButton4);
+    EXPOSE(shop, zsShop, zsGo, zsShopButton, zsText, zsCntText, zs1, zs2, zs3, zs4, zs5, zs6, zsButton1, zsButton2,
+           zsButton3, zsButton4, zsButton5);
+    EXPOSE(shop, wjShop, wjGo, wjShopButton, wjText, wjCntText, wjMy1, wjMy2, wjMy3, wjBuy1, wjBuy2, wjBuy3,
+           wjMyButton1, wjMyButton2, wjMyButton3, wjMyButton5, wjMyButton6, wjBuyButton1, wjBuyButton2, wjBuyButton3,
+           wjBuyButton4);
+    shop.readout("fateStoneLock", [] { return lockLabel(player().isPassMT0, "征服迷惘后开启"); });
+
+    scene.addPanel({.name = "MoTaShop", .view = "equipment/TowerShop", .kind = dialog, .parent = "Shop"});
+    const auto towerShop = scene.add<MoTaShop>("MoTaShop").startsWith("MoTaShop", Renew::atEachOpening);
+    EXPOSE(towerShop, refreshYYS, mt1shop, mtText, yysText, mtButton1);
+    towerShop.readout("soulDamage", [] { return fmt::format("灵魂伤害:{}", player().lingHunShangHai); });
+}
+
+}  // namespace
 
 void wireEquipment(Scene& scene) {
-    const auto equi = scene.add<Equi>("Equi");
-    EXPOSE(equi, openEqui, backpackCapacity);
+    wireBag(scene);
+    wireBar(scene);
+    wireBulkSales(scene);
+    wireSynthesis(scene);
+    wireShops(scene);
 }
 
 }  // namespace yunjie

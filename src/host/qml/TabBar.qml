@@ -56,7 +56,8 @@ Rectangle {
 
         Entry { icon: "fight"; title: "战斗" }
         Entry { panel: "Hero"; icon: "hero"; title: "角色"; badge: "PlayerADD.hasPoints" }
-
+        Entry { panel: "Bag"; icon: "bag"; title: "背包" }
+        Entry { panel: "Shop"; icon: "shop"; title: "商店" }
         Entry { panel: "Challenges"; icon: "challenge"; title: "挑战" }
         Entry { panel: "More"; icon: "more"; title: "更多" }
     }

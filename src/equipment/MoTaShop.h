@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+/// The tower shop, which turns yin-yang stones into soul damage. It leaves saving to the fight's next pause.
+class MoTaShop : public Component {
+public:
+    void start() override { refreshYYS(); }
+
+    void refreshYYS();
+    void mt1shop();
+
+    Label mtText, yysText;
+    Button mtButton1;
+};
+
+}  // namespace yunjie

@@ -1,0 +1,63 @@
+#include "equipment/SellAll.h"
+
+#include "core/PlayerSaveProgress.h"
+#include "core/Rewards.h"
+#include "equipment/Equi.h"
+
+namespace yunjie {
+namespace {
+
+using Data::EquiData;
+
+constexpr int topQuality = 5;
+
+bool takes(SellAll::Lot lot, const EquiData& piece) {
+    using enum SellAll::Lot;
+    if (piece.equiLock) return false;
+    // Of the special pieces the filters spare this one alone.
+    const bool spared = piece.isSynthesis || piece.equiLevel == PieceCode::angelShelter;
+    const bool forGold = !spared && !piece.isEndless;
+    switch (lot) {
+        case everything: return true;
+        case tower0: return forGold && piece.equiMT == 0;
+        case tower1: return forGold && piece.equiMT == 1;
+        case belowTopQuality: return forGold && piece.equiQuality != topQuality;
+        case endlessOutsideSlot0: return !spared && piece.isEndless && piece.equiClass != 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+void payFor(const EquiData& piece) {
+    if (piece.isEndless) {
+        player().EndlessMoney += piece.equiMoney;
+    } else {
+        paySaleInGold(piece.equiMoney);
+    }
+}
+
+std::string SellAll::preview(Lot lot) {
+    int pieces = 0, precious = 0;
+    for (const EquiData& piece : player().playerEquies) {
+        if (!takes(lot, piece)) continue;
+        ++pieces;
+        if (piece.isSpecial() || piece.isSynthesis) ++precious;
+    }
+    if (pieces == 0) return "没有可出售的装备";
+    const std::string count = fmt::format("将出售{}件", pieces);
+    return precious == 0 ? count : fmt::format("{}，<color=red>含{}件特殊或合成装备</color>", count, precious);
+}
+
+void SellAll::sell(Lot lot) {
+    const auto taken = [lot](const EquiData& piece) { return takes(lot, piece); };
+    for (const EquiData& piece : player().playerEquies) {
+        if (taken(piece)) payFor(piece);
+    }
+    std::erase_if(player().playerEquies, taken);
+    // Before the save, which may fail: a row must never stand for another piece than it shows.
+    Equi::single->openEqui();
+    save();
+}
+
+}  // namespace yunjie

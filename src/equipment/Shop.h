@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+
+namespace yunjie {
+
+/// The gold (jb), diamond (zs) and endless (wj) shops, a tab each. Every answer goes into the tab's status text.
+class Shop : public Component {
+public:
+    void start() override { jbShop(); }
+
+    void jbShop();
+    void zsShop();
+    void wjShop();
+
+    // Combat values. The fifth good settles a debt of diamonds: it sets them to 0, whatever they were.
+    void jb1();
+    void jb2();
+    void jb3();
+    void jb4();
+    void jb5();
+
+    // Allocated points, endless coins and gold.
+    void zs1();
+    void zs2();
+    void zs3();
+    void zs4();
+    void zs5();
+    void zs6();
+
+    // Open a wooden, an iron or a gold box.
+    void wjMy1();
+    void wjMy2();
+    void wjMy3();
+
+    // One fate stone, a gold box for lesser ones, a hundred fate stones.
+    void wjBuy1();
+    void wjBuy2();
+    void wjBuy3();
+
+    Object jbGo, zsGo, wjGo;
+    Button jbShopButton, zsShopButton, wjShopButton;
+    Label jbText, zsText, wjText;
+    Label jbCntText, zsCntText, wjCntText;
+
+    /// Their labels count the three kinds of box, and the two of fate stone.
+    Button wjMyButton1, wjMyButton2, wjMyButton3, wjMyButton5, wjMyButton6;
+
+    // The goods' buttons are always live: a refusal says what is missing.
+    Button jbButton1, jbButton2, jbButton3, jbButton4;
+    Button zsButton1, zsButton2, zsButton3, zsButton4, zsButton5;
+    Button wjBuyButton1, wjBuyButton2, wjBuyButton3, wjBuyButton4;
+
+private:
+    /// Where the gold tab and the diamond tab differ.
+    struct Till {
+        std::string_view currency;
+        Int64& balance;
+        Label& balanceText;
+        Label& status;
+
+        void showBalance() const;
+    };
+
+    struct Good {
+        Int64 price;
+        Int64& raised;
+        Int64 amount;
+        std::string_view success;
+    };
+
+    Till goldTab();
+    Till diamondTab();
+    void choose(std::size_t tab);
+    void buy(const Till& till, const Good& good);
+
+    void showEndlessCounts();
+    void openBox(int box, Int32& held, std::string_view material);
+    void buyFateStones(int stones, Int64 price, std::string_view refusal, std::string_view success);
+    void closeEndlessDeal(std::string_view success);
+};
+
+}  // namespace yunjie

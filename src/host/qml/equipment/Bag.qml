@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "背包"
+    icon: "bag"
+    isTab: true
+    trailing: [
+        Hint { words: "点装备看详情"; size: Theme.tiny },
+        Label { name: "Equi.backpackCapacity" }
+    ]
+
+    Control { id: barHasRoom; name: "EquiTemplateButton.barHasRoom" }
+
+    WornStrip { full: !barHasRoom.shown }
+    Columns {
+        columns: 3
+
+        Button { action: "Arrange.arrangeEqui"; icon: "sort"; text: "整理" }
+        Button { action: "Panels.SellAll"; icon: "sell"; text: "批量出售" }
+        Button { action: "Panels.Synthesis"; icon: "synthesis"; text: "合成" }
+    }
+    RowList {
+        id: pieces
+        name: "Equi.bagRows"
+        whyEmpty: "背包是空的。\n在迷惘和罪域获胜有机会掉落装备，无尽商店的宝箱也能开出装备。"
+        delegate: PieceRow {
+            id: piece
+            list: pieces.name
+            detailAction: "EquiTemplateButton.equiAttribute"
+            lockAction: "EquiTemplateButton.equiLock"
+
+            Control { id: price; name: piece.list; row: piece.index; field: "price" }
+            Control { id: rare; name: piece.list; row: piece.index; field: "rare" }
+            RowButton { action: "EquiTemplateButton.equiOn"; row: piece.index; interactable: barHasRoom.shown; text: "装备" }
+            RowButton {
+                implicitWidth: 76
+                action: "EquiTemplateButton.equiSell"
+                row: piece.index
+                interactable: !piece.locked
+                text: "出售"
+                detail: piece.locked ? "已锁定" : price.text
+                confirm: rare.shown ? "卖掉这件" : ""
+            }
+        }
+    }
+    Scrubber { view: pieces }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// One good on a shelf: what it gives over what it costs. `lock` names a label that, while shown, says what opens it.
+Tap {
+    id: good
+    property string icon
+    property string gives: control.text
+    property string note
+    property string currency
+    property string price
+    property alias lock: lockControl.name
+    readonly property bool locked: lock !== "" && lockControl.shown
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    implicitHeight: 120
+
+    Control { id: lockControl }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: good.pressed ? Theme.raised : Theme.card
+        border.color: Theme.line
+    }
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: 2
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Icon { anchors.centerIn: parent; name: good.icon; size: good.height < 170 ? 56 : good.width < 160 ? 76 : 100; opacity: good.locked ? 0.5 : 1 }
+        }
+        Label { words: good.gives; size: good.width > 160 ? Theme.body : Theme.small; bold: true; centered: true }
+        Hint { visible: words !== ""; words: good.locked ? lockControl.text : good.note; size: Theme.tiny; centered: true; shrink: true }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 2
+            implicitHeight: 30
+            radius: height / 2
+            color: Theme.well
+            border.color: Theme.deepGold
+
+            Chip {
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - Theme.gap)
+                icon: good.locked ? "lock" : good.currency
+                words: good.price
+                ink: Theme.gold
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "商店"
+    icon: "shop"
+    isTab: true
+
+    // The contents of one tab, under the player's balance and the shopkeeper's last words.
+    component Counter: ColumnLayout {
+        id: counter
+        property string key
+        property string currency
+
+        visible: contents.shown
+        spacing: Theme.gap
+
+        Control { id: contents; name: "Shop." + counter.key + "Go" }
+        RowLayout {
+            Layout.fillHeight: false
+            spacing: 10
+
+            Icon { name: counter.currency; size: 44 }
+            ColumnLayout {
+                spacing: 0
+
+                Heading { name: "Shop." + counter.key + "CntText"; size: Theme.heading; shrink: true; Layout.preferredHeight: 26 }
+                Label { name: "Shop." + counter.key + "Text"; shrink: true; Layout.preferredHeight: 22 }
+            }
+        }
+    }
+    component Shelf: Columns { Layout.fillHeight: true }
+    component ForGold: Good { currency: "gold" }
+    component ForDiamonds: Good { currency: "diamond"; price: "5000钻石" }
+    component Box: Good { price: "打开一个" }
+    component FateStones: Good { icon: "fateStone1"; currency: "endlessCoin"; lock: "Shop.fateStoneLock"; note: "用于强化装备" }
+
+    TabStrip {
+        Tab { action: "Shop.jbShop"; name: "Shop.jbShopButton"; text: "金币商店" }
+        Tab { action: "Shop.zsShop"; name: "Shop.zsShopButton"; text: "钻石商店" }
+        Tab { action: "Shop.wjShop"; name: "Shop.wjShopButton"; text: "无尽商店" }
+    }
+    Counter {
+        key: "jb"
+        currency: "gold"
+
+        Shelf {
+            ForGold { action: "Shop.jb1"; name: "Shop.jbButton1"; icon: "attack"; gives: "攻击+4000"; price: "50000金币" }
+            ForGold { action: "Shop.jb2"; name: "Shop.jbButton2"; icon: "defence"; gives: "防御+2000"; price: "50000金币" }
+            ForGold { action: "Shop.jb3"; name: "Shop.jbButton3"; icon: "mana"; gives: "法力+2000"; price: "50000金币" }
+            ForGold { action: "Shop.jb4"; name: "Shop.jbButton4"; icon: "health"; gives: "生命值+1亿"; price: "1000000金币" }
+        }
+        Button {
+            action: "Shop.jb5"
+            icon: "warning"
+            text: "偿还欠呗：把钻石变为0"
+            detail: "50000000金币，现有的钻石也会清零"
+            confirm: "花50000000金币，把钻石清零"
+        }
+    }
+    Counter {
+        key: "zs"
+        currency: "diamond"
+
+        Shelf {
+            ForDiamonds { action: "Shop.zs1"; name: "Shop.zsButton1"; icon: "strength"; gives: "力量加点+4000" }
+            ForDiamonds { action: "Shop.zs2"; name: "Shop.zsButton2"; icon: "agility"; gives: "敏捷加点+4000" }
+            ForDiamonds { action: "Shop.zs3"; name: "Shop.zsButton3"; icon: "constitution"; gives: "体质加点+4000" }
+            ForDiamonds { action: "Shop.zs4"; name: "Shop.zsButton4"; icon: "intelligence"; gives: "智力加点+4000" }
+            ForDiamonds { action: "Shop.zs5"; name: "Shop.zsButton5"; icon: "endlessCoin"; gives: "无尽币+100000"; price: "10000钻石" }
+            ForDiamonds { action: "Shop.zs6"; icon: "gold"; gives: "金币+5000000"; price: "100000钻石" }
+        }
+    }
+    Counter {
+        key: "wj"
+        currency: "endlessCoin"
+
+        Shelf {
+            columns: 3
+
+            Box { action: "Shop.wjMy1"; name: "Shop.wjMyButton1"; icon: "box1"; note: "1到5号位，没有免伤" }
+            Box { action: "Shop.wjMy2"; name: "Shop.wjMyButton2"; icon: "box2"; note: "1到6号位无尽装备" }
+            Box { action: "Shop.wjMy3"; name: "Shop.wjMyButton3"; icon: "box3"; note: "0到6号位无尽装备" }
+
+            FateStones { action: "Shop.wjBuy1"; name: "Shop.wjBuyButton1"; gives: "一级命运石+1"; price: "10000无尽币" }
+            FateStones { action: "Shop.wjBuy3"; name: "Shop.wjBuyButton3"; gives: "一级命运石+100"; price: "1000000无尽币" }
+            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: "金宝箱+1"; note: "用宝箱兑换"; price: "50木箱+25铁箱" }
+        }
+        Columns {
+            Chip { icon: "fateStone1"; name: "Shop.wjMyButton5" }
+            Chip { icon: "fateStone2"; name: "Shop.wjMyButton6" }
+        }
+    }
+    Tile { action: "Panels.MoTaShop"; icon: "yinYangStone"; title: "魔塔商店"; blurb: "用阴阳石淬魂，提升灵魂伤害" }
+}

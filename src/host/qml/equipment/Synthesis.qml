@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+ScrollPage {
+    title: "合成"
+    icon: "synthesis"
+
+    component Product: RowLayout {
+        id: product
+        property string icon
+        property string title
+        property string gives
+        property string needs
+
+        spacing: Theme.pad
+
+        Icon { name: product.icon; size: 72 }
+        ColumnLayout {
+            spacing: 0
+
+            RowLayout {
+                Label { words: "<color=#00FBFD>" + product.title + "</color>"; size: Theme.heading; bold: true }
+                Hint { words: product.gives; ink: Theme.gold; Layout.fillWidth: false }
+            }
+            Hint { words: product.needs }
+        }
+    }
+
+    Hint { name: "Synthesis.statusText"; shrink: true }
+    Card {
+        Product {
+            icon: "piece10001"
+            title: "大天使的赞颂"
+            gives: "四率+200%"
+            needs: "需要四套无尽装备的0到6号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。"
+        }
+        CollectionGrid {}
+        Control { id: collected; name: "Synthesis.collectionText" }
+        Button {
+            action: "Synthesis.startSynthesis"
+            name: "Synthesis.praiseButton"
+            text: "合成赞颂"
+            detail: collected.text
+            confirm: "消耗所有未锁定的无尽装备"
+            primary: true
+        }
+    }
+    Card {
+        Product {
+            icon: "piece10002"
+            title: "大天使的叹息"
+            gives: "四率+8000%"
+            needs: "消耗恰好7件强化到+900的赞颂和30颗幻石。多于7件时，请先锁定多余的。"
+        }
+        Columns {
+            Chip { icon: "piece10001"; name: "Synthesis.praisesText"; size: Theme.body }
+            Chip { icon: "phantomStone"; name: "Synthesis.fantacyStoneText"; size: Theme.body }
+        }
+        Button {
+            action: "Synthesis.startSynthesis1"
+            name: "Synthesis.sighButton"
+            text: "合成叹息"
+            detail: "幻石来自每日首领"
+            confirm: "消耗7件赞颂和30颗幻石"
+            primary: true
+        }
+    }
+}
