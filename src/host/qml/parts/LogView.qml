@@ -24,6 +24,7 @@ Rectangle {
         anchors { fill: parent; margins: Theme.gap }
         spacing: 0
         onCountChanged: Qt.callLater(follow)
+        onHeightChanged: Qt.callLater(follow)
         delegate: Label {
             required property int index
             width: lines.width
