@@ -18,6 +18,8 @@ std::unique_ptr<Scene> makeGameScene() {
     wireTowerMaster(*scene);
     wireAds(*scene);
     wireTrials(*scene);
+    wireBoards(*scene);
+    wireShelters(*scene);
     // Last, so that these dialogs lie on top.
     wireFirstRun(*scene);
     return scene;

@@ -27,6 +27,8 @@ void wireTowerMaster(Scene& scene);
 void wireAds(Scene& scene);
 void wireAdsQuestion(Scene& scene);
 void wireTrials(Scene& scene);
+void wireBoards(Scene& scene);
+void wireShelters(Scene& scene);
 void wireFirstRun(Scene& scene);
 
 }  // namespace yunjie

@@ -42,11 +42,13 @@ Future<std::invoke_result_t<Work>> FakeStore::later(Work work) {
 }
 
 void FakeStore::answerAll() {
-    while (!waiting.empty()) {
-        const auto answer = std::move(waiting.front());
-        waiting.pop_front();
-        answer();
-    }
+    while (!waiting.empty()) answerOne();
+}
+
+void FakeStore::answerOne() {
+    const auto answer = std::move(waiting.at(0));
+    waiting.pop_front();
+    answer();
 }
 
 std::string FakeStore::add(const std::string& className, CloudFields fields) {

@@ -26,6 +26,9 @@ public:
     /// Answers the waiting calls, and those that follow from them.
     void answerAll();
 
+    /// Answers the call that has waited longest, and leaves its task at the next.
+    void answerOne();
+
     Future<std::optional<User>> currentUser() override;
     Future<User> signIn(const std::string& name, const std::string& password) override;
     Future<User> signInAsGuest() override { return signIn("guest", ""); }

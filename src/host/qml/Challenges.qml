@@ -26,6 +26,12 @@ ScrollPage {
 
     Heading { words: "与众同行" }
     Tile {
+        action: "Panels.PaiHang"
+        icon: "leaderboard"
+        title: "排行榜"
+        blurb: "每日按名次领奖，与前十名切磋"
+    }
+    Tile {
         action: "LimitRecCnt.world"
         lock: "LimitRecCnt.worldLock"
         icon: "worldBoss"

@@ -19,14 +19,5 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
 
     Scrolling { view: list }
-    Column {
-        parent: list
-        anchors.centerIn: parent
-        width: parent.width - 4 * Theme.pad
-        visible: list.count === 0 && list.whyEmpty !== ""
-        spacing: Theme.gap
-
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "empty"; size: 48; opacity: 0.6 }
-        Hint { width: parent.width; words: list.whyEmpty; centered: true }
-    }
+    WhyEmpty { parent: list; visible: list.count === 0 && list.whyEmpty !== ""; words: list.whyEmpty }
 }

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "排行榜"
+    icon: "leaderboard"
+    trailing: Chip { icon: "adCard"; name: "Purse.adCard" }
+
+    Control { id: floors; name: "PaiHang.go1" }
+    Control { id: rebirths; name: "PaiHang.go2" }
+    Control { id: banned; name: "PaiHang.banned" }
+    Control { id: rewardHint; name: "PaiHang.rewardHint" }
+    Control { id: duelHint; name: "PaiHang.duelHint" }
+
+    TabStrip {
+        Tab { action: "PaiHang.change"; name: "PaiHang.bt1"; text: "无尽榜" }
+        Tab { action: "PaiHang.change1"; name: "PaiHang.bt2"; text: "转生榜" }
+    }
+    Board {
+        visible: floors.shown
+        rules: "每日奖励：第1名10万无尽币、50星石；第2、3名8万无尽币和25、15星石；第4至10名5万无尽币；其余2金宝箱。15转起计入层数。"
+
+        Button {
+            action: "PaiHang.randFight"
+            text: "切磋"
+            icon: "duel"
+            detail: duelHint.text
+        }
+        Button {
+            action: "PaiHang.getReward"
+            name: "PaiHang.rewardBt"
+            text: "领取奖励"
+            icon: "box3"
+            detail: rewardHint.text
+            primary: true
+        }
+    }
+    Board {
+        visible: rebirths.shown
+        suffix: "1"
+        whyEmpty: banned.shown ? "账号已被封禁，无法查看转生榜。" : ""
+        rules: "按转生次数排名，没有奖励。"
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+Page {
+    title: "切磋"
+    icon: "duel"
+
+    Control { id: rival; name: "PaihangFight.rival" }
+
+    Duel {
+        hero {
+            title.name: "PaihangFight.heroName"
+            health { name: rival.shown ? "PaihangFight.playerHPSlider" : ""; label: "PaihangFight.playerHPText" }
+        }
+        foe {
+            visible: rival.shown
+            picture.asset: "monsters/rival"
+            title.name: "PaihangFight.monsterNameText"
+            health { name: "PaihangFight.monsterHPSlider"; label: "PaihangFight.monsterHPText" }
+        }
+    }
+    LogView { name: "PaihangFight.fightText"; whyEmpty: "从无尽榜前十名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。" }
+    Hint { words: "留在本页可以反复切磋；离开后，每12小时才能进入一次。"; centered: true }
+    Columns {
+        Button { action: "PaihangFight.stopForce"; name: "PaihangFight.stopButton"; text: "停止" }
+        Button { action: "PaihangFight.initData"; text: "抽取对手"; icon: "duel"; primary: true }
+    }
+}

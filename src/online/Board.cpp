@@ -1,0 +1,116 @@
+#include "online/Board.h"
+
+#include "core/PlayerManager.h"
+#include "online/Names.h"
+
+namespace yunjie {
+
+using Save = Data::PlayerSaveData;
+using Column = std::array<Text, topPlaces>;
+
+struct BoardRules {
+    HoursWindow window;
+    const std::string& field;
+    bool closedToCheats;
+
+    // Where the save record keeps the board.
+    Column Save::*names, Save::*scores;
+    Int32 Save::*ownRank;
+    Text Save::*ownScore;
+
+    /// Takes the place's numeral, the name and the score.
+    std::string_view line;
+    /// Both take the rank and the score.
+    std::string_view ranked, unranked;
+};
+
+const BoardRules floorBoard{
+    .window = {"EndlessLvNewPaiHangDate", std::chrono::hours(6)},
+    .field = floorField,
+    .closedToCheats = false,
+    .names = &Save::names,
+    .scores = &Save::endlessLvs,
+    .ownRank = &Save::myLv,
+    .ownScore = &Save::myEndless,
+    .line = "排名{0}:{1}-{2}层",
+    .ranked = "我的排名:{0}-层数{1}",
+    .unranked = "我的排名:100+层数{1}",
+};
+
+const BoardRules rebirthBoard{
+    .window = {"EndlessLvNewPaiHangDate1", std::chrono::hours(6)},
+    .field = rebirthsField,
+    .closedToCheats = true,
+    .names = &Save::names1,
+    .scores = &Save::reinCnt,
+    .ownRank = &Save::myLv1,
+    .ownScore = &Save::myRein,
+    .line = "{1}-{2}转",
+    .ranked = "我的排名:{0}-{1}转",
+    .unranked = "我的排名:100+ {1}转",
+};
+
+namespace {
+
+constexpr int rankedPlaces = 100;
+constexpr int neverFetched = 0, beyondTheRanks = 100'001;
+
+constexpr std::array<std::string_view, topPlaces> numerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+
+/// Writes nothing until every row has been read, so an unfit row leaves the old board whole.
+void keep(const BoardRules& rules, const std::vector<Row>& rows, const std::string& ownId) {
+    Column names, scores;
+    int ownRank = beyondTheRanks;
+    Text ownScore = player().*rules.ownScore;
+    for (int place = 0; const Row& row : rows) {
+        if (place < topPlaces) {
+            names[place] = shortened(row.text("userName"));
+            scores[place] = shortened(row.text(rules.field));
+        }
+        ++place;
+        if (row.text("userId") != ownId) continue;
+        ownRank = place;
+        ownScore = shortened(row.text(rules.field));
+    }
+    player().*rules.names = std::move(names);
+    player().*rules.scores = std::move(scores);
+    player().*rules.ownRank = ownRank;
+    player().*rules.ownScore = std::move(ownScore);
+}
+
+}  // namespace
+
+const HoursWindow& Board::window() const { return rules.window; }
+
+Task<bool> Board::refresh() {
+    if (rules.closedToCheats && player().ban) co_return false;
+    const DateTime began = now();
+    const bool stale = rules.window.due();
+    if (stale) {
+        const std::string id = co_await playerId();
+        const std::vector<Row> rows = co_await findBest(rules.field, rankedPlaces);
+        keep(rules, rows, id);
+        rules.window.use(began);
+    }
+    draw();
+    co_return stale;
+}
+
+Task<> Board::refreshForce() { return forced.run(rules.window, status, refreshButton, refresh()); }
+
+void Board::draw() {
+    const Save& save = player();
+    for (int place = 0; place < topPlaces; ++place) {
+        const Text& name = (save.*rules.names)[place];
+        if (!name) continue;
+        const Text& score = (save.*rules.scores)[place];
+        lines[place].text =
+            fmt::format(fmt::runtime(rules.line), numerals[place], shownName(*name), shownName(score.str()));
+    }
+    const int rank = save.*rules.ownRank;
+    const bool isRanked = rank != neverFetched && rank != beyondTheRanks;
+    const std::string score = shownName((save.*rules.ownScore).str());
+    ownLine.text = fmt::format(fmt::runtime(isRanked ? rules.ranked : rules.unranked), rank, score);
+}
+
+}  // namespace yunjie

@@ -1,0 +1,72 @@
+// The shelters' panel (庇护所): the player joins one of eight, strengthens it with the other members, and has its
+// bonuses and its shop.
+#pragma once
+
+#include "online/ForcedRefresh.h"
+#include "online/ShelterRow.h"
+#include "online/Shelters.h"
+#include "platform/Component.h"
+
+namespace yunjie {
+
+class Help : public Component {
+public:
+    Help();
+
+    // The list and the bonuses: Help.cpp.
+    void start() override;
+    Task<> getHelp() { co_await fetchList(); }
+    Task<> refreshForce() { return forced.run(shelterListWindow, refreshSayText, refreshBt, fetchList()); }
+    /// Fills the panel from the last fetch, and writes a member's bonuses into the save record.
+    void initHelpPanel();
+    /// Adds a row for shelter 1. The store seeds all eight itself, so no button leads here.
+    Task<> initHelp();
+
+    // Joining and leaving: HelpMembership.cpp.
+    Task<> join(int number);
+    Task<> leave();
+
+    // Strengthening, and what it earns: HelpStrengthening.cpp.
+    Task<> strHelp();
+    Task<> str1Help();
+    /// Says the player's grade.
+    void reward();
+    void buy(const ShelterGood& good);
+    void refreshShop();
+
+    struct Door {
+        Label caption;
+        Button joinButton;
+    };
+    std::array<Door, shelterCount> doors;
+    Label sayText, refreshSayText, rewardSayText;
+    Button refreshBt, leaveButton, rewardButton, strBt, shopButton{.interactable = false};
+
+    Label strText;
+    Button strBt1, strBt5;
+
+    struct Shelf {
+        Label levelText, effectText;
+        Button upButton;
+    };
+    std::array<Shelf, shelterGoods.size()> shelves;
+    Label helpShopSayText, helpShopMoneyText;
+
+private:
+    struct Offer;
+
+    Task<bool> fetchList();
+    void fillAsMemberOf(const ShelterRow& shelter);
+    /// Ends a join or a leave, whether granted or refused.
+    void sayAndSave(std::string text);
+    Task<> strengthen(Offer offer, Button& button);
+
+    /// The last fetch, and who made it.
+    std::vector<ShelterRow> helpList;
+    std::string userId;
+
+    ForcedRefresh forced;
+    OneAtATime moving, strengthening;
+};
+
+}  // namespace yunjie

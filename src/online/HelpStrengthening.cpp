@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "core/Gates.h"
+#include "core/PlayerSaveProgress.h"
+#include "online/Help.h"
+
+namespace yunjie {
+namespace {
+
+constexpr int goldPerPoint = 1'000'000, diamondsPerPoint = 10'000;
+
+/// A shelter gains one point's worth, however many points the member pays for.
+CloudFields raisedTotals(const ShelterRow& shelter) {
+    const Int64 gold = shelter.number("totalMoney") + goldPerPoint;
+    const Int64 diamonds = shelter.number("totalDiamond") + diamondsPerPoint;
+    CloudFields fields{{"totalMoney", toText(gold)}, {"totalDiamond", toText(diamonds)}};
+    for (int level = 1; level <= topShelterLevel; ++level) {
+        if (gold >= shelterLevels[level].gold && diamonds >= shelterLevels[level].diamonds) fields["helpLv"] = level;
+    }
+    return fields;
+}
+
+/// The player may have spent some of it while the row was being saved.
+void takeUpTo(Int64& holding, Int64 price) { holding = std::max<Int64>(holding - price, 0); }
+
+}  // namespace
+
+struct Help::Offer {
+    int points;
+    std::string_view name;
+
+    Int64 gold() const { return points * goldPerPoint; }
+    Int64 diamonds() const { return points * diamondsPerPoint; }
+    bool affordable() const { return player().playerData.money >= gold() && player().playerData.diamond >= diamonds(); }
+};
+
+Task<> Help::strHelp() { return strengthen({1, "强化"}, strBt1); }
+
+Task<> Help::str1Help() { return strengthen({5, "超级强化"}, strBt5); }
+
+Task<> Help::strengthen(Offer offer, Button& button) {
+    const auto turn = strengthening.tryEnter();
+    if (!turn || !shelterGate.open() || player().helpIdForMe == noShelter) co_return;
+    const auto refusedAsTooPoor = [&] {
+        if (offer.affordable()) return false;
+        strText.text = "资源不足,强化失败";
+        return true;
+    };
+    if (refusedAsTooPoor()) co_return;
+    const DateTime began = now();
+    if (shelterStrengthening.usedOn(began)) {
+        strText.text = "今日已经强化过庇护所啦!";
+        co_return;
+    }
+
+    co_await playerId();
+    const ShelterRow shelter = co_await existingShelter(player().helpIdForMe);
+    if (refusedAsTooPoor()) co_return;
+    const CloudFields totals = raisedTotals(shelter);
+    co_await cloud().update(shelterClass, shelter.id, totals);
+
+    Data::PlayerSaveData& record = player();
+    takeUpTo(record.playerData.money, offer.gold());
+    takeUpTo(record.playerData.diamond, offer.diamonds());
+    record.helpContribute += offer.points;
+    button.interactable = false;
+    strText.text = fmt::format("{}庇护所成功,获得庇护所贡献{}点\n", offer.name, offer.points);
+    if (record.helpContribute >= gradeB.points) {
+        record.helpShopMoney += offer.points;
+        strText.text += fmt::format("庇护所贡献达到B级,额外获得庇护石x{}\n", offer.points);
+    }
+    // Before the save, which may fail: the day is used either way.
+    shelterStrengthening.use(began);
+    save();
+}
+
+void Help::reward() {
+    rewardSayText.text = fmt::format("当前庇护所贡献等级为:{}", gradeOf(player().helpContribute).letter);
+}
+
+void Help::buy(const ShelterGood& good) {
+    Int32& level = player().*good.level;
+    const Int64 price = ShelterGood::priceAt(level);
+    if (level >= ShelterGood::topLevel) {
+        helpShopSayText.text = "已达满级";
+    } else if (player().helpShopMoney < price) {
+        helpShopSayText.text = fmt::format("需要{}颗庇护石", price);
+    } else {
+        player().helpShopMoney -= price;
+        ++level;
+        helpShopSayText.text = "升级成功";
+    }
+    refreshShop();
+}
+
+void Help::refreshShop() {
+    helpShopMoneyText.text = fmt::format("庇护石:{}", player().helpShopMoney);
+    for (std::size_t index = 0; index < shelves.size(); ++index) {
+        const ShelterGood& good = shelterGoods[index];
+        const Int32 level = player().*good.level;
+        shelves[index].levelText.text = fmt::format("{}级", level);
+        shelves[index].effectText.text = fmt::format(fmt::runtime(good.effect), good.perLevel * level);
+    }
+}
+
+}  // namespace yunjie

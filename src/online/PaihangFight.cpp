@@ -1,0 +1,72 @@
+#include "online/PaihangFight.h"
+
+#include "combat/Blows.h"
+#include "online/Names.h"
+#include "online/StatsRow.h"
+
+namespace yunjie {
+namespace {
+
+/// Both sides are made of nothing but the sum of their four attributes.
+void arm(auto& fighter, Int64 attributeSum) {
+    fighter.AD = attributeSum * 100;
+    fighter.Def = attributeSum * 50;
+    fighter.HP = fighter.maxHP = attributeSum * 10'000;
+    fighter.attackInterval = 0.3f;
+}
+
+void strike(FightLog& log, std::string_view name, const auto& attacker, auto& defender) {
+    const Int64 plain = attackOverDefence(attacker.AD, defender.Def);
+    const Int64 damage = toInt64(toFloat(plain) * dice().real(0.8f, 1.2f));
+    defender.HP -= damage;
+    floorAtZero(defender.HP);
+    logHeavyHit(log, name, damage);
+}
+
+void showHealth(const auto& fighter, Label& text, Slider& gauge) {
+    text.text = fmt::format("{}/{}", fighter.HP, fighter.maxHP);
+    gauge.show(fighter.HP, fighter.maxHP);
+}
+
+}  // namespace
+
+Task<> PaihangFight::initData() {
+    const std::vector<Row> best = co_await findBest(floorField, topPlaces);
+    if (best.empty()) co_return;
+    const Row& rival = best[dice().integer(0, static_cast<int>(best.size()))];
+    const Int64 rivalSum = rival.number("baseAtt");
+    monsterData.name = shortened(rival.text("userName"));
+    arm(monsterData, rivalSum);
+    arm(playerData, ownAttributeSum());
+    setEnabled(true);
+}
+
+void PaihangFight::updateUI() {
+    monsterNameText.text = literal(monsterData.name);
+    showHealth(monsterData, monsterHPText, monsterHPSlider);
+    showHealth(playerData, playerHPText, playerHPSlider);
+}
+
+void PaihangFight::playerFightLogic() {
+    if (!swingIsDue(playerData)) return;
+    if (playerData.HP > 0 && monsterData.HP > 0) strike(fightText, heroName(), playerData, monsterData);
+    playerData.attackTiming = 0;
+}
+
+void PaihangFight::monsterFightLogic() {
+    if (monsterData.HP <= 0 || !swingIsDue(monsterData)) return;
+    strike(fightText, literal(monsterData.name), monsterData, playerData);
+    monsterData.attackTiming = 0;
+}
+
+void PaihangFight::winOrLoseJudgment() {
+    if (playerData.HP > 0 && monsterData.HP > 0) return;
+    const std::string rival = literal(monsterData.name);
+    if (playerData.HP <= 0) fightText.add(" <color=yellow><size=65>你被{}揍死了</size></color>\n", rival);
+    if (monsterData.HP <= 0) fightText.add(" <color=yellow><size=65>成功锤死{}</size></color>\n", rival);
+    // No frame follows that would show the last blow.
+    updateUI();
+    halt();
+}
+
+}  // namespace yunjie

@@ -1,0 +1,81 @@
+// The tables of the shelters (庇护所): their levels and bonuses, a member's grades, and the shop's goods.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/Limits.h"
+#include "core/SaveData.h"
+
+namespace yunjie {
+
+constexpr int shelterCount = 8, noShelter = 0;
+
+inline constexpr HoursWindow shelterListWindow{"choiceHelp", std::chrono::hours(6)};
+inline constexpr DailyLimit shelterLeaving{"leaveHelp"}, shelterStrengthening{"strHelp"};
+
+struct ShelterLevel {
+    /// The totals that it takes, both of them.
+    std::int64_t gold, diamonds;
+    std::string_view color;
+};
+
+inline constexpr std::array<ShelterLevel, 5> shelterLevels{{
+    {0, 0, "#FFFFFFFF"},
+    {100'000'000, 1'000'000, "#00FF00FF"},
+    {1'000'000'000, 10'000'000, "#0000FFFF"},
+    {10'000'000'000, 100'000'000, "#FFEB04FF"},
+    {100'000'000'000, 1'000'000'000, "#FF0000FF"},
+}};
+
+constexpr int topShelterLevel = shelterLevels.size() - 1;
+
+struct ShelterBonus {
+    float Data::PlayerSaveData::*multiplier;
+    std::string_view attribute;
+    int atFirst, perLevel;
+};
+
+/// Of shelters 1 to 4. The others give experience alone.
+inline constexpr std::array<ShelterBonus, 4> shelterBonuses{{
+    {&Data::PlayerSaveData::helpAPMult, "法力", 20, 5},
+    {&Data::PlayerSaveData::helpADMult, "攻击", 1, 1},
+    {&Data::PlayerSaveData::helpDefMult, "防御", 1, 1},
+    {&Data::PlayerSaveData::helpHpMult, "生命", 10, 3},
+}};
+
+/// A member's standing, by contribution points.
+struct Grade {
+    char letter;
+    int points;
+    int experiencePercent;
+    float experience;
+};
+
+inline constexpr Grade gradeA{'A', 300, 20, 0.2f}, gradeB{'B', 150, 20, 0.2f};
+inline constexpr std::array<Grade, 5> grades{
+    {gradeA, gradeB, {'C', 50, 20, 0.2f}, {'D', 20, 10, 0.1f}, {'E', 0, 0, 0}}};
+
+constexpr const Grade& gradeOf(int points) {
+    for (const Grade& grade : grades) {
+        if (points >= grade.points) return grade;
+    }
+    return grades.back();
+}
+
+struct ShelterGood {
+    Int32 Data::PlayerSaveData::*level;
+    /// Takes what all its levels give.
+    std::string_view effect;
+    int perLevel;
+
+    static constexpr int topLevel = 10;
+    static constexpr Int64 priceAt(Int32 level) { return 5 * level + 5; }
+};
+
+inline constexpr ShelterGood experienceGood{&Data::PlayerSaveData::helpShop1Lv, "最终经验+{}%", 20};
+inline constexpr ShelterGood bagGood{&Data::PlayerSaveData::helpShop2Lv, "背包格子+{}", 30};
+inline constexpr ShelterGood temporaryGood{&Data::PlayerSaveData::helpShop3Lv, "临时属性上限+{}%", 20};
+inline constexpr std::array shelterGoods{experienceGood, bagGood, temporaryGood};
+
+}  // namespace yunjie

@@ -1,0 +1,23 @@
+// The stats row: the public summary of one player, from which the leaderboards and the duel are made.
+#pragma once
+
+#include "platform/Cloud.h"
+
+namespace yunjie {
+
+inline const std::string statsClass = "EndlessLvNew";
+inline const std::string floorField = "maxEndlessLv", rebirthsField = "reincarnationCnt";
+
+/// The places that a board lists, that are rewarded by name, and that the duel picks from.
+constexpr int topPlaces = 10;
+
+/// The row of the player with this id, as the save record stands.
+CloudFields ownStats(const std::string& userId);
+
+/// The sum of the four attributes: a player's strength in a duel.
+Int64 ownAttributeSum();
+
+/// The best rows by a field, the best first.
+Future<std::vector<Row>> findBest(const std::string& field, int limit);
+
+}  // namespace yunjie
