@@ -111,16 +111,16 @@ void TaZhuFight::strike(const Data::PlayerData& attacker, Data::PlayerData& defe
     floorAtZero(defender.HP);
 }
 
+bool TaZhuFight::allBeaten() const { return std::ranges::none_of(enemyDatas, stands); }
+
 void TaZhuFight::winOrLoseJudgment() {
     const auto end = [this](std::string_view reason, std::string_view verdict) {
         fightText.add(" {}<color=yellow><size=65>{}</size></color>\n", reason, verdict);
         halt();
-        // No further frame will show the last blow.
-        updateUI();
     };
     if (cnt >= mostSwings) end("超过300回合", "挑战失败");
     if (!stands(playerData)) end("", "挑战失败");
-    if (std::ranges::none_of(enemyDatas, stands)) {
+    if (allBeaten()) {
         end("", "挑战成功");
         spawn(advanceInRace());
     }

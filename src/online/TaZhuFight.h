@@ -24,6 +24,8 @@ public:
     /// The day stays used.
     void stopForce() { halt(); }
 
+    bool allBeaten() const;
+
     /// Seat 1 first, the master last.
     std::array<Data::PlayerData, Seat::count> enemyDatas;
     int curEnemyCnt = 0;

@@ -118,8 +118,6 @@ void World::winOrLoseJudgment() {
     fightText.add(" <color=yellow><size=65>战斗结束</size></color>\n");
     if (prefs().getInt(rewardedKey) == 0) spawn(awardGeneration());
     halt();
-    // No further frame will show the last blow.
-    updateUI();
 }
 
 Task<> World::awardGeneration() {

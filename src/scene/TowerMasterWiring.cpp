@@ -39,7 +39,7 @@ void wireSeats(Scene& scene) {
     seats.readout("nextRefresh", [] {
         const HoursWindow& window = TaZhu::listWindow;
         if (window.due()) return std::string("下次打开本页时自动刷新");
-        return fmt::format("{}后打开本页会自动刷新", (window.lastRun() + window.length).timeText());
+        return fmt::format("{}起，打开本页即自动刷新", (window.lastRun() + window.length).timeText());
     });
 
     const auto master = scene.add<GuanLi>("GuanLi").shownOn("TaZhu");
@@ -69,6 +69,8 @@ void wireChallenge(Scene& scene) {
            playerNameText, enemyNameText, fightBt, linedUp);
     fight.readout("running", [fight] { return Object{fight->enabled()}; });
     fight.readout("usedToday", [] { return Object{TaZhuFight::challenge.usedToday()}; });
+    fight.readout("lost", [fight] { return Object{fight->playerData.HP <= 0}; });
+    fight.readout("won", [fight] { return Object{fight->allBeaten()}; });
     fight.readout("enemyPicture", [fight] { return Picture{fmt::format("monsters/seat{}", fight->curEnemyCnt + 1)}; });
     fight.readout("swings", [fight] { return fmt::format("回合 {}/{}", fight->cnt, TaZhuFight::mostSwings); });
     for (int index = 0; index < Seat::count; ++index) {
@@ -81,6 +83,7 @@ void wirePosts(Scene& scene) {
     const auto reward = scene.add<Reward>("Reward").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(reward, getReward, rewardBt, sayText);
     reward.readout("paidToday", [] { return Object{Reward::payday.usedToday()}; });
+    reward.readout("hasPost", [] { return Object{currentPost() != Post::none}; });
     reward.readout("post", [] { return currentPost() == Post::none ? "暂无职位" : postNames[currentPost()]; });
     reward.readout("wage", [] {
         return currentPost() == Post::none ? "担任杂役、守卫或塔主，每日可领俸禄" : wageText(currentPost());

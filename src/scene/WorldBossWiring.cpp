@@ -27,6 +27,7 @@ void wireWorldBoss(Scene& scene) {
     world.readout("running", [world] { return Object{world->enabled()}; });
     world.readout("usedToday", [] { return Object{World::fights.day.usedToday() && World::fights.count() != 0}; });
     world.readout("seen", [world] { return Object{world->bossMaxHp > 0 || player().bossMaxHP > 0}; });
+    world.readout("slain", [world] { return Object{world->endHt > 0 && world->monsterData.HP == 0}; });
     world.readout("heroName", heroName);
     world.readout("damage", [world] { return Label{fmt::format("本场伤害{}", world->endHt), world->endHt > 0}; });
     world.readout("prospect", prospect);

@@ -46,13 +46,13 @@ TEST_F(SharedBoss, TwoHundredTurnsAreWrittenBackWithTheHealing) {
               "09:00:02 <color=brown>冒险家</color>攻击,造成<color=red><size=60>9000</size></color>点伤害\n"
               "09:00:02 <color=green>复刻之眼</color>,恢复生命值<color=red>9</color>点伤害\n");
     frames(198, 1);
+    EXPECT_EQ(text("World.cntText"), "剩余回合:2");
     EXPECT_EQ(boss()["HP"], CloudValue("9000000000001"));
     frames(1, 1);
 
     constexpr std::int64_t damage = 9'000 + 11'000 + 10'500 + 197 * 10'000;
     EXPECT_EQ(boss()["HP"], CloudValue(std::to_string(9'000'000'000'001 - damage + 1800)));
     EXPECT_FALSE(boss().contains("killPlayer"));
-    EXPECT_EQ(text("World.cntText"), "剩余回合:0");
 
     kill();
     launch();

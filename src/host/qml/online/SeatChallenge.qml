@@ -10,17 +10,21 @@ Page {
     Control { id: linedUp; name: "TaZhuFight.linedUp" }
     Control { id: running; name: "TaZhuFight.running" }
     Control { id: usedToday; name: "TaZhuFight.usedToday" }
+    Control { id: lost; name: "TaZhuFight.lost" }
+    Control { id: won; name: "TaZhuFight.won" }
 
     Duel {
         implicitHeight: 230
         backdrop.asset: "scenery/arena0"
         hero {
+            down: lost.shown
             title.name: "TaZhuFight.playerNameText"
             health { name: linedUp.shown ? "TaZhuFight.playerHPSlider" : ""; label: "TaZhuFight.playerHPText" }
         }
         foe {
+            down: won.shown
             picture.name: "TaZhuFight.enemyPicture"
-            title.name: "TaZhuFight.enemyNameText"
+            title { name: "TaZhuFight.enemyNameText"; visible: !won.shown }
             health { name: linedUp.shown ? "TaZhuFight.enemyHPSlider" : ""; label: "TaZhuFight.enemyHPText" }
         }
 

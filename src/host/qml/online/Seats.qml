@@ -7,6 +7,7 @@ Page {
     icon: "towerMaster"
     trailing: Chip { icon: "adCard"; name: "Purse.adCard" }
 
+    Control { id: hasPost; name: "Reward.hasPost" }
     Control { id: paidToday; name: "Reward.paidToday" }
     Control { id: managing; name: "TaZhu.guanliGO" }
 
@@ -29,7 +30,7 @@ Page {
                     action: "Reward.getReward"
                     name: "Reward.rewardBt"
                     text: paidToday.shown ? "今日已领" : "领取俸禄"
-                    primary: !paidToday.shown
+                    primary: hasPost.shown && !paidToday.shown
                 }
             }
             Hint { name: "Reward.sayText"; visible: words !== ""; ink: Theme.gold; centered: true }

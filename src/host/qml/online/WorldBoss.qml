@@ -5,9 +5,10 @@ import Yunjie
 Page {
     title: "世界首领"
     icon: "worldBoss"
-    trailing: Hint { name: "World.cntText" }
+    trailing: Hint { name: "World.cntText"; visible: running.shown }
 
     Control { id: seen; name: "World.seen" }
+    Control { id: slain; name: "World.slain" }
     Control { id: running; name: "World.running" }
     Control { id: usedToday; name: "World.usedToday" }
 
@@ -16,6 +17,7 @@ Page {
         backdrop.asset: "scenery/arenaEndless"
         hero.title.name: "World.heroName"
         foe {
+            down: slain.shown
             picture.asset: "monsters/worldBoss"
             title.words: "复刻之眼"
             health { name: seen.shown ? "World.monsterHPSlider" : ""; label: "World.monsterHPText" }
@@ -38,7 +40,7 @@ Page {
         Button {
             action: "World.findBoss"
             name: "World.searchBT"
-            icon: "refresh"
+            icon: "worldBoss"
             text: "搜寻首领"
             detail: "查看它现在的生命"
             primary: true
