@@ -34,6 +34,9 @@ public:
     /// Throws unless the game is running.
     Session& game();
 
+    /// From the next `start` on, plays on another device: with this folder and this store. The clock goes on.
+    void moveTo(Options device) { options = std::move(device); }
+
 private:
     class Arguments;
 
