@@ -12,6 +12,7 @@ std::unique_ptr<Scene> makeGameScene() {
     wireEquipment(*scene);
     wireCombat(*scene);
     wireGrowth(*scene);
+    wireSevenStar(*scene);
     wireAccount(*scene);
     wireGates(*scene);
     wireWorldBoss(*scene);

@@ -1,11 +1,50 @@
 #include "platform/Scene.h"
 #include "progression/Achievement.h"
 #include "progression/Kills.h"
+#include "progression/Reincarnation.h"
 #include "progression/Statistics.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
 namespace {
+
+std::string grandRequirementText() {
+    const auto colored = [](Int64 has, Int64 needs) {
+        return fmt::format("<color={}>{}</color>", has >= needs ? "green" : "red", needs);
+    };
+    const Data::PlayerData& base = player().playerData;
+    const auto needs = Reincarnation::grandRequirement();
+    return fmt::format("需要{}级，且已转生{}次", colored(base.level, needs.level),
+                       colored(base.reincarnationCnt, needs.rebirths));
+}
+
+void wireRebirth(Scene& scene) {
+    // A rebirth returns to the fight: the pages beneath the panel still show the old life.
+    const auto goHome = [&scene] { scene.call("Panels.home"); };
+    const auto rebirth = scene.add<Reincarnation>("Reincarnation", goHome).shownOn("Reincarnation");
+    EXPOSE(rebirth, check, refreshrReincarnationPanel, transmigration, daMengQianQiu, GOCheck, GORein,
+           reincarnationLvText, ExpRateText, DmgRateText, injuryFreeRateText, hitRateText, lossLvText,
+           inheritedAttribute, ExpRateAllText, DmgRateAllText, injuryFreeRateAllText, hitRateAllText, levelSlider,
+           reincarnationButton);
+    // The panel is its own root.
+    rebirth.control("GO1", rebirth->GORein);
+
+    const Data::PlayerSaveData& save = player();
+    rebirth.readout("rebirths", [&save] { return fmt::format("当前{}转", save.playerData.reincarnationCnt); });
+    rebirth.readout("level", [&save] { return fmt::format("{}级", save.playerData.level); });
+    rebirth.readout("freePoints", [&save] { return toText(save.playerData.pointLeft); });
+    rebirth.readout("carriedPercent", [] { return toText(Reincarnation::carriedPercent()); });
+    rebirth.readout("grandRebirths", [&save] { return fmt::format("已完成{}次", save.daMengCiShu); });
+    rebirth.readout("grandRequirement", grandRequirementText);
+
+    scene.addPanel(
+        {.name = "Reincarnation", .view = "progression/Rebirth", .parent = "Hero", .object = &rebirth->GORein});
+    scene.addPanel({.name = "PointsLeft",
+                    .view = "progression/PointsLeft",
+                    .kind = Panel::Kind::dialog,
+                    .parent = "Hero",
+                    .object = &rebirth->GOCheck});
+}
 
 void wireAchievements(Scene& scene) {
     scene.addPanel({.name = "Achievement", .view = "progression/Achievements", .parent = "Hero"});
@@ -37,6 +76,7 @@ void wireStatistics(Scene& scene) {
 }  // namespace
 
 void wireGrowth(Scene& scene) {
+    wireRebirth(scene);
     wireAchievements(scene);
     wireStatistics(scene);
 }

@@ -20,6 +20,7 @@ void wireCharacter(Scene& scene);
 void wireEquipment(Scene& scene);
 void wireCombat(Scene& scene);
 void wireGrowth(Scene& scene);
+void wireSevenStar(Scene& scene);
 void wireAccount(Scene& scene);
 void wireGates(Scene& scene);
 void wireWorldBoss(Scene& scene);

@@ -46,6 +46,8 @@ ScrollPage {
     Columns {
         columns: 4
 
+        SmallTile { action: "Reincarnation.check"; icon: "rebirth"; title: "转生" }
+        SmallTile { action: "Panels.SevenStar"; icon: "sevenStar"; title: "七星" }
         SmallTile { action: "Panels.Achievement"; icon: "achievement"; title: "成就" }
         SmallTile { action: "Panels.Contribute"; icon: "contribution"; title: "贡献" }
     }

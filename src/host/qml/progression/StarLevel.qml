@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Yunjie
+
+// The level panel of one set. What is put into it goes at its end.
+ScrollPage {
+    id: panel
+    property int set
+    // What the names of the set's own texts end in.
+    readonly property string own: set === 1 ? "" : "2"
+    readonly property bool highest: level.value === 1
+
+    icon: "sevenStar"
+    trailing: IconButton { action: "SevenStarPanel.refreshPanel" + panel.set; icon: "refresh"; caption: "刷新" }
+
+    Control { id: star; name: "SevenStar.icon" + panel.set }
+    Control { id: resetWords; name: "SevenStarPanel.reSet" + panel.own }
+
+    Card {
+        Icon { name: star.text; size: 128; Layout.alignment: Qt.AlignHCenter }
+        Label { name: "SevenStarPanel.self" + panel.own; centered: true }
+        Gauge {
+            id: level
+            name: "SevenStarPanel.levelSlider" + panel.set
+            label: "SevenStarPanel.levelText" + panel.set
+            fill: Theme.experience
+        }
+    }
+    Card {
+        Label { name: "SevenStarPanel.need" + panel.own; visible: !panel.highest; ink: Theme.gold }
+        RowLayout {
+            spacing: Theme.gap
+
+            Column {
+                Repeater {
+                    model: ["starStone", "starCrystal", "gold", "diamond"]
+
+                    Icon { required property string modelData; name: modelData; size: holdings.lineHeight }
+                }
+            }
+            Label { id: holdings; name: "SevenStarPanel.have" + panel.own; lineHeightMode: Text.FixedHeight; lineHeight: 26 }
+        }
+        Button {
+            action: "SevenStarPanel.upSelf" + panel.set
+            name: "SevenStarPanel.upButton" + panel.set
+            text: panel.highest ? "已是最高等级" : "升级"
+            detail: interactable || panel.highest ? "" : "材料不足"
+            primary: true
+        }
+        Hint { words: "星石和星晶来自挖矿与每日首领，10级起才用到星晶。" }
+    }
+    Button {
+        action: "SevenStarPanel.reSetSevenStar" + panel.own
+        name: "SevenStarPanel.resetButton"
+        text: resetWords.text
+        detail: interactable ? "改选另一颗星，等级保留" : "钻石不足"
+        confirm: "花费10000钻石，放弃这颗星"
+    }
+}

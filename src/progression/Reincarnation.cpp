@@ -1,0 +1,131 @@
+#include "progression/Reincarnation.h"
+
+#include "combat/Monsters.h"
+#include "core/Attributes.h"
+#include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
+#include "equipment/Equi.h"
+
+namespace yunjie {
+namespace {
+
+using Data::PlayerData;
+
+Data::ReincarnationData nextRebirth() { return Data::ReincarnationData(player().playerData.reincarnationCnt); }
+
+bool hasTheLevel() { return player().playerData.level >= nextRebirth().reincarnationLv; }
+
+Int64 carriedPart(Int64 allocated) {
+    const int percent = Reincarnation::carriedPercent();
+    // The whole is carried to the last point; a share goes through single precision.
+    return percent == 100 ? allocated : toInt64(toFloat(allocated) * (toFloat(percent) / 100));
+}
+
+/// The base record that a rebirth makes of this save. Whatever is not set here starts again.
+PlayerData rebornFrom(const Data::PlayerSaveData& save) {
+    const PlayerData& old = save.playerData;
+    PlayerData reborn;
+    for (const Attribute& attribute : fourAttributes) {
+        const Int64 carried = carriedPart(old.*attribute.allocated) + old.*attribute.carried;
+        reborn.*attribute.carried = carried;
+        reborn.*attribute.value = carried + save.*attribute.world + save.dingZhi2JiChuSiWeiDiaoLuoShangXian;
+        reborn.*attribute.contributeMult = old.*attribute.contributeMult;
+    }
+
+    const Data::ReincarnationData gains(old.reincarnationCnt);
+    reborn.reincarnationCnt = old.reincarnationCnt + 1;
+    const float rebirths = toFloat(reborn.reincarnationCnt);
+    reborn.ExpRate = gains.ExpRateAdd * rebirths;
+    reborn.DmgRate = gains.DmgRateAdd * rebirths;
+    reborn.injuryFreeRate = gains.injuryFreeRateAdd * rebirths;
+    reborn.hitRate = gains.hitRateAdd * rebirths;
+    reborn.attackInterval = 0.7f;
+
+    const auto keep = [&](auto... fields) { ((reborn.*fields = old.*fields), ...); };
+    keep(&PlayerData::diamond, &PlayerData::equiBageCap, &PlayerData::contribute, &PlayerData::contributeExpAdd,
+         &PlayerData::contributeDmgAdd, &PlayerData::contributeIntervalAdd, &PlayerData::diamondAdd,
+         &PlayerData::equiGiveAdd, &PlayerData::flnalDmg, &PlayerData::flnalExp, &PlayerData::offlineMult,
+         &PlayerData::offlineTime);
+    return reborn;
+}
+
+}  // namespace
+
+Reincarnation::GrandRequirement Reincarnation::grandRequirement() {
+    const Int64 number = player().daMengCiShu + 1;
+    return {.level = number * 100'000, .rebirths = number * 1'000};
+}
+
+int Reincarnation::carriedPercent() {
+    constexpr std::pair<int, int> percentFrom[] = {{17920, 100}, {8960, 90}, {4480, 80}, {2240, 70}, {1120, 60}};
+    for (const auto& [contribution, percent] : percentFrom) {
+        if (player().playerData.contribute >= contribution) return percent;
+    }
+    return 50;
+}
+
+void Reincarnation::turnedOn() {
+    GOCheck.shown = false;
+    refreshrReincarnationPanel();
+}
+
+void Reincarnation::update() {
+    // The fight goes on behind the panel, and may reach the level while the player watches.
+    if (GORein.shown) refreshrReincarnationPanel();
+}
+
+void Reincarnation::check() {
+    GOCheck.shown = player().playerData.pointLeft >= 1;
+    GORein.shown = !GOCheck.shown;
+}
+
+void Reincarnation::refreshrReincarnationPanel() {
+    const PlayerData& base = player().playerData;
+    const Data::ReincarnationData gains = nextRebirth();
+    reincarnationLvText.text = fmt::format("转生所需等级:<color=green>{}</color>", gains.reincarnationLv);
+    ExpRateText.text = fmt::format("经验倍率提升:<color=green>{}%</color>", gains.ExpRateAdd);
+    DmgRateText.text = fmt::format("伤害倍率提升:<color=green>{}%</color>", gains.DmgRateAdd);
+    injuryFreeRateText.text = fmt::format("免伤率提升:<color=green>{}%</color>", gains.injuryFreeRateAdd);
+    hitRateText.text = fmt::format("命中率提升:<color=green>{}%</color>", gains.hitRateAdd);
+    lossLvText.text = fmt::format("失去等级:<color=red>{}</color>", base.level);
+    inheritedAttribute.text = "继承属性:当前各项<color=red>加点属性</color>的<color=green>50%</color>";
+    ExpRateAllText.text = fmt::format("经验倍率:{}%", base.ExpRate + 100);
+    DmgRateAllText.text = fmt::format("伤害倍率:{}%", base.DmgRate + 100);
+    injuryFreeRateAllText.text = fmt::format("免伤率:{}%", base.injuryFreeRate);
+    hitRateAllText.text = fmt::format("命中率:{}%", base.hitRate);
+    levelSlider.show(base.level, gains.reincarnationLv);
+    reincarnationButton.interactable = hasTheLevel();
+}
+
+void Reincarnation::transmigration() {
+    if (!hasTheLevel()) return;
+    beReborn([](const Data::EquiData& piece) { return piece.hasSpecialCode() || piece.isEndless; });
+}
+
+void Reincarnation::daMengQianQiu() {
+    const PlayerData& base = player().playerData;
+    const GrandRequirement needs = grandRequirement();
+    if (base.level < needs.level || base.reincarnationCnt < needs.rebirths) return;
+    ++player().daMengCiShu;
+    beReborn([](const Data::EquiData& piece) {
+        return piece.hasSpecialCode() || piece.equiQuality == PieceCode::angelSigh;
+    });
+}
+
+void Reincarnation::beReborn(bool (*survives)(const Data::EquiData&)) {
+    Data::PlayerSaveData& record = player();
+    record.stageRecord = record.progressRecord = 1;
+    Monsters::single->clearMonsters();
+
+    std::erase_if(record.playerEquies, std::not_fn(survives));
+    std::erase_if(record.playerEquipmentBar, std::not_fn(survives));
+    Equi::single->openEqui();
+
+    record.playerData = rebornFrom(record);
+    save();
+    refreshrReincarnationPanel();
+    GORein.shown = false;
+    leavePanel();
+}
+
+}  // namespace yunjie
