@@ -20,12 +20,15 @@ ColumnLayout {
         delegate: ListRow {
             id: goal
             list: rows.name
+            padding: 4
+            // A short page spreads its rows over the whole height.
+            height: Math.max(66, implicitHeight, (rows.height + rows.spacing) / rows.count - rows.spacing - 1)
             border.color: reached.shown ? Theme.deepGold : Theme.card
 
             Control { id: reached; name: goal.list; row: goal.index; field: "reached" }
-            Picture { name: goal.list; row: goal.index; field: "picture"; size: 56 }
+            Picture { name: goal.list; row: goal.index; field: "picture"; size: rows.count > 2 ? 56 : 120 }
             ColumnLayout {
-                spacing: 3
+                spacing: 2
 
                 Label { name: goal.list; row: goal.index; field: "text"; size: Theme.small; ink: Theme.muted }
                 Gauge {

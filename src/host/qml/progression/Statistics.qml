@@ -16,22 +16,24 @@ ScrollPage {
         Chip { icon: "handbook"; name: "Statistics.specialMonsterCntText"; size: Theme.body }
         Chip { icon: "video"; name: "Statistics.adsCntText"; size: Theme.body }
     }
-    Card {
-        spacing: 2
+    Heading { name: "Statistics.monsterAllKillCntText"; size: Theme.title; shrink: true }
+    Columns {
+        columns: 3
 
-        Heading { name: "Statistics.monsterAllKillCntText"; size: Theme.title; shrink: true }
         Repeater {
             model: 9
 
-            RowLayout {
+            Card {
                 id: rank
                 required property int index
                 readonly property string key: "Statistics.class" + (index + 1)
 
-                spacing: Theme.pad
+                Layout.fillHeight: true
+                padding: Theme.gap
+                spacing: 4
 
-                Picture { name: rank.key + "Picture"; size: 46 }
-                Label { name: rank.key + "MonsterKillCntText"; shrink: true }
+                Picture { name: rank.key + "Picture"; size: 96; Layout.alignment: Qt.AlignHCenter }
+                Label { name: rank.key + "MonsterKillCntText"; size: Theme.small; centered: true }
             }
         }
     }
