@@ -26,6 +26,6 @@ std::unique_ptr<Scene> makeGameScene() {
     return scene;
 }
 
-std::vector<Engine::SceneMaker> allScenes() { return {makeGameScene}; }
+std::vector<Engine::SceneMaker> allScenes() { return {makeStartScene, makeGameScene}; }
 
 }  // namespace yunjie

@@ -9,6 +9,7 @@
 
 namespace yunjie {
 
+std::unique_ptr<Scene> makeStartScene();
 std::unique_ptr<Scene> makeGameScene();
 
 /// In build order.

@@ -5,6 +5,7 @@
 
 #include "host/CloudJson.h"
 #include "platform/Scene.h"
+#include "playtest/Entry.h"
 #include "playtest/Paths.h"
 #include "playtest/RecordJson.h"
 #include "playtest/Screen.h"
@@ -93,6 +94,12 @@ Session& Driver::game() {
     return *session;
 }
 
+Scene& Driver::activeScene() {
+    const Engine& engine = game().engine;
+    if (engine.refusal()) throw std::runtime_error(*engine.refusal());
+    return *engine.scene();
+}
+
 QQuickWindow& Driver::drawnWindow() {
     game().bridge.sync();
     settleWindow(session->window);
@@ -112,21 +119,16 @@ QJsonValue Driver::start(Arguments& arguments) {
     if (session) throw std::runtime_error("the game is already running");
     Settings settings = settingsFor(options.dataFolder);
     if (!options.storeAddress.empty()) settings.set("store.address", options.storeAddress);
-    if (!storeDown && !arguments.empty()) {
-        DiskFiles folder(options.dataFolder);
-        StoreClient client(folder, settings);
-        const std::string account(arguments.rest());
-        const auto user = outcomeOf(client.currentUser());
-        if (!user || user->name != account) outcomeOf(client.signIn(account, "playtest-password"));
-    }
     session = std::make_unique<Session>(options.dataFolder, settings, clock, random, silence);
     session->store.link.unplugged = storeDown;
     session->window.show();
     session->window.requestActivate();
 
-    if (const auto refusal = session->engine.refusal()) {
+    try {
+        if (!arguments.empty()) enterGame(session->engine, std::string(arguments.rest()), [this] { waitForStore(); });
+    } catch (...) {
         session.reset();
-        throw std::runtime_error(*refusal);
+        throw;
     }
     drawnWindow();
     return {};
@@ -153,7 +155,7 @@ QJsonValue Driver::frames(Arguments& arguments) {
 }
 
 QJsonValue Driver::open(Arguments& arguments) {
-    const bool opened = game().engine.scene()->navigateTo(arguments.word());
+    const bool opened = activeScene().navigateTo(arguments.word());
     drawnWindow();
     if (!opened) throw std::runtime_error("a gate refused");
     return {};
@@ -161,12 +163,12 @@ QJsonValue Driver::open(Arguments& arguments) {
 
 QJsonValue Driver::call(Arguments& arguments) {
     const std::string_view action = arguments.word();
-    game().engine.scene()->call(action, arguments.empty() ? -1 : arguments.integer());
+    activeScene().call(action, arguments.empty() ? -1 : arguments.integer());
     return {};
 }
 
 QJsonValue Driver::get(Arguments& arguments) {
-    game();
+    activeScene();
     return getAt(arguments.word());
 }
 
@@ -215,6 +217,7 @@ QJsonValue Driver::resize(Arguments& arguments) {
 
 QJsonValue Driver::shot(Arguments& arguments) {
     const QString path = qt(arguments.rest());
+    waitForPictures(drawnWindow());
     if (!drawnWindow().grabWindow().save(path, "PNG")) throw std::runtime_error("the picture could not be written");
     return {};
 }

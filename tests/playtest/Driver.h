@@ -65,6 +65,9 @@ private:
     /// Until the game's store calls have ended, and those that follow from them.
     void waitForStore();
 
+    /// Throws unless the game is running and has not refused to go on.
+    Scene& activeScene();
+
     /// The window, brought up to date with the game.
     QQuickWindow& drawnWindow();
 

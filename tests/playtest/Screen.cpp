@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <algorithm>
+
+#include "playtest/StoreCalls.h"
 
 namespace yunjie::playtest {
 namespace {
@@ -63,6 +66,12 @@ QList<QJsonObject> entriesIn(const QQuickItem& item, QRectF inView) {
     return entries;
 }
 
+bool isLoading(const QQuickItem* item) {
+    constexpr int loading = 2;  // Image.Loading
+    return (item->inherits("QQuickImage") && item->property("status").toInt() == loading) ||
+           std::ranges::any_of(item->childItems(), isLoading);
+}
+
 }  // namespace
 
 void settleWindow(QQuickWindow& window) {
@@ -72,6 +81,10 @@ void settleWindow(QQuickWindow& window) {
     QEvent draw(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &draw);
     QCoreApplication::processEvents();
+}
+
+void waitForPictures(QQuickWindow& window) {
+    processEventsWhile([&] { return isLoading(window.contentItem()); });
 }
 
 QJsonArray describeScreen(QQuickWindow& window) {

@@ -11,6 +11,9 @@ namespace yunjie::playtest {
 /// Lets QML finish what it has begun, and lays the window out.
 void settleWindow(QQuickWindow& window);
 
+/// Waits for the pictures that load in the background.
+void waitForPictures(QQuickWindow& window);
+
 /// Every text and button that is in view and not under a dialog, with the part of the window that it covers.
 QJsonArray describeScreen(QQuickWindow& window);
 

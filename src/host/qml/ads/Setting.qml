@@ -87,6 +87,15 @@ ScrollPage {
         blurb: "把进度存到云端，或从云端取回"
     }
     Tile {
+        action: "StartMenu.StopAnti"
+        icon: "close"
+        title: "退出游戏"
+        blurb: "保存进度并关闭游戏，下次启动直接进入"
+        confirm: "再点一次：保存并关闭游戏"
+        // The notice has to go first: no action runs once the game has quit.
+        onTapped: { Game.call(action); Game.quit() }
+    }
+    Tile {
         action: "LogOut.logOut"
         icon: "logOut"
         title: "退出登录"

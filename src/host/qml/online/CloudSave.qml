@@ -23,23 +23,14 @@ ScrollPage {
                 Label { name: "CloudSave.localProgress"; shrink: true }
             }
         }
-        Hint { words: "每个账号在云端保存一份存档。在另一台设备上用同一个账号名和密码登录，就能取回它；游客的存档只能在本机取回。" }
-    }
-    Card {
-        visible: message.text !== "" || fetching.shown || fetchFailed.shown
-        color: Theme.well
-        border.color: Theme.deepGold
-
-        Heading { name: "CloudSave.msg"; visible: words !== ""; centered: true }
-        Label { name: "CloudSave.fetching"; words: "正在下载存档，完成后游戏会关闭……"; centered: true }
-        Label { name: "CloudSave.fetchFailed"; words: "没能取回完整的存档，本机的进度没有改动。"; ink: Theme.danger; centered: true }
+        Hint { words: "每个账号在云端保存一份存档。在另一台设备上登录同一个账号，首次转生后就能在这里取回它；游客的存档只能在本机取回。" }
     }
     CloudAction {
         action: "CloudSave.cloudSave"
         name: "CloudSave.save"
         icon: "upload"
         title: "上传存档"
-        blurb: "把本机最近一次保存的进度存到云端，替换云端原有的那一份。"
+        blurb: "把本机最近一次保存的进度存到云端。云端已有的存档会被它替换。"
         primary: true
     }
     CloudAction {
@@ -57,5 +48,19 @@ ScrollPage {
         title: "删除云端存档"
         blurb: "删除云端的那一份，本机的进度不受影响。"
         confirm: "永久删除云端的存档"
+    }
+    // Last, so that a result never moves a button from under the finger.
+    Card {
+        Layout.minimumHeight: 96
+        color: Theme.well
+
+        Hint {
+            visible: message.text === "" && !fetching.shown && !fetchFailed.shown
+            words: "上传、下载和删除每天各限一次，结果会显示在这里。"
+            centered: true
+        }
+        Heading { name: "CloudSave.msg"; visible: words !== ""; size: Theme.heading; centered: true }
+        Label { name: "CloudSave.fetching"; words: "正在下载存档，完成后游戏会关闭……"; centered: true }
+        Label { name: "CloudSave.fetchFailed"; words: "没能取回完整的存档，本机的进度没有改动。"; ink: Theme.danger; centered: true }
     }
 }

@@ -1,0 +1,23 @@
+#include "core/FPS.h"
+#include "core/StartMenu.h"
+#include "platform/LoginSheet.h"
+#include "platform/Scene.h"
+#include "scene/Scenes.h"
+
+namespace yunjie {
+
+std::unique_ptr<Scene> makeStartScene() {
+    auto scene = std::make_unique<Scene>("start/StartScene");
+    scene->add<FPS>("FPS");
+
+    const auto login = scene->add<LoginSheet>("LoginSheet");
+    EXPOSE(login, enterAsGuest, signIn, cancel, sheet, account, password, failure, connecting);
+    login.readout("guestButton", [login] { return Button{.interactable = login->ready()}; });
+    login.readout("signInButton", [login] { return Button{.interactable = login->ready() && login->filledIn()}; });
+
+    const auto menu = scene->add<StartMenu>("StartMenu", &*login);
+    EXPOSE(menu, tryAgain, StopAnti, loadScreen, slider, text, stuck);
+    return scene;
+}
+
+}  // namespace yunjie
