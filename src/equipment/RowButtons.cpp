@@ -61,6 +61,8 @@ void EquiTemplateButton::equiSell(int row) {
     save();
 }
 
+bool EquiBarEquiTemplateButton::hasFateStones() { return player().FateStone1 > 0 || player().FateStone2 > 0; }
+
 void EquiBarEquiTemplateButton::equiBurLock(int row) {
     if (!has(bar(), row)) return;
     flipLock(bar(), Equi::single->barRows, row);
@@ -72,7 +74,7 @@ void EquiBarEquiTemplateButton::equiAttribute(int row) {
 }
 
 void EquiBarEquiTemplateButton::equiBoost(int row) {
-    if (!has(bar(), row) || (player().FateStone1 <= 0 && player().FateStone2 <= 0)) return;
+    if (!has(bar(), row) || !hasFateStones()) return;
     Equi::single->angelEquiBoost(bar()[row]);
     redrawWithBonuses();
     save();

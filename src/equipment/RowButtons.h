@@ -23,6 +23,8 @@ public:
     void equiAttribute(int row);
     void equiBoost(int row);
     void equiOff(int row);
+
+    static bool hasFateStones();
 };
 
 }  // namespace yunjie

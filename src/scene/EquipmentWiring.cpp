@@ -46,6 +46,7 @@ void wireBar(Scene& scene) {
 
     const auto row = scene.add<EquiBarEquiTemplateButton>("EquiBarEquiTemplateButton").shownOn("Worn");
     EXPOSE(row, equiBurLock, equiAttribute, equiBoost, equiOff);
+    row.readout("hasFateStones", [] { return Object{EquiBarEquiTemplateButton::hasFateStones()}; });
     row.readout("fateStone1", [] { return fmt::format("一级命运石x{}", player().FateStone1); });
     row.readout("fateStone2", [] { return fmt::format("二级命运石x{}", player().FateStone2); });
 
@@ -93,6 +94,7 @@ void wireShops(Scene& scene) {
     scene.addPanel({.name = "MoTaShop", .view = "equipment/TowerShop", .kind = dialog, .parent = "Shop"});
     const auto towerShop = scene.add<MoTaShop>("MoTaShop").startsWith("MoTaShop", Renew::atEachOpening);
     EXPOSE(towerShop, refreshYYS, mt1shop, mtText, yysText, mtButton1);
+    towerShop.readout("hasStone", [] { return Object{player().yinYangShi > 0}; });
     towerShop.readout("soulDamage", [] { return fmt::format("灵魂伤害:{}", player().lingHunShangHai); });
 }
 

@@ -7,7 +7,7 @@ Page {
     icon: "bag"
     isTab: true
     trailing: [
-        Hint { words: "点装备看详情"; size: Theme.tiny },
+        Hint { words: "点名称看详情"; size: Theme.tiny },
         Label { name: "Equi.backpackCapacity" }
     ]
 
@@ -24,7 +24,7 @@ Page {
     RowList {
         id: pieces
         name: "Equi.bagRows"
-        whyEmpty: "背包是空的。\n在迷惘和罪域获胜有机会掉落装备，无尽商店的宝箱也能开出装备。"
+        whyEmpty: "背包是空的。\n在迷惘和罪域获胜有机会掉落装备，\n无尽商店的宝箱也能开出装备。"
         delegate: PieceRow {
             id: piece
             list: pieces.name

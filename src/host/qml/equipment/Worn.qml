@@ -13,6 +13,8 @@ Page {
         name: "EquiAttributeBonusPanel." + key + "Text"
     }
 
+    Control { id: hasFateStones; name: "EquiBarEquiTemplateButton.hasFateStones" }
+
     Card {
         padding: 10
 
@@ -54,6 +56,7 @@ Page {
             RowButton {
                 action: "EquiBarEquiTemplateButton.equiBoost"
                 name: piece.list; row: piece.index; field: "boostButton"
+                interactable: hasFateStones.shown
                 text: "强化"
                 primary: true
             }
