@@ -26,7 +26,7 @@ std::string grantShelterBonus(int number, int level) {
     if (number < 1 || number > std::ssize(shelterBonuses)) return "";
     for (const ShelterBonus& other : shelterBonuses) player().*other.multiplier = 0;
     const ShelterBonus& bonus = shelterBonuses[number - 1];
-    const int multiplier = bonus.atFirst + bonus.perLevel * level;
+    const int multiplier = bonus.at(level);
     player().*bonus.multiplier = toFloat(multiplier);
     return fmt::format("{0}号庇护所最终经验加成{1}%\n{0}号庇护所最终{2}加成{3}%\n", number, 20 + 10 * level,
                        bonus.attribute, 100 * multiplier);

@@ -34,6 +34,8 @@ struct ShelterBonus {
     float Data::PlayerSaveData::*multiplier;
     std::string_view attribute;
     int atFirst, perLevel;
+
+    constexpr int at(int level) const { return atFirst + perLevel * level; }
 };
 
 /// Of shelters 1 to 4. The others give experience alone.

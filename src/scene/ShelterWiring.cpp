@@ -12,7 +12,7 @@ bool isMember() { return player().helpIdForMe != noShelter; }
 std::string promiseOf(int number) {
     if (number > std::ssize(shelterBonuses)) return "仅经验加成";
     const ShelterBonus& bonus = shelterBonuses[number - 1];
-    return fmt::format("{}{}%起", bonus.attribute, 100 * bonus.atFirst);
+    return fmt::format("{}×{}至{}", bonus.attribute, bonus.at(0), bonus.at(topShelterLevel));
 }
 
 /// What the save record holds, which is all that the panel knows between two fetches.
@@ -22,7 +22,7 @@ std::string bonusesInForce() {
     std::string text = fmt::format("生效中：最终经验+{:.0f}%", 100 * player().helpExpMult);
     for (const ShelterBonus& bonus : shelterBonuses) {
         const float multiplier = player().*bonus.multiplier;
-        if (multiplier != 0) text += fmt::format("，最终{}{:.0f}%", bonus.attribute, 100 * multiplier);
+        if (multiplier != 0) text += fmt::format("，{}×{}", bonus.attribute, multiplier);
     }
     return text;
 }

@@ -11,7 +11,7 @@ Tap {
 
     action: "Help.join" + number
     name: "Help.help" + number + "Button"
-    implicitHeight: content.implicitHeight + 2 * Theme.gap
+    implicitHeight: homeless ? 84 : 64
 
     Control { id: home; name: "Help.isHome" + door.number }
     Rectangle {
@@ -20,18 +20,18 @@ Tap {
         color: door.pressed || home.shown ? Theme.raised : Theme.card
         border.color: home.shown ? Theme.gold : Theme.line
     }
-    ColumnLayout {
-        id: content
-        anchors { fill: parent; margins: Theme.gap; leftMargin: 4; rightMargin: 4 }
-        spacing: 0
+    RowLayout {
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        spacing: Theme.gap
 
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            name: ["mana", "attack", "defence", "health"][door.index] ?? "experience"
-            size: door.homeless ? 56 : 32
+        Icon { name: ["mana", "attack", "defence", "health"][door.index] ?? "experience"; size: 44 }
+        ColumnLayout {
+            spacing: 0
+
+            Label { name: "Help.help" + door.number + "Text"; size: Theme.heading; bold: true; shrink: true }
+            Hint { name: "Help.promise" + door.number; shrink: true }
         }
-        Label { name: "Help.help" + door.number + "Text"; bold: true; shrink: true; centered: true }
-        Hint { name: "Help.promise" + door.number; size: Theme.tiny; shrink: true; centered: true }
-        Heading { visible: door.homeless; Layout.topMargin: Theme.gap; words: "加入"; centered: true }
+        Heading { visible: door.homeless; words: "加入"; Layout.fillWidth: false }
+        Icon { name: home.shown ? "check" : "" }
     }
 }

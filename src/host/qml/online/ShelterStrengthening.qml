@@ -16,7 +16,7 @@ ScrollPage {
             Button { action: "Help.str1Help"; name: "Help.strBt5"; text: "超级强化 贡献+5"; detail: "500万金币、5万钻石"; primary: true }
         }
         Label { name: "Help.strText"; words: control.text.trim(); visible: words !== ""; ink: Theme.gold; centered: true }
-        Hint { words: "每天任选一种。无论哪种，庇护所的投入都增加100万金币和1万钻石。" }
+        Hint { words: "每天任选一种，庇护所都得到100万金币和1万钻石。" }
     }
     Card {
         spacing: 4

@@ -29,20 +29,21 @@ Page {
             Label { name: "Help.sayText"; words: control.text.trim(); visible: words !== ""; size: Theme.small }
         }
         Columns {
-            columns: 4
-            columnSpacing: 6
-            rowSpacing: 6
-
             Repeater {
                 model: 8
 
                 ShelterDoor { homeless: !member.shown }
             }
         }
-        Hint {
-            words: "名字的颜色是等级：白0级、<color=#00FF00>绿1级</color>、<color=#0000FF>蓝2级</color>、"
-                   + "<color=#FFEB04>黄3级</color>、<color=#FF0000>红4级</color>，等级越高加成越多。每天只能离开一次，贡献不会丢失。"
-            size: Theme.tiny
+        Card {
+            spacing: 4
+
+            Hint {
+                words: "名字的颜色是等级：白0、<color=#00FF00>绿1</color>、<color=#0000FF>蓝2</color>、"
+                       + "<color=#FFEB04>黄3</color>、<color=#FF0000>红4</color>，越高加成越多。"
+            }
+            Hint { words: "每天可以强化一次，积累贡献，一起把庇护所升级。" }
+            Hint { words: "每天只能离开一次；贡献、庇护石和商店等级都会保留。" }
         }
         Button {
             action: "Help.leave"

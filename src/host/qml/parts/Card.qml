@@ -16,7 +16,11 @@ Rectangle {
 
     ColumnLayout {
         id: column
-        anchors { fill: parent; margins: parent.padding }
+        x: parent.padding
+        y: parent.padding
+        // Laid out before the card has a width, labels wrap at every character, and Qt 6.4 leaves some where that put them.
+        width: (parent.width > 0 ? parent.width : Theme.width) - 2 * parent.padding
+        height: parent.height - 2 * parent.padding
         spacing: Theme.gap
     }
 }
