@@ -64,8 +64,6 @@ void PaihangFight::winOrLoseJudgment() {
     const std::string rival = literal(monsterData.name);
     if (playerData.HP <= 0) fightText.add(" <color=yellow><size=65>你被{}揍死了</size></color>\n", rival);
     if (monsterData.HP <= 0) fightText.add(" <color=yellow><size=65>成功锤死{}</size></color>\n", rival);
-    // No frame follows that would show the last blow.
-    updateUI();
     halt();
 }
 

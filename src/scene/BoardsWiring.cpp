@@ -37,6 +37,8 @@ void wireDuel(Scene& scene, Object& object) {
            playerHPText, playerHPSlider);
     duel.readout("heroName", heroName);
     duel.readout("stopButton", [duel] { return Button{duel->enabled()}; });
+    duel.readout("won", [duel] { return Object{duel->monsterData.HP <= 0}; });
+    duel.readout("lost", [duel] { return Object{duel->playerData.HP <= 0}; });
     // During the pause, the labels still tell of the duel before.
     duel.readout("rival",
                  [duel] { return Object{duel->enabled() ? duel->fighting : !duel->monsterHPText.text.empty()}; });

@@ -6,6 +6,7 @@
 #include "online/TaZhu.h"
 #include "online/TaZhuFight.h"
 #include "platform/Scene.h"
+#include "scene/Reopening.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -39,7 +40,7 @@ void wireSeats(Scene& scene) {
     seats.readout("nextRefresh", [] {
         const HoursWindow& window = TaZhu::listWindow;
         if (window.due()) return std::string("下次打开本页时自动刷新");
-        return fmt::format("{}起，打开本页即自动刷新", (window.lastRun() + window.length).timeText());
+        return reopening(window) + "起，打开本页即自动刷新";
     });
 
     const auto master = scene.add<GuanLi>("GuanLi").shownOn("TaZhu");

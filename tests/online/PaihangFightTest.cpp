@@ -64,9 +64,7 @@ TEST_F(Sparring, EndsWhenASideFallsWhateverTheRowHoldsAndChangesNoRecord) {
         swings(20);
         EXPECT_FALSE(running());
         EXPECT_THAT(log(), testing::EndsWith(fmt::format(" <color=yellow><size=65>{}</size></color>\n", ending)));
-        if (attributes == 10) {
-            EXPECT_EQ(text("PaihangFight.monsterHPText"), "0/100000");
-        }
+        EXPECT_EQ(shown("PaihangFight.won"), attributes <= 10);
     }
     EXPECT_TRUE(player() == record);
 }

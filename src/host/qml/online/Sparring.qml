@@ -7,14 +7,18 @@ Page {
     icon: "duel"
 
     Control { id: rival; name: "PaihangFight.rival" }
+    Control { id: won; name: "PaihangFight.won" }
+    Control { id: lost; name: "PaihangFight.lost" }
 
     Duel {
         hero {
+            down: lost.shown
             title.name: "PaihangFight.heroName"
             health { name: rival.shown ? "PaihangFight.playerHPSlider" : ""; label: "PaihangFight.playerHPText" }
         }
         foe {
             visible: rival.shown
+            down: won.shown
             picture.asset: "monsters/rival"
             title.name: "PaihangFight.monsterNameText"
             health { name: "PaihangFight.monsterHPSlider"; label: "PaihangFight.monsterHPText" }
