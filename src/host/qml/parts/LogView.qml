@@ -17,8 +17,12 @@ Rectangle {
         id: lines
 
         function follow() {
-            if (!moving)
-                positionViewAtEnd()
+            if (moving)
+                return
+            // Twice, since a line in larger type gets its height only once it is in view.
+            positionViewAtEnd()
+            forceLayout()
+            positionViewAtEnd()
         }
 
         anchors { fill: parent; margins: Theme.gap }
