@@ -9,7 +9,7 @@ game_packages=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
     fonts-noto-cjk tzdata
 )
-test_packages=(clang-format xvfb xauth xdotool)
+test_packages=(clang-format xvfb xauth xdotool openssl postgresql)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then
@@ -24,7 +24,15 @@ install_missing() {
     echo "Installing what is missing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Left to itself, PostgreSQL's package would start a server for the whole machine. The tests bring their own.
+    local no_server=/etc/postgresql-common/createcluster.d/yunjie.conf status=0
+    if [[ " ${missing[*]} " == *" postgresql "* ]]; then
+        echo 'create_main_cluster = false' | "${as_root[@]}" install -D -m 644 /dev/stdin "$no_server"
+    fi
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+        status=$?
+    "${as_root[@]}" rm -f "$no_server"
+    return $status
 }
 
 # build PRESET [TARGET...]

@@ -93,6 +93,7 @@ void Sql::openPostgres(const std::string& address) {
     }
     database.setConnectOptions(options.join(';'));
     open();
+    once("SET client_min_messages = warning");
     once("SET statement_timeout = '10s'");
     // A service that hangs must not keep its rows locked against the others.
     once("SET idle_in_transaction_session_timeout = '10s'");

@@ -1,0 +1,242 @@
+// The game's client, against the real service and against servers that misbehave.
+#include <httplib.h>
+
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <filesystem>
+#include <limits>
+
+#include "host/StoreClient.h"
+#include "playtest/StoreCalls.h"
+#include "store/StoreTest.h"
+
+namespace yunjie::test {
+namespace {
+
+using playtest::outcomeOf;
+
+constexpr int succeeded = -1;
+
+template <class T>
+int errorOf(Future<T> call) {
+    try {
+        outcomeOf(std::move(call));
+        return succeeded;
+    } catch (const StoreError& error) {
+        return error.code;
+    }
+}
+
+/// Signs anybody in, answers all else with `answer`, and notes what it was sent.
+class Impostor {
+public:
+    explicit Impostor(std::unique_ptr<httplib::Server> made = std::make_unique<httplib::Server>())
+        : server(std::move(made)) {
+        const httplib::Server::Handler handle = [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            notes += request.target + " " + request.get_header_value("Authorization") + " " + request.body + "\n";
+            if (request.path != "/v1/session") return answer(response);
+            response.body = R"({"objectId":"7","name":"me","token":"given"})";
+        };
+        server->Post(".*", handle)
+            .Get(".*", handle)
+            .Patch(".*", handle)
+            .Delete(".*", handle)
+            .set_keep_alive_max_count(1);
+        port = std::to_string(server->bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { server->listen_after_bind(); });
+        while (!server->is_running()) std::this_thread::yield();
+    }
+    ~Impostor() { server->stop(); }
+
+    std::string address(const std::string& scheme = "http") const { return scheme + "://127.0.0.1:" + port; }
+
+    std::string heard() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(notes, {});
+    }
+
+    std::function<void(httplib::Response&)> answer = [](httplib::Response& response) { response.body = "[]"; };
+
+private:
+    std::unique_ptr<httplib::Server> server;
+    std::string port;
+    std::mutex mutex;
+    std::string notes;
+    std::jthread thread;
+};
+
+}  // namespace
+
+class Client : public testing::Test {
+protected:
+    /// As at a launch of the game.
+    StoreClient& launch(const std::string& address = "", const std::string& secondAddress = "") {
+        settings.set("store.address", address);
+        settings.set("store.secondAddress", secondAddress);
+        return client.emplace(files, settings);
+    }
+
+    bool signedIn() { return outcomeOf(client->currentUser()).has_value(); }
+    int findShelters() { return errorOf(client->find({.className = "Help"})); }
+
+    TempFolder folder;
+    DiskFiles files{folder.path};
+    Settings settings;
+    std::optional<StoreClient> client;
+};
+
+TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
+    settings.set("store.bossMaxHp", "77");
+    launch();
+    EXPECT_FALSE(signedIn());
+    EXPECT_EQ(findShelters(), 401);
+    EXPECT_FALSE(files.exists("store.sqlite")) << "the store starts on first need";
+
+    const User guest = outcomeOf(client->signInAsGuest());
+    const std::string bytes("\0\xff save", 7);
+    const StoredFile file = outcomeOf(client->storeFile("saveData.moriva11", bytes));
+    CloudFields fields{{"userId", guest.objectId},
+                       {"saveFile", file},
+                       {"most", std::numeric_limits<std::int64_t>::max()},
+                       {"list", std::vector<std::string>{"云", ""}}};
+    const std::string id = outcomeOf(client->create("Player", fields));
+    outcomeOf(client->update("Player", id, {{"digits", "12"}}));
+    fields.emplace("digits", "12");
+
+    launch();
+    const Query own{.className = "Player",
+                    .where = Query::Filter{"userId", guest.objectId.substr(5), Query::Test::endsWith}};
+    EXPECT_EQ(outcomeOf(client->find(own)).at(0).fields, fields);
+    EXPECT_EQ(outcomeOf(client->find({.className = "WorldBOSSAtt"})).at(0).text("HP"), "77");
+    const Query master{.className = "TaZhu", .orderBy = "ZhiWei", .descending = true, .limit = 1};
+    EXPECT_EQ(outcomeOf(client->find(master)).back().text("ZhiWei"), "6");
+    EXPECT_EQ(outcomeOf(client->download(file.url)), bytes);
+    outcomeOf(client->removeFile(file.objectId));
+    outcomeOf(client->remove("Player", id));
+    EXPECT_EQ(errorOf(client->download(file.url)), 404);
+    EXPECT_EQ(errorOf(client->remove("Player", id)), 404);
+    EXPECT_EQ(errorOf(client->storeFile("huge", std::string(5 << 20, 'x'))), 413);
+
+    outcomeOf(client->logOut());
+    launch();
+    EXPECT_FALSE(signedIn());
+    EXPECT_EQ(errorOf(client->signIn(guest.name, "a guess")), 401);
+    EXPECT_EQ(outcomeOf(client->signInAsGuest()).objectId, guest.objectId);
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        EXPECT_EQ(entry.status().permissions(), perms::owner_read | perms::owner_write) << entry;
+    }
+}
+
+TEST_F(Client, StaysSignedInWhileItsOwnStoreCannotStartButNotOnceTheTokenIsVoid) {
+    outcomeOf(launch().signIn("me", "password"));
+    const std::string login = files.read("logins.json").value();
+    client.reset();
+    files.replace("store.sqlite", std::string(8192, 'x'));
+    launch();
+    EXPECT_EQ(findShelters(), StoreError::unreachable);
+    EXPECT_EQ(errorOf(client->logOut()), StoreError::unreachable);
+    EXPECT_TRUE(signedIn());
+
+    files.remove("store.sqlite");
+    EXPECT_EQ(findShelters(), 401);
+    EXPECT_FALSE(signedIn());
+
+    files.replace("logins.json", login);
+    EXPECT_EQ(errorOf(launch().logOut()), succeeded);
+    EXPECT_FALSE(signedIn());
+
+    files.replace("logins.json", login.substr(0, 20));
+    launch();
+    EXPECT_FALSE(signedIn());
+    EXPECT_EQ(errorOf(client->signIn("me", "password")), succeeded);
+}
+
+TEST_F(Client, ShowsItsSecretsOnlyToTheStoreThatTheyBelongTo) {
+    Impostor first, second, foreign;
+    outcomeOf(launch(first.address() + "/", second.address()).signInAsGuest());
+    const std::string guestOfFirst = first.heard();
+
+    client->setUp({.address = second.address()});
+    EXPECT_EQ(findShelters(), succeeded);
+    EXPECT_THAT(second.heard(), HasSubstr("Bearer given"));
+    second.answer = [](httplib::Response& response) { response.status = 401; };
+    EXPECT_EQ(findShelters(), 401);
+    EXPECT_TRUE(signedIn()) << "only the store that gave a token can declare it void";
+
+    client->setUp({.address = first.address()});
+    first.answer = [&](httplib::Response& response) { response.set_redirect(foreign.address() + "/v1/files/a", 307); };
+    EXPECT_EQ(errorOf(client->download("/v1/files/../session?a")), 307);
+    EXPECT_THAT(first.heard(), HasSubstr("/v1/files/..%2Fsession%3Fa "));
+    for (const std::string& url :
+         {foreign.address() + "/v1/files/a", "@" + foreign.address().substr(7), std::string()}) {
+        EXPECT_EQ(errorOf(client->download(url)), 400);
+    }
+    client->setUp({.address = foreign.address()});
+    EXPECT_EQ(findShelters(), 401);
+    launch(foreign.address());
+    EXPECT_FALSE(signedIn());
+    EXPECT_EQ(foreign.heard(), "");
+
+    outcomeOf(client->signInAsGuest());
+    EXPECT_NE(foreign.heard(), guestOfFirst);
+    launch(first.address());
+    EXPECT_TRUE(signedIn());
+}
+
+TEST_F(Client, TakesNoStrayOrBrokenAnswerForASuccess) {
+    Impostor portal;
+    outcomeOf(launch(portal.address()).signIn("me", "password"));
+    portal.answer = [](httplib::Response& response) { response.body = "<html>Welcome to our network</html>"; };
+    EXPECT_EQ(findShelters(), StoreError::unreachable);
+    EXPECT_EQ(errorOf(client->update("Help", "1", {})), StoreError::unreachable);
+
+    for (const std::size_t sent : {std::size_t{10}, Files::maxSize + (1 << 20)}) {
+        portal.answer = [sent](httplib::Response& response) {
+            response.set_content_provider(
+                sent * 2, "a/b", [sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    return (offset == 0 || sent > Files::maxSize) && sink.write(std::string(sent, 'x').data(), sent);
+                });
+        };
+        EXPECT_EQ(errorOf(client->download("/v1/files/a")), StoreError::unreachable) << sent;
+    }
+}
+
+TEST_F(Client, GivesUpOnASilentStoreAndLeavesWithCallsOpen) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    settings.set("store.timeLimitMs", "100");
+    launch("http://127.0.0.1:" + std::to_string(silent.serverPort()));
+    auto first = client->signInAsGuest(), behindIt = client->signInAsGuest();
+    EXPECT_FALSE(first.await_ready());
+    EXPECT_EQ(errorOf(std::move(behindIt)), StoreError::unreachable);
+    EXPECT_EQ(errorOf(std::move(first)), StoreError::unreachable);
+
+    const auto open = client->signInAsGuest();
+    QCoreApplication::processEvents();
+    client.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(open.await_ready());
+}
+
+TEST_F(Client, SpeaksHttpsOnlyToAServerThatItTrusts) {
+    const std::string key = files.pathOf("key.pem"), certificate = files.pathOf("certificate.pem");
+    QProcess openssl;
+    openssl.start(
+        "openssl",
+        QString("req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1").split(' ') +
+            QStringList{"-keyout", key.c_str(), "-out", certificate.c_str()});
+    ASSERT_TRUE(openssl.waitForFinished());
+    Impostor secure(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
+    EXPECT_EQ(errorOf(launch(secure.address("https")).signInAsGuest()), StoreError::unreachable);
+    EXPECT_EQ(secure.heard(), "");
+
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.setCaCertificates(QSslCertificate::fromPath(certificate.c_str()));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(errorOf(launch(secure.address("https")).signInAsGuest()), succeeded);
+}
+
+}  // namespace yunjie::test

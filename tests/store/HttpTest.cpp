@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include <QRegularExpression>
+#include <list>
+
+#include "store/StoreTest.h"
+#include "store/StoredFiles.h"
+#include "store/support/RawConnection.h"
+
+namespace yunjie::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string repeated(const std::string& text, std::size_t times) {
+    return QByteArray::fromStdString(text).repeated(static_cast<qsizetype>(times)).toStdString();
+}
+
+std::vector<int> statusesIn(const std::string& answers) {
+    std::vector<int> statuses;
+    for (const auto& match : QRegularExpression(R"(HTTP/1\.1 (\d+))").globalMatch(QString::fromStdString(answers))) {
+        statuses.push_back(match.captured(1).toInt());
+    }
+    return statuses;
+}
+
+}  // namespace
+
+TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
+    const TestDatabase database(Backend::SQLite);
+    // So patient that only a decision, never the clock, ends a connection.
+    const store::Service service({.database = database.location, .patience = 10min});
+    Caller me(service.address(), "me");
+    const auto head = [&](const std::string& call) {
+        return fmt::format("{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n", call, me.token);
+    };
+    const std::string find = head("POST /v1/classes/Help/find"), upload = head("POST /v1/files/a");
+    const std::string empty = "Content-Length: 2\r\n\r\n{}", chunked = "Transfer-Encoding: chunked\r\n\r\n";
+    const std::string smuggled = fmt::format("Content-Length: {}\r\n\r\n{}", find.size() + empty.size(), find + empty);
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    constexpr std::size_t chunksThatFit = store::StoredFiles::maxBytes / 0x10000;
+
+    // A last request follows each case. It is answered, with 404, only if the connection is still in step.
+    const struct {
+        const char* what;
+        std::string request;
+        std::vector<int> statuses;
+    } cases[] = {
+        {"pipelined", find + empty + find + empty, {200, 200, 404}},
+        {"chunked", find + chunked + "1\r\n{\r\n1\r\n}\r\n0\r\n\r\n", {200, 404}},
+        {"expecting", find + "Expect: 100-continue\r\n" + empty, {100, 200, 404}},
+        {"no length", find + "\r\n", {400, 404}},
+        {"ranges", find + "Range: bytes=0-1" + repeated(",0-", 2600) + "\r\n" + empty, {200, 404}},
+        {"packed", find + "Content-Encoding: gzip\r\nAccept-Encoding: br\r\n" + empty, {200, 404}},
+        {"as a form", find + "Content-Type: multipart/form-data; boundary=a\r\n" + empty, {200, 404}},
+        {"largest file", upload + chunked + repeated(chunk, chunksThatFit) + "0\r\n\r\n", {200, 404}},
+        {"too many chunks", upload + chunked + repeated(chunk, chunksThatFit + 1) + "0\r\n\r\n", {413}},
+        {"endless chunk size", find + chunked + std::string(100'000, '0'), {413}},
+        {"broken chunk", find + chunked + "zz\r\n", {400}},
+        {"too long", upload + "Content-Length: 99999999999\r\n\r\n", {413}},
+        {"negative length", find + "Content-Length: -1\r\n\r\n", {400}},
+        {"two lengths", find + "Content-Length: 2\r\n" + chunked, {400}},
+        {"unread body", head("GET /v1/files/a") + smuggled, {404}},
+        {"stranger's body", "POST /v1/files/a HTTP/1.1\r\n" + smuggled, {401}},
+        {"long path", head("POST /" + std::string(7000, 'a')) + empty, {404}},
+        {"endless headers", find + repeated("A: b\r\n", 10'000), {400}},
+        {"endless line", std::string(100'000, 'G'), {}},
+        {"not HTTP", "\x16\x03\x01\r\n\r\n", {400}},
+    };
+    for (const auto& [what, request, statuses] : cases) {
+        RawConnection connection(service.address());
+        connection.say(request + head("GET /") + "Connection: close\r\n\r\n");
+        EXPECT_EQ(statusesIn(connection.hearOut()), statuses) << what;
+    }
+    EXPECT_EQ(me.find("Help").size(), 8);
+}
+
+TEST(Http, ACrowdThatStallsKeepsNobodyOutAndDoesNotHoldUpTheEnd) {
+    const TestDatabase database(Backend::SQLite);
+    std::list<RawConnection> crowd;
+    const store::Service service({.database = database.location, .mostConnections = 8, .patience = 1h});
+    for (int count = 0; count < 40; ++count) {
+        crowd.emplace_back(service.address())
+            .say(count % 2 ? "" : "POST /v1/session HTTP/1.1\r\nContent-Length: 9\r\n\r\n");
+    }
+    EXPECT_EQ(Caller(service.address(), "me").find("Help").size(), 8);
+    crowd.front().hearOut();
+}
+
+TEST(Http, APeerThatDripsIsCutOff) {
+    const TestDatabase database(Backend::SQLite);
+    const store::Service service({.database = database.location, .patience = 300ms});
+    for (const std::string beginning : {"GET /", "POST /v1/session HTTP/1.1\r\nContent-Length: 4000\r\n\r\n"}) {
+        RawConnection connection(service.address());
+        connection.say(beginning);
+        int dripsLeft = 500;
+        while (!connection.endsWithin(20) && --dripsLeft > 0) connection.say("a");
+        EXPECT_GT(dripsLeft, 0);
+    }
+}
+
+}  // namespace yunjie::test

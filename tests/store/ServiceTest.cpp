@@ -1,0 +1,163 @@
+// The service as its operator meets it: as a process.
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <list>
+
+#include "store/StoreTest.h"
+#include "store/support/ServiceProcess.h"
+
+namespace yunjie::test {
+namespace {
+
+int operate(const std::string& database, const QStringList& command) {
+    return playtest::GameProcess("yunjie-store", command + QStringList{"--database", database.c_str()}).finish();
+}
+
+QJsonArray boss(const char* hp, qint64 maxHp, const char* killer = "") {
+    return {QJsonObject{{"bossId", 0}, {"HP", hp}, {"maxHP", maxHp}, {"killPlayer", killer}}};
+}
+
+}  // namespace
+
+ON_BOTH_DATABASES(Service);
+
+TEST_P(Service, SeedsOnceHoweverOftenItStarts) {
+    {
+        std::list<ServiceProcess> atOnce;
+        for (int count = 0; count < 4; ++count) atOnce.emplace_back(database->location);
+        for (ServiceProcess& process : atOnce) EXPECT_THAT(process.address(), testing::StartsWith("http://127.0.0.1:"));
+
+        Caller me(atOnce.front().address(), "me");
+        EXPECT_EQ(me.find("WorldBOSSAtt"), boss("10000000000000", 10'000'000'000'000));
+        const QJsonArray shelters = me.find("Help"), seats = me.find("TaZhu");
+        EXPECT_EQ(column(shelters, "helpId"), (QJsonArray{1, 2, 3, 4, 5, 6, 7, 8}));
+        EXPECT_EQ(jsonText(shelters[7].toObject()),
+                  R"({"allPerson":[],"allPersonName":[],"helpId":8,"helpLv":0,)"
+                  R"("top1":"","totalDiamond":"0","totalMoney":"0","totalPerson":0})");
+        EXPECT_EQ(column(seats, "STR"), (QJsonArray{2000000, 2200000, 2400000, 2600000, 2800000, 3000000}));
+        EXPECT_EQ(jsonText(seats[5].toObject()), R"({"AGI":3000000,"CONnew":3000000,"INT":3000000,"LingHunDmg":5000,)"
+                                                 R"("STR":3000000,"ZhiWei":6,"userId":"1","userName":"迷惘塔主"})");
+        me.send("PATCH", "/v1/classes/WorldBOSSAtt/1", R"({"HP":"0"})");
+    }
+    ServiceProcess again(database->location, {"--boss-hp", "5"});
+    EXPECT_EQ(Caller(again.address(), "me").find("WorldBOSSAtt"), boss("0", 10'000'000'000'000));
+    again.terminate();
+    EXPECT_EQ(again.finish(), 0);
+}
+
+TEST_P(Service, LetsTheOperatorRestoreTheBossAndMarkAPlayer) {
+    ServiceProcess process(database->location, {"--boss-hp", "500"});
+    Caller cheat(process.address(), "cheat");
+    cheat.send("PATCH", "/v1/classes/WorldBOSSAtt/1", R"({"HP":"0","maxHP":1,"killPlayer":"x"})");
+    EXPECT_EQ(operate(database->location, {"restore-boss"}), 0);
+    EXPECT_EQ(cheat.find("WorldBOSSAtt"), boss("500", 500));
+    cheat.send("DELETE", "/v1/classes/WorldBOSSAtt/1");
+    EXPECT_EQ(operate(database->location, {"restore-boss", "--boss-hp", "900"}), 0);
+    EXPECT_EQ(cheat.find("WorldBOSSAtt"), boss("900", 900));
+
+    cheat.create("EndlessLvNew", {{"userId", cheat.id}, {"maxEndlessLv", 99}, {"Lv", 7}});
+    for (const char* command : {"ban", "mark-stats", "mark-progress"}) {
+        for (const QString& player : {QString("cheat"), cheat.id})
+            EXPECT_EQ(operate(database->location, {command, player}), 0);
+    }
+    EXPECT_EQ(operate(database->location, {"ban", "nobody"}), 1);
+    EXPECT_EQ(column(cheat.find("Ban"), "userId"), QJsonArray{cheat.id});
+    EXPECT_EQ(cheat.find("EndlessLvNew"),
+              (QJsonArray{QJsonObject{{"userId", cheat.id}, {"maxEndlessLv", -1}, {"Lv", 7}}}));
+    EXPECT_EQ(column(cheat.find("TaZhuJinDu"), "JinDu"), QJsonArray{-1});
+}
+
+TEST_P(Service, KilledUnderLoadLosesNoAcknowledgedWrite) {
+    constexpr int writerCount = 16, kills = 3, writesBeforeAKill = 300;
+    Caller me(address(), "me");
+    std::vector<std::string> rows;
+    for (int index = 0; index < writerCount; ++index) rows.push_back(me.create("TaZhuJinDu", {{"JinDu", 0}}));
+    service.reset();
+
+    std::array<int, writerCount> acknowledged{};
+    for (int life = 0; life <= kills; ++life) {
+        ServiceProcess process(database->location);
+        const std::string at = process.address();
+        const auto connect = [&] {
+            Caller caller(at);
+            caller.token = me.token;
+            return caller;
+        };
+        // A write that was under way may have landed too.
+        const QJsonArray kept = column(connect().find("TaZhuJinDu"), "JinDu");
+        for (int index = 0; index < writerCount; ++index) {
+            EXPECT_THAT(kept[index].toInt() - acknowledged[index], testing::AnyOf(0, 1));
+        }
+        if (life == kills) break;
+
+        std::atomic<int> writes = 0;
+        allAtOnce(writerCount, [&, pid = static_cast<pid_t>(process.processId())](int index) {
+            Caller writer = connect();
+            while (writer.send("PATCH", rows[index], jsonText({{"JinDu", acknowledged[index] + 1}})).status == 200) {
+                ++acknowledged[index];
+                if (++writes == writesBeforeAKill) kill(pid, SIGKILL);
+            }
+        });
+        EXPECT_GE(writes, writesBeforeAKill);
+    }
+}
+
+TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
+    ServiceProcess process(database->location, {"--client", "game:secret-key"});
+    Caller me(process.address());
+    EXPECT_EQ(me.signIn("me", "secret-password").status, 403);
+    me.client = "game:secret-key";
+    ASSERT_EQ(me.signIn("me", "secret-password").status, 200);
+
+    store::Sql sql(database->location);
+    sql.once("ALTER TABLE tokens RENAME TO elsewhere");
+    EXPECT_EQ(me.send("POST", "/v1/classes/TaZhuJinDu", "{}").status, 503);
+    EXPECT_EQ(Caller(std::move(me)).signIn("me", "secret-password").status, 503);
+    sql.once("ALTER TABLE elsewhere RENAME TO tokens");
+
+    Caller back(process.address());
+    back.client = "game:secret-key";
+    ASSERT_EQ(back.signIn("me", "secret-password").status, 200);
+    for (int round = 0; round < 40; ++round) {
+        if (round == 20 && GetParam() == Backend::PostgreSQL) {
+            sql.once(
+                "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
+                "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+        }
+        back.create("TaZhuJinDu", {});
+    }
+    EXPECT_EQ(back.find("TaZhuJinDu").size(), 40);
+
+    process.terminate();
+    process.finish();
+    EXPECT_THAT(process.output.toStdString(), HasSubstr("the database failed"));
+    EXPECT_THAT(process.output.toStdString(), Not(testing::ContainsRegex("secret|argon2|[0-9a-f]{32}")));
+}
+
+TEST(ServiceOptions, ThatAreWrongAreExplained) {
+    const TestDatabase database(Backend::SQLite);
+    const QString file = database.location.c_str();
+    const store::Service taken({.database = database.location});
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(database.location).permissions(), perms::owner_read | perms::owner_write);
+
+    const std::pair<QStringList, std::string> cases[] = {
+        {{}, "--database is needed"},
+        {{"--database", file, "--listen", "nowhere"}, "HOST:PORT"},
+        {{"--database", file, "--listen", QString(taken.address().c_str()).remove("http://")}, "already in use"},
+        {{"--database", file, "--boss-hp", "much"}, "--boss-hp takes"},
+        {{"--database", file, "ban"}, "no such command"},
+        {{"--database", file + "x", "restore-boss"}, "no such database"},
+        {{"--database", file + "/inside"}, "unable to open"},
+        {{"--database", "postgresql://me:secret@127.0.0.1:1/none"}, "refused"},
+    };
+    for (const auto& [arguments, says] : cases) {
+        playtest::GameProcess process("yunjie-store", arguments);
+        EXPECT_EQ(process.finish(), 1);
+        EXPECT_THAT(process.output.toStdString(), testing::AllOf(HasSubstr(says), Not(HasSubstr("secret"))));
+    }
+}
+
+}  // namespace yunjie::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <memory>
+#include <string>
+
+namespace httplib {
+class Client;
+}
+
+namespace yunjie::test {
+
+std::string jsonText(const QJsonObject& object);
+
+/// Speaks the store's protocol over one connection, and waits for each answer.
+class Caller {
+public:
+    struct Answer {
+        /// 0 if none came.
+        int status = 0;
+        std::string body;
+
+        QJsonValue operator[](const char* name) const;
+    };
+
+    /// With a name, signs in at once, and throws if that fails.
+    explicit Caller(const std::string& address, const QString& name = {});
+    Caller(Caller&&) noexcept;
+    ~Caller();
+
+    Answer send(const std::string& method, const std::string& path, const std::string& body = {});
+    Answer signIn(const QString& name, const QString& password);
+
+    // These throw unless they succeed.
+
+    /// Gives the new row's path.
+    std::string create(const std::string& className, const QJsonObject& fields);
+    /// Gives each row's fields.
+    QJsonArray find(const std::string& className, const std::string& query = "{}");
+
+    QString id;
+    std::string token;
+    std::string client;
+
+private:
+    std::unique_ptr<httplib::Client> http;
+};
+
+}  // namespace yunjie::test
