@@ -23,7 +23,7 @@ fi
 "${confined[@]}" "$programs/initdb" --pgdata data --username yunjie --auth trust --encoding UTF8 --locale C \
     --no-sync >/dev/null
 "${confined[@]}" "$programs/postgres" -D data -k "$cluster" -c listen_addresses= -p 5432 \
-    -c max_connections=$((50 + 50 * $(nproc))) &>"$cluster/log" &
+    -c max_connections=$((100 + 40 * $(nproc))) &>"$cluster/log" &
 server=$!
 until "$programs/pg_isready" --quiet --host "$cluster" --port 5432 --username yunjie --dbname postgres; do
     kill -0 "$server" 2>/dev/null || { cat "$cluster/log" >&2 && exit 1; }

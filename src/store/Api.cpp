@@ -72,11 +72,12 @@ Reply Api::onRows(const Call& call, const QString& caller, std::string_view path
 
     // What is not a number counts as 0, which is no row's id.
     const qint64 id = qt(rest).mid(1).toLongLong();
+    const QString subject = qt(className) + " " + QString::number(id);
     if (call.method == "PATCH") {
         const QJsonObject changes = parseObject(call.readBody(largestRow));
-        database.write([&](Sql& sql) { rows(sql).update(id, changes); });
+        database.write(subject, [&](Sql& sql) { rows(sql).update(id, changes); });
     } else if (call.method == "DELETE") {
-        database.write([&](Sql& sql) { rows(sql).remove(id); });
+        database.write(subject, [&](Sql& sql) { rows(sql).remove(id); });
     } else {
         noSuchCall();
     }
@@ -96,7 +97,7 @@ Reply Api::onFiles(const Call& call, const QString& caller, std::string_view pat
                 .type = "application/octet-stream"};
     }
     if (call.method != "DELETE") noSuchCall();
-    database.write([&](Sql& sql) { StoredFiles(sql, caller).remove(nameOrId); });
+    database.write("file " + nameOrId, [&](Sql& sql) { StoredFiles(sql, caller).remove(nameOrId); });
     return {};
 }
 

@@ -1,14 +1,15 @@
 #include "store/Database.h"
 
+#include <algorithm>
+
 #include "store/Refusal.h"
 
 namespace yunjie::store {
 
-// SQLite has one writer at a time, so its writes are gathered here. PostgreSQL gathers commits by itself, and
-// batches from several services could deadlock over their rows.
+// SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement.
 Database::Database(const std::string& location, int readerCount)
     : readers(location, {.threads = readerCount, .writes = false, .batchSize = 1}),
-      writers(location, isPostgres(location) ? Lane::Shape{.threads = 16, .writes = true, .batchSize = 1}
+      writers(location, isPostgres(location) ? Lane::Shape{.threads = 4, .writes = true, .batchSize = 16}
                                              : Lane::Shape{.threads = 1, .writes = true, .batchSize = 256}) {}
 
 Database::Lane::Lane(std::string databaseLocation, Shape laneShape)
@@ -18,8 +19,8 @@ Database::Lane::Lane(std::string databaseLocation, Shape laneShape)
     }
 }
 
-void Database::Lane::run(Work work) {
-    Job job{.work = std::move(work)};
+void Database::Lane::run(const QString& subject, Work work) {
+    Job job{.subject = subject, .work = std::move(work)};
     auto outcome = job.outcome.get_future();
     {
         const std::lock_guard lock(mutex);
@@ -36,6 +37,8 @@ std::vector<Database::Lane::Job> Database::Lane::nextBatch(const std::stop_token
     for (; !waiting.empty() && batch.size() < shape.batchSize; waiting.pop_front()) {
         batch.push_back(std::move(waiting.front()));
     }
+    lock.unlock();
+    std::ranges::stable_sort(batch, {}, &Job::subject);
     return batch;
 }
 

@@ -19,11 +19,16 @@ public:
     Database(const std::string& location, int readerCount);
 
     /// Gives what `work(sql)` gives, or throws what it throws. It may be run a second time.
-    auto read(auto&& work) { return resultOf(readers, work); }
+    auto read(auto&& work) { return resultOf(readers, {}, work); }
 
     /// The same in a transaction, which is on disk when this returns. Others' work may share the transaction, so a
     /// `Refusal` undoes nothing: check first, then write.
-    auto write(auto&& work) { return resultOf(writers, work); }
+    /// `subject` names the one row that the work may lock, in the same words wherever that row is meant. Work is done
+    /// in the order of its subjects, so that two transactions never wait for each other.
+    auto write(const QString& subject, auto&& work) { return resultOf(writers, subject, work); }
+
+    /// For work that only adds new rows, or that has this object to itself.
+    auto write(auto&& work) { return write({}, work); }
 
 private:
     class Lane {
@@ -38,10 +43,11 @@ private:
         };
 
         Lane(std::string databaseLocation, Shape laneShape);
-        void run(Work work);
+        void run(const QString& subject, Work work);
 
     private:
         struct Job {
+            QString subject;
             Work work;
             std::exception_ptr refusal;
             std::promise<std::exception_ptr> outcome;
@@ -60,12 +66,12 @@ private:
     };
 
     template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>
-    static Result resultOf(Lane& lane, Work& work) {
+    static Result resultOf(Lane& lane, const QString& subject, Work& work) {
         if constexpr (std::is_void_v<Result>) {
-            lane.run(std::ref(work));
+            lane.run(subject, std::ref(work));
         } else {
             std::optional<Result> result;
-            lane.run([&](Sql& sql) { result = work(sql); });
+            lane.run(subject, [&](Sql& sql) { result = work(sql); });
             return std::move(*result);
         }
     }

@@ -24,6 +24,8 @@ struct Account {
     QString passwordHash;
 };
 
+QString accountNamed(const QString& name) { return "account " + name; }
+
 /// Counts a guess before it is judged, so that guesses sent side by side are slowed like any others.
 std::optional<Account> admitGuess(Sql& sql, const QString& name) {
     std::optional<Account> account;
@@ -56,14 +58,15 @@ bool add(Sql& sql, const QString& name, const Account& account) {
 }
 
 QString identify(Database& database, const QString& name, const QString& password) {
-    const auto known = database.write([&](Sql& sql) { return admitGuess(sql, name); });
+    const auto known = database.write(accountNamed(name), [&](Sql& sql) { return admitGuess(sql, name); });
     if (known) {
         require(passwordMatches(password, known->passwordHash), Status::unauthorized, "the password is wrong");
         return known->id;
     }
     const Account made{newId(), hashPassword(password)};
-    return database.write([&](Sql& sql) { return add(sql, name, made); }) ? made.id
-                                                                          : identify(database, name, password);
+    return database.write(accountNamed(name), [&](Sql& sql) { return add(sql, name, made); })
+               ? made.id
+               : identify(database, name, password);
 }
 
 }  // namespace
@@ -86,7 +89,7 @@ QJsonObject Users::signIn(const QJsonObject& credentials) {
 
     const QString id = identify(database, name, password);
     const QString token = randomHex(tokenBytes);
-    database.write([&](Sql& sql) {
+    database.write(accountNamed(name), [&](Sql& sql) {
         sql.run("UPDATE accounts SET guesses = 0, next_guess_at = 0 WHERE id = ?", {id});
         sql.run("INSERT INTO tokens (digest, account) VALUES (?, ?)", {digestOf(token.toStdString()), id});
     });
@@ -94,7 +97,8 @@ QJsonObject Users::signIn(const QJsonObject& credentials) {
 }
 
 void Users::logOut(std::string_view token) {
-    database.write([&](Sql& sql) { sql.run("DELETE FROM tokens WHERE digest = ?", {digestOf(token)}); });
+    const QString digest = digestOf(token);
+    database.write("token " + digest, [&](Sql& sql) { sql.run("DELETE FROM tokens WHERE digest = ?", {digest}); });
 }
 
 QString Users::holderOf(std::string_view token) {

@@ -145,21 +145,23 @@ TEST_P(Rows, AreReachedOnlyByThoseWhoHaveTheRight) {
     }
 }
 
-TEST_P(Rows, LoseNoFieldWhenTwoServicesChangeThemAtOnce) {
+TEST_P(Rows, LoseNoFieldAndNeverDeadlockWhenTwoServicesChangeThemAtOnce) {
     const store::Service second({.database = database->location});
     Caller me(address(), "me");
-    const std::string row = me.create("TaZhuJinDu", {});
-    constexpr int writers = 8, rounds = 20;
+    const std::vector rows{me.create("TaZhuJinDu", {}), me.create("TaZhuJinDu", {}), me.create("TaZhuJinDu", {})};
+    constexpr int writers = 32, rounds = 9;
     allAtOnce(writers, [&](int index) {
         Caller writer(index % 2 ? address() : second.address());
         writer.token = me.token;
         for (int round = 0; round < rounds; ++round) {
-            EXPECT_EQ(writer.send("PATCH", row, jsonText({{QString("f%1_%2").arg(index).arg(round), 1}})).status, 200);
-            // On SQLite a refusal shares its transaction with the others' writes, and must not undo them.
-            EXPECT_EQ(writer.send("PATCH", row, R"({"JinDu":"x"})").status, 400);
+            const std::string& row = rows[(index + round) % rows.size()];
+            ASSERT_EQ(writer.send("PATCH", row, jsonText({{QString("f%1_%2").arg(index).arg(round), 1}})).status, 200);
+            // A refusal shares its transaction with the others' writes, and must not undo them.
+            ASSERT_EQ(writer.send("PATCH", row, R"({"JinDu":"x"})").status, 400);
         }
     });
-    EXPECT_EQ(me.find("TaZhuJinDu")[0].toObject().size(), writers * rounds);
+    for (const QJsonValue row : me.find("TaZhuJinDu"))
+        EXPECT_EQ(row.toObject().size(), writers * rounds / std::ssize(rows));
 }
 
 ON_BOTH_DATABASES(Files);
