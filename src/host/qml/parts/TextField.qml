@@ -34,7 +34,7 @@ Rectangle {
         font { family: Theme.family; pixelSize: Theme.heading }
         verticalAlignment: TextInput.AlignVCenter
         echoMode: parent.secret ? TextInput.Password : TextInput.Normal
-        passwordCharacter: "•"
+        passwordCharacter: "*"
         maximumLength: 128
         selectByMouse: true
         activeFocusOnTab: true
