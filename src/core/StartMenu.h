@@ -41,7 +41,7 @@ private:
     void enter();
     Task<> Load();
 
-    /// Ends with the start scene.
+    /// Valid only in the start scene, which this component outlives.
     Login* login;
 };
 
