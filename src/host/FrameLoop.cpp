@@ -24,8 +24,8 @@ float FrameLoop::frameSeconds(double elapsed, int frameRate) {
 }
 
 void FrameLoop::noteDrawing() {
-    if (!session.engine.inLastScene() || std::exchange(gameWasDrawn, true)) return;
-    debugLog("The game scene is on screen");
+    const std::size_t scene = session.engine.sceneIndex();
+    if (session.engine.scene() && std::exchange(drawnScene, scene) != scene) debugLog("Scene {} is on screen", scene);
 }
 
 void FrameLoop::runFrame() {

@@ -19,13 +19,13 @@ public:
 private:
     void runFrame();
 
-    /// Logs the moment at which the launch is over.
+    /// Logs when a scene is first drawn, which is what a launch is timed by.
     void noteDrawing();
 
     Session& session;
     QTimer timer;
     QElapsedTimer sinceLastFrame;
-    bool gameWasDrawn = false;
+    std::optional<std::size_t> drawnScene;
 };
 
 }  // namespace yunjie

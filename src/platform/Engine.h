@@ -52,7 +52,6 @@ public:
 
     /// The active scene's place in the build order.
     std::size_t sceneIndex() const { return activeIndex; }
-    bool inLastScene() const { return activeScene && activeIndex + 1 == sceneMakers.size(); }
 
     /// Why a start step refused to let the game go on, for the player.
     const std::optional<std::string>& refusal() const { return refusalText; }

@@ -61,6 +61,31 @@ TEST_F(Program, RefusesASecondGameButNotTheOneAfterAKillAndSavesOnASignal) {
     }
 }
 
+TEST_F(Program, TakesANewcomerFromTheLoginToTheFightInARealWindow) {
+    run("start");
+    const QPoint guest = middleOf(button("LoginSheet.enterAsGuest").value());
+    run("stop");
+
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForReadyRead());
+    qputenv("DISPLAY", ":" + server.readLine().trimmed());
+    {
+        GameProcess game("yunjie", data(), "xcb");
+        game.waitForOutput(playtest::loginScreenLine);
+        const QString click = "search --sync --onlyvisible --class yunjie mousemove --window %@ %1 %2 click 1";
+        EXPECT_EQ(QProcess::execute("xdotool", click.arg(guest.x()).arg(guest.y()).split(' ')), 0);
+        game.waitForOutput(playtest::firstFrameLine);
+        game.waitForOutput("现在时间大于上次存档时间");
+        game.terminate();
+        EXPECT_EQ(game.finish(), 0);
+        EXPECT_THAT(game.output.toStdString(), Not(HasSubstr("qrc:")));
+    }
+    server.terminate();
+    server.waitForFinished();
+    EXPECT_GT(saved().loginCnt, 1);
+}
+
 TEST(Frames, WakingFromSuspendIsOneOrdinaryFrame) {
     EXPECT_EQ(FrameLoop::frameSeconds(0.05, 30), 0.05f);
     EXPECT_EQ(FrameLoop::frameSeconds(8 * 3600, 30), 1.0f / 30);

@@ -10,6 +10,10 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 }  // namespace
 
+QPoint middleOf(const QJsonObject& entry) {
+    return QRect(entry["x"].toInt(), entry["y"].toInt(), entry["width"].toInt(), entry["height"].toInt()).center();
+}
+
 WindowTest::WindowTest() {
     qInstallMessageHandler(failOnWarning);
     setLogSink([](std::string_view) {});
@@ -43,10 +47,11 @@ void WindowTest::tap(const std::string& action, int row) {
         found = button(action, row);
     }
     if (!found || !found->value("interactable").toBool()) throw std::runtime_error(action + " cannot be tapped");
-    const auto middle = [&](const char* edge, const char* length) {
-        return found->value(edge).toInt() + found->value(length).toInt() / 2;
-    };
-    run(fmt::format("tap {} {}", middle("x", "width"), middle("y", "height")));
+    tapOn(*found);
+}
+
+void WindowTest::tapOn(const QJsonObject& entry) {
+    run(fmt::format("tap {} {}", middleOf(entry).x(), middleOf(entry).y()));
 }
 
 std::string WindowTest::screenText() {

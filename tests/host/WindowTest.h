@@ -9,6 +9,9 @@
 
 namespace yunjie::test {
 
+/// Of something that `screen` listed.
+QPoint middleOf(const QJsonObject& entry);
+
 /// The real game with its window, played through the driver. Any warning from QML fails the test.
 class WindowTest : public testing::Test {
 protected:
@@ -25,6 +28,9 @@ protected:
 
     /// Taps a button, scrolling down to it if need be. Throws if there is none, or if it is not interactable.
     void tap(const std::string& action, int row = -1);
+
+    /// Taps the middle of something that `screen` listed.
+    void tapOn(const QJsonObject& entry);
 
     /// All that can be read, one text a line.
     std::string screenText();

@@ -5,8 +5,9 @@
 
 namespace yunjie::playtest {
 
-/// What the game logs once it has drawn the game scene.
-constexpr auto firstFrameLine = "The game scene is on screen";
+// What the game logs once it has drawn its start scene, and its game scene.
+constexpr auto loginScreenLine = "Scene 0 is on screen";
+constexpr auto firstFrameLine = "Scene 1 is on screen";
 
 /// One of the project's programs, running as a process of its own. It is killed with this object.
 class GameProcess : public QProcess {
