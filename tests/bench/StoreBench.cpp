@@ -8,6 +8,7 @@
 #include "bench/Figures.h"
 #include "store/Database.h"
 #include "store/Rows.h"
+#include "store/Secrets.h"
 #include "store/support/Caller.h"
 #include "store/support/ServiceProcess.h"
 #include "store/support/TestDatabase.h"
@@ -51,15 +52,17 @@ struct FilledStore {
     FilledStore(Backend backend, int rowCount) : database(backend), process(database.location) {
         const std::string address = process.address();
         std::minstd_rand random;
-        store::Database(database.location, 0).write([&](store::Sql& sql) {
-            store::Rows rows(sql, "EndlessLvNew");
-            for (int row = clientCount; row < rowCount; ++row) {
-                rows.create(statsOf(QString("%1").arg(random(), 24, 16, QChar('0')), random));
-            }
-        });
+        store::Database direct(database.location, 0);
         for (int index = 0; index < clientCount; ++index) {
             Player& player = players.emplace_back(Caller(address, QString::number(index)), std::minstd_rand(random()));
             player.statsRow = player.caller.create("EndlessLvNew", statsOf(player.caller.id, random));
+            // The others' rows lie in between, so that no two players' updates fall on one page of the disk.
+            direct.write([&](store::Sql& sql) {
+                store::Rows rows(sql, "EndlessLvNew");
+                for (int row = index + clientCount; row < rowCount; row += clientCount) {
+                    rows.create(statsOf(store::newId(), random));
+                }
+            });
         }
     }
 
