@@ -24,6 +24,12 @@ void logMiss(FightLog& log, std::string_view attacker, std::string_view defender
 
 }  // namespace
 
+void showHealth(Int64 hp, Int64 maxHp, Label& text, Slider& gauge) {
+    text.text.clear();
+    fmt::format_to(std::back_inserter(text.text), "{}/{}", hp, maxHp);
+    gauge.show(hp, maxHp);
+}
+
 std::string heroName() { return literal(player().name.str()); }
 
 void countDamage(Int64 damage) {

@@ -16,6 +16,9 @@ inline Int64 attackOverDefence(Int64 attack, Int64 defence) { return attack > de
 
 inline void floorAtZero(Int64& hp) { hp = std::max<Int64>(hp, 0); }
 
+/// Writes "HP/maximum" and sets the gauge beside it.
+void showHealth(Int64 hp, Int64 maxHp, Label& text, Slider& gauge);
+
 /// The player's name, safe to put into a log line.
 std::string heroName();
 

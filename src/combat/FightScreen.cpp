@@ -73,8 +73,7 @@ void Fight::showPlayTime() {
 void Fight::showTeam() {
     for (Data::Monster& monster : monsters) {
         const Data::MonsterData& data = monster.monsterData;
-        write(monster.monsterHPText, "{}/{}", data.HP, data.maxHP);
-        monster.monsterHPSlider.show(data.HP, data.maxHP);
+        showHealth(data.HP, data.maxHP, monster.monsterHPText, monster.monsterHPSlider);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "online/PaihangFight.h"
 
 #include "combat/Blows.h"
+#include "core/PlayerManager.h"
 #include "online/Names.h"
 #include "online/StatsRow.h"
 
@@ -23,11 +24,6 @@ void strike(FightLog& log, std::string_view name, const auto& attacker, auto& de
     logHeavyHit(log, name, damage);
 }
 
-void showHealth(const auto& fighter, Label& text, Slider& gauge) {
-    text.text = fmt::format("{}/{}", fighter.HP, fighter.maxHP);
-    gauge.show(fighter.HP, fighter.maxHP);
-}
-
 }  // namespace
 
 Task<> PaihangFight::initData() {
@@ -37,14 +33,14 @@ Task<> PaihangFight::initData() {
     const Int64 rivalSum = rival.number("baseAtt");
     monsterData.name = shortened(rival.text("userName"));
     arm(monsterData, rivalSum);
-    arm(playerData, ownAttributeSum());
+    arm(playerData, player().playerData.attributeSum());
     setEnabled(true);
 }
 
 void PaihangFight::updateUI() {
     monsterNameText.text = literal(monsterData.name);
-    showHealth(monsterData, monsterHPText, monsterHPSlider);
-    showHealth(playerData, playerHPText, playerHPSlider);
+    showHealth(monsterData.HP, monsterData.maxHP, monsterHPText, monsterHPSlider);
+    showHealth(playerData.HP, playerData.maxHP, playerHPText, playerHPSlider);
 }
 
 void PaihangFight::playerFightLogic() {

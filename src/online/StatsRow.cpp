@@ -30,15 +30,10 @@ CloudFields ownStats(const std::string& userId) {
         {"worldEndHt", save.endHt.get()},
         {"LingHunDMG", save.lingHunShangHai.get()},
         {"helpShopLv", low32Bits(save.helpShop1Lv + save.helpShop2Lv)},
-        {"baseAtt", ownAttributeSum().get()},
+        {"baseAtt", base.attributeSum().get()},
         {"tempAtt", (save.tempSTR + save.tempAGI + save.tempCON + save.tempINT).get()},
         {"Type", save.vipType.str() == "1" ? "不是" : "未知"},
     };
-}
-
-Int64 ownAttributeSum() {
-    const Data::PlayerData& base = player().playerData;
-    return base.STR + base.AGI + base.CON + base.INT;
 }
 
 Future<std::vector<Row>> findBest(const std::string& field, int limit) {

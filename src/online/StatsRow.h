@@ -14,9 +14,6 @@ constexpr int topPlaces = 10;
 /// The row of the player with this id, as the save record stands.
 CloudFields ownStats(const std::string& userId);
 
-/// The sum of the four attributes: a player's strength in a duel.
-Int64 ownAttributeSum();
-
 /// The best rows by a field, the best first.
 Future<std::vector<Row>> findBest(const std::string& field, int limit);
 

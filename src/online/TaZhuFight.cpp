@@ -36,8 +36,7 @@ bool stands(const Data::PlayerData& record) { return record.HP >= 1; }
 
 void showFighter(const Data::PlayerData& record, Label& name, Label& hp, Slider& gauge) {
     name.text = record.tempName.str();
-    hp.text = fmt::format("{}/{}", record.HP, record.maxHP);
-    gauge.show(record.HP, record.maxHP);
+    showHealth(record.HP, record.maxHP, hp, gauge);
 }
 
 Task<> advanceInRace() {

@@ -46,7 +46,7 @@ std::optional<World::Band> World::bandFor(Int64 attributeSum) {
 void World::start() {
     refreshBossCnt();
     searchBT.interactable = fights.count() == 0;
-    showHealth(player().bossHP, player().bossMaxHP);
+    showHealth(player().bossHP, player().bossMaxHP, monsterHPText, monsterHPSlider);
     sayText.text += fmt::format("\n上次造成伤害{}", player().endHt);
     debugLog("查找BOSS");
 }
@@ -63,7 +63,7 @@ Task<> World::findBoss() {
         const Int64 hp = row.number("HP");
         bossMaxHp = row.number("maxHP");
         bossHp = std::max<Int64>(hp, 0);
-        showHealth(bossHp, bossMaxHp);
+        showHealth(bossHp, bossMaxHp, monsterHPText, monsterHPSlider);
     }
     if (bossHp == 0) sayText.text = "世界boss已死亡";
     fightBT.interactable = bossHp > 0;
@@ -83,13 +83,8 @@ void World::initWorld() {
     setEnabled(true);
 }
 
-void World::showHealth(Int64 hp, Int64 maxHp) {
-    monsterHPText.text = fmt::format("{}/{}", hp, maxHp);
-    monsterHPSlider.show(hp, maxHp);
-}
-
 void World::updateUI() {
-    showHealth(monsterData.HP, monsterData.maxHP);
+    showHealth(monsterData.HP, monsterData.maxHP, monsterHPText, monsterHPSlider);
     cntText.text = fmt::format("剩余回合:{}", cnt);
 }
 

@@ -54,8 +54,6 @@ private:
     void monsterFightLogic() override;
     void winOrLoseJudgment() override;
 
-    void showHealth(Int64 hp, Int64 maxHp);
-
     Task<> awardGeneration();
     void remember(Int64 hpLeft) const;
     void payAttributes();

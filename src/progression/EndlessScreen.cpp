@@ -1,4 +1,5 @@
 // The texts and gauges of the endless domain.
+#include "combat/Blows.h"
 #include "core/PlayerAllAttribute.h"
 #include "core/PlayerManager.h"
 #include "progression/EndlessMagicDomain.h"
@@ -25,8 +26,7 @@ void EndlessMagicDomain::showFirstFloor(const Data::PlayerData& hero) {
 void EndlessMagicDomain::showFloor(Int32 floor, const Data::PlayerData& hero, const Data::MonsterData& monster) {
     playerHPText.text = fmt::format("{} / {}", hero.HP, hero.maxHP);
     playerHPSlider.show(hero.HP, hero.maxHP);
-    monsterHPText.text = fmt::format("{}/{}", monster.HP, monster.maxHP);
-    monsterHPSlider.show(monster.HP, monster.maxHP);
+    showHealth(monster.HP, monster.maxHP, monsterHPText, monsterHPSlider);
     currentLvText.text = fmt::format("当前层数:{}", floor);
 }
 

@@ -25,10 +25,9 @@ const Names withoutAButton{
     "MoTaShop.refreshYYS", "Monsters.clearMonsters", "PaiHang.refreshPaiHang", "PaiHang.refreshPaiHang1",
     "PlayerADD.reSet", "PlayerSaveProgress.updateSaveData", "PuTongZhiWei.initUI",
     "Reincarnation.refreshrReincarnationPanel", "RewardResetAdd.getAdsReward", "RewardedAdsButton.getAdsReward",
-    "Setting.refreshSetting", "SevenStarPanel.iHave", "SevenStarPanel.iHave2", "SevenStarPanel.refreshPanel1",
-    "SevenStarPanel.refreshPanel2", "SevenStarPanel.upNeed", "SevenStarPanel.upNeed2", "SoundManager.playerAttack",
-    "Synthesis.initSynthesis", "TaZhu.initJinDu", "TaZhu.initTaZhuName", "TaZhu.taZhuUI", "World.refreshBossCnt",
-    "WorldBoss.refreshPanel", "upData.upEndless",
+    "Setting.refreshSetting", "SevenStarPanel.iHave", "SevenStarPanel.iHave2", "SevenStarPanel.upNeed",
+    "SevenStarPanel.upNeed2", "SoundManager.playerAttack", "Synthesis.initSynthesis", "TaZhu.initJinDu",
+    "TaZhu.initTaZhuName", "TaZhu.taZhuUI", "World.refreshBossCnt", "WorldBoss.refreshPanel", "upData.upEndless",
     // Kept for operators: nothing in the game calls these.
     "Equi.angelGeneration", "Equi.dingZhi1", "Equi.dingZhi2", "Equi.dingZhi3", "Equi.endlessEqui0", "Help.initHelp",
     "World.upBossHp",
