@@ -34,7 +34,7 @@ Rectangle {
             name: entry.icon
             opacity: entry.current ? 1 : 0.7
 
-            Rectangle {
+            Surface {
                 visible: attention.name !== "" && attention.shown
                 x: parent.width - 3
                 width: 9; height: 9; radius: 5

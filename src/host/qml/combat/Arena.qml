@@ -15,7 +15,7 @@ Stage {
         width: 176
         height: Theme.touch
 
-        Rectangle {
+        Surface {
             anchors { fill: parent; margins: 4 }
             radius: height / 2
             color: towerButton.pressed ? Theme.raised : Theme.bar

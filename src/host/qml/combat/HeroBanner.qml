@@ -3,10 +3,9 @@ import QtQuick.Layouts
 import Yunjie
 
 // Placed by anchors, not by layouts: its texts change with every blow, and must not lay the screen out again.
-Rectangle {
+Surface {
     Layout.fillWidth: true
     implicitHeight: 112
-    radius: Theme.radius
     color: Theme.card
     border.color: Theme.line
 

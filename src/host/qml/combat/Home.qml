@@ -6,14 +6,13 @@ import Yunjie
 Rectangle {
     color: Theme.sky
 
-    component Stepper: Rectangle {
+    component Stepper: Surface {
         id: stepper
         property string caption
         property string step
         property string what
 
         implicitHeight: Theme.touch
-        radius: Theme.radius
         color: Theme.card
         border.color: Theme.line
 

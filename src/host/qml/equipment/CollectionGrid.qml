@@ -33,7 +33,7 @@ RowLayout {
         Repeater {
             model: Rows { id: cells; name: "Synthesis.cells" }
 
-            Rectangle {
+            Surface {
                 id: cell
                 required property int index
                 implicitHeight: collection.cellHeight

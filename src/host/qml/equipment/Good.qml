@@ -18,9 +18,8 @@ Tap {
     implicitHeight: 120
 
     Control { id: lockControl }
-    Rectangle {
+    Surface {
         anchors.fill: parent
-        radius: Theme.radius
         color: good.pressed ? Theme.raised : Theme.card
         border.color: Theme.line
     }
@@ -36,7 +35,7 @@ Tap {
         }
         Label { words: good.gives; size: good.width > 160 ? Theme.body : Theme.small; bold: true; centered: true }
         Hint { visible: words !== ""; words: good.locked ? lockControl.text : good.note; size: Theme.tiny; centered: true; shrink: true }
-        Rectangle {
+        Surface {
             Layout.fillWidth: true
             Layout.topMargin: 2
             implicitHeight: 30

@@ -36,8 +36,8 @@ RowLayout {
         onPressed: mouse => follow(mouse)
         onPositionChanged: mouse => follow(mouse)
 
-        Rectangle { anchors.centerIn: parent; width: parent.width; height: 6; radius: 3; color: Theme.line }
-        Rectangle {
+        Surface { anchors.centerIn: parent; width: parent.width; height: 6; radius: 3; color: Theme.line }
+        Surface {
             id: knob
             anchors.verticalCenter: parent.verticalCenter
             x: scrubber.needed ? (track.width - width) * (scrubber.view.contentY - scrubber.view.originY) / scrubber.overflow : 0

@@ -11,9 +11,8 @@ Tap {
     Layout.fillWidth: true
     implicitHeight: 56
 
-    Rectangle {
+    Surface {
         anchors.fill: parent
-        radius: Theme.radius
         color: strip.pressed ? Theme.raised : Theme.card
         border.color: Theme.deepGold
     }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yunjie
 
 // One place of a `Board`. The first three wear a medal.
-Rectangle {
+Surface {
     id: line
     required property int index
     property string suffix

@@ -41,11 +41,10 @@ Page {
         Repeater {
             model: 6
 
-            Rectangle {
+            Surface {
                 id: opponent
                 required property int index
                 implicitHeight: 56
-                radius: Theme.radius
                 color: Theme.card
 
                 Control { id: beaten; name: "TaZhuFight.beaten" + (opponent.index + 1) }

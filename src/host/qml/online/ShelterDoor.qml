@@ -14,9 +14,8 @@ Tap {
     implicitHeight: homeless ? 84 : 64
 
     Control { id: home; name: "Help.isHome" + door.number }
-    Rectangle {
+    Surface {
         anchors.fill: parent
-        radius: Theme.radius
         color: door.pressed || home.shown ? Theme.raised : Theme.card
         border.color: home.shown ? Theme.gold : Theme.line
     }

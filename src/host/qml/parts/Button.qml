@@ -17,9 +17,8 @@ Tap {
     implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.pad)
     implicitHeight: detail ? 52 : 44
 
-    Rectangle {
+    Surface {
         anchors.fill: parent
-        radius: Theme.radius
         color: {
             const face = button.armed ? Theme.deepDanger : button.golden ? Theme.gold : Theme.raised
             return !button.interactable ? Theme.bar : button.pressed ? Qt.darker(face, 1.25) : face

@@ -3,14 +3,13 @@ import QtQuick.Layouts
 import Yunjie
 
 // A rounded surface that holds a column.
-Rectangle {
+Surface {
     default property alias content: column.data
     property alias spacing: column.spacing
     property int padding: Theme.pad
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * padding
-    radius: Theme.radius
     color: Theme.card
     border.color: Theme.line
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yunjie
 
 // The slider of this `name`, with the label `label` on it. In a list, `field` and `labelField` pick the two.
-Rectangle {
+Surface {
     id: gauge
     property alias name: slider.name
     property alias field: slider.field
@@ -19,7 +19,7 @@ Rectangle {
     color: Theme.well
 
     Control { id: slider; row: gauge.row }
-    Rectangle {
+    Surface {
         width: gauge.value > 0 ? Math.max(3, Math.round(parent.width * gauge.value)) : 0
         height: parent.height
         radius: parent.radius

@@ -10,10 +10,9 @@ Tap {
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
 
-    Rectangle {
+    Surface {
         anchors.fill: parent
         visible: button.pressed || button.armed
-        radius: Theme.radius
         color: button.armed ? Theme.deepDanger : Theme.line
     }
     Icon {

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yunjie
 
 // A row of a `RowList` or of a `Repeater`. Its controls are named by `list`, `index` and a field.
-Rectangle {
+Surface {
     required property int index
     property string list
     property int padding: Theme.gap
@@ -12,7 +12,6 @@ Rectangle {
     Layout.fillWidth: true
     width: ListView.view ? ListView.view.width : 0
     implicitHeight: Math.max(Theme.touch, line.implicitHeight + 2 * padding)
-    radius: Theme.radius
     color: Theme.card
 
     RowLayout {

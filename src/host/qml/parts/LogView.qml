@@ -3,13 +3,12 @@ import QtQuick.Layouts
 import Yunjie
 
 // The fight log of this `name`. It follows its newest line, except while a finger holds it.
-Rectangle {
+Surface {
     property alias name: lines.name
     property alias whyEmpty: lines.whyEmpty
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    radius: Theme.radius
     color: Theme.well
     border.color: Theme.line
 

@@ -11,9 +11,8 @@ Tap {
     Layout.fillWidth: true
     implicitHeight: 70
 
-    Rectangle {
+    Surface {
         anchors.fill: parent
-        radius: Theme.radius
         color: tile.pressed ? Theme.raised : Theme.card
         border.color: Theme.line
     }

@@ -17,11 +17,12 @@ Rectangle {
         pictureHeight: Math.max(260, stage.implicitHeight)
         pictureWidth: Math.round(pictureHeight * 450 / 260)
     }
-    Rectangle {
+    Surface {
         // Rounds the picture's corners by painting the sky over them.
-        anchors { fill: parent; margins: -border.width }
-        radius: Theme.radius + border.width
+        anchors { fill: parent; margins: -edge }
+        radius: Theme.radius + edge
         color: "transparent"
-        border { color: Theme.sky; width: 6 }
+        border.color: Theme.sky
+        edge: 6
     }
 }

@@ -10,7 +10,7 @@ Tap {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Rectangle {
+    Surface {
         anchors.fill: parent
         visible: !tab.interactable || tab.pressed
         radius: Theme.radius - 2

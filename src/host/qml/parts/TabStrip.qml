@@ -3,12 +3,11 @@ import QtQuick.Layouts
 import Yunjie
 
 // A row of `Tab`s.
-Rectangle {
+Surface {
     default property alias tabs: strip.data
 
     Layout.fillWidth: true
     implicitHeight: Theme.touch + 4
-    radius: Theme.radius
     color: Theme.well
     border.color: Theme.line
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yunjie
 
 // The input field of this `name`. It takes Chinese from an input method.
-Rectangle {
+Surface {
     property alias name: control.name
     property string placeholder
     property bool secret: false
@@ -13,7 +13,6 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: 46
-    radius: Theme.radius
     color: Theme.well
     border.color: input.activeFocus ? Theme.gold : Theme.line
 

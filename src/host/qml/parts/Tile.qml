@@ -15,9 +15,8 @@ Tap {
     implicitHeight: Math.max(68, line.implicitHeight + 2 * Theme.gap)
 
     Control { id: lockControl }
-    Rectangle {
+    Surface {
         anchors.fill: parent
-        radius: Theme.radius
         color: tile.armed ? Theme.deepDanger : tile.pressed ? Theme.raised : Theme.card
         border.color: Theme.line
     }

@@ -17,7 +17,7 @@ Page {
         Icon { x: 268; y: 84; name: "starCrystal"; size: 62 }
         Icon { id: pick; anchors.horizontalCenter: parent.horizontalCenter; y: 28; name: "dig"; size: 112 }
         NumberAnimation { id: swing; target: pick; property: "rotation"; from: 35; to: 0; duration: 220 }
-        Rectangle {
+        Surface {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
             height: 34
             radius: height / 2
@@ -50,14 +50,14 @@ Page {
         Repeater {
             model: Rows { name: "DigStone.seamRows" }
 
-            Rectangle {
+            Surface {
                 id: seam
                 required property int index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                radius: Theme.radius
                 color: current.shown ? Theme.raised : "transparent"
-                border { color: Theme.gold; width: current.shown ? 1 : 0 }
+                border.color: Theme.gold
+                edge: current.shown ? 1 : 0
 
                 Control { id: current; name: "DigStone.seamRows"; row: seam.index; field: "current" }
                 Columns {

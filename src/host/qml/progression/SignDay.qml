@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yunjie
 
 // One day of the sign-in: ticked once it is signed, framed in gold while it is today's.
-Rectangle {
+Surface {
     id: card
     required property int day
     property int gemSize: 56
@@ -11,9 +11,9 @@ Rectangle {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    radius: Theme.radius
     color: due.shown ? Theme.raised : signed ? Theme.bar : Theme.card
-    border { color: due.shown ? Theme.gold : Theme.line; width: due.shown ? 2 : 1 }
+    border.color: due.shown ? Theme.gold : Theme.line
+    edge: due.shown ? 2 : 1
 
     Control { id: toggle; name: "Sign.toggles." + (card.day - 1) }
     Control { id: due; name: "Sign.due" + card.day }
