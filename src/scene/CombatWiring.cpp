@@ -29,6 +29,8 @@ void wireFight(Scene& scene) {
     const auto fight = scene.add<Fight>("Fight", countKills);
     EXPOSE(fight, ban, curMT, nameText, chenghaoText, fightText, levelMsg, mapMsg, progressMsg, playerHPText,
            playerExpText, playerHPSlider, playerExpSlider, scrollbar, playText);
+    // The gauges are written before a frame's blows, so they never get to show the one that felled the player.
+    fight.readout("fallenText", [fight] { return Label{"倒下了，稍作休整", fight->playerData.HP <= 0}; });
     fight.readout("backdrop", [] { return Picture{fmt::format("scenery/arena{}", player().curMT)}; });
     fight.readout("towerIcon", [] { return Picture{fmt::format("icons/tower{}", player().curMT)}; });
 

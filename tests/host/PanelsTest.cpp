@@ -1,3 +1,6 @@
+#include "combat/Fight.h"
+#include "combat/SpawnTable.h"
+#include "core/Towers.h"
 #include "host/WindowTest.h"
 #include "support/Records.h"
 
@@ -19,6 +22,24 @@ TEST_F(Panels, AllLoadWithoutAWarningOnAnEarlyAndALateRecord) {
             panel.object->shown = false;
         }
     }
+}
+
+TEST(Pictures, EveryMonsterHasOneOfItsOwn) {
+    std::set<QByteArray> different;
+    for (int tower = 0; tower < std::ssize(towers); ++tower) {
+        for (const Habitat& habitat : rosterOf(tower)) {
+            const QImage picture(QString::fromStdString(":/assets/" + habitat.kind->picture().name + ".svg"));
+            ASSERT_FALSE(picture.isNull()) << habitat.kind->id;
+            different.emplace(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+        }
+    }
+    EXPECT_EQ(different.size(), 128u);
+}
+
+TEST_F(Panels, TheLogShowsAngleBracketsAsTheyStand) {
+    startPlaying();
+    Fight::single->fightText.append("<b>&amp;<color=red><虚空></color>");
+    EXPECT_THAT(screenText(), HasSubstr("<b>&amp;<虚空>\n"));
 }
 
 TEST_F(Panels, TheRenameDialogTakesChineseFromAnInputMethod) {

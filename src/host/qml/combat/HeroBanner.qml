@@ -9,7 +9,8 @@ Surface {
     color: Theme.card
     border.color: Theme.line
 
-    Picture { id: portrait; x: 6; y: 4; asset: "monsters/hero"; size: 78 }
+    Control { id: fallen; name: "Fight.fallenText" }
+    Picture { id: portrait; x: 6; y: 4; asset: "monsters/hero"; size: 78; opacity: fallen.shown ? 0.35 : 1 }
     Item {
         anchors { fill: parent; margins: Theme.gap; topMargin: 6; leftMargin: portrait.width + 10 }
 
@@ -23,6 +24,7 @@ Surface {
             Label { name: "Fight.levelMsg"; size: Theme.small; shrink: true; horizontalAlignment: Text.AlignRight }
         }
         Gauge { y: 30; width: parent.width; name: "Fight.playerHPSlider"; label: "Fight.playerHPText" }
+        Gauge { y: 30; width: parent.width; visible: fallen.shown; label: "Fight.fallenText" }
         Gauge {
             y: 52
             width: parent.width

@@ -26,15 +26,12 @@ Item {
         rotation: fighter.fallen ? fighter.recoil * 75 : 0
         opacity: fighter.fallen ? 0.35 : 1
     }
-    Rectangle {
+    Picture {
         anchors.centerIn: picture
         visible: flinch.running
-        width: picture.size
-        height: Math.max(2, picture.size / 30)
-        radius: height / 2
-        rotation: fighter.recoil * -38
-        antialiasing: true
-        color: Theme.ink
+        asset: "icons/slash"
+        size: picture.size
+        mirror: fighter.recoil < 0
     }
     Item {
         x: fighter.standing ? (fighter.width - width) / 2 : picture.size + 3
