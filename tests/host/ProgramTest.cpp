@@ -70,6 +70,7 @@ TEST_F(Program, TakesANewcomerFromTheLoginToTheFightInARealWindow) {
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitForReadyRead());
     qputenv("DISPLAY", ":" + server.readLine().trimmed());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");  // or Qt joins the desktop of whoever runs the tests
     {
         GameProcess game("yunjie", data(), "xcb");
         game.waitForOutput(playtest::loginScreenLine);
@@ -78,7 +79,7 @@ TEST_F(Program, TakesANewcomerFromTheLoginToTheFightInARealWindow) {
         game.waitForOutput(playtest::firstFrameLine);
         game.waitForOutput("现在时间大于上次存档时间");
         game.terminate();
-        EXPECT_EQ(game.finish(), 0);
+        EXPECT_EQ(game.finish(), 0) << game.output.toStdString();
         EXPECT_THAT(game.output.toStdString(), Not(HasSubstr("qrc:")));
     }
     server.terminate();
