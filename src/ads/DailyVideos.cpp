@@ -15,7 +15,7 @@ constexpr int baseDiamonds = 900;
 constexpr int contributionPoints = 3, videosWithContribution = 5;
 constexpr int firstVideoWithCard = 6, lastVideoWithCard = 11;
 
-void countOneMore(const DailyCount& counter) { prefs().set(counter.countKey, Int32(Int32(counter.count()) + 1).get()); }
+void countOneMore(const DailyCount& counter) { counter.setCount(Int32(counter.count()) + 1); }
 
 }  // namespace
 
@@ -37,13 +37,13 @@ void payVideoReward() {
     player().playerData.contribute += reward.contribution;
     if (reward.contribution > 0) countOneMore(contributed);
     player().adsCard += reward.adCards;
-    save();
     countOneMore(watched);
+    save();
 }
 
 void beginVideoDay() {
     if (videoDay.usedToday()) return;
-    prefs().set(contributed.countKey, 0);
+    contributed.setCount(0);
     watched.record(0);
 }
 

@@ -17,7 +17,7 @@ inline bool videosLeftToday() { return videosWatchedToday() < dailyVideoLimit();
 
 VideoReward nextVideoReward();
 
-/// Pays the next reward, saves, and counts it.
+/// Pays the next reward, counts it and saves.
 void payVideoReward();
 
 /// Sets the counts to 0, unless they are already today's.

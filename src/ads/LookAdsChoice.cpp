@@ -1,22 +1,23 @@
 #include "ads/LookAdsChoice.h"
 
+#include "core/Limits.h"
 #include "core/PlayerManager.h"
-#include "platform/Services.h"
+#include "core/PlayerSaveProgress.h"
 
 namespace yunjie {
 namespace {
 
-constexpr std::string_view answerKey = "lookAds";
-constexpr int notAsked = 2, saidYes = 3, saidNo = 4;
+constexpr OneTimeQuestion question{"lookAds"};
 
 }  // namespace
 
-void LookAdsChoice::start() { obj.shown = prefs().getInt(answerKey, notAsked) == notAsked; }
+void LookAdsChoice::start() { obj.shown = question.open(); }
 
 void LookAdsChoice::answer(bool willing) {
     player().isLookAds = willing;
-    prefs().set(answerKey, willing ? saidYes : saidNo);
+    question.answer(willing);
     obj.shown = false;
+    save();
 }
 
 }  // namespace yunjie

@@ -40,7 +40,7 @@ protected:
     virtual void monsterFightLogic() = 0;
     virtual void winOrLoseJudgment() = 0;
 
-    /// The pause's last step. If it throws, the pause goes on and the next frame tries again.
+    /// The pause's last step.
     virtual void wake() {}
 };
 

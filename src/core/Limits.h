@@ -1,12 +1,26 @@
 // What may be done only so often. Each limit is a constant that names its stored settings.
+//
+// Using a limit only sets a marker. That holds at once, and reaches the disk with the next save, in one step with
+// the record. So pay and count in any order, and then call `save`.
 #pragma once
 
 #include <chrono>
 #include <string_view>
 
+#include "platform/Numbers.h"
 #include "platform/Services.h"
 
 namespace yunjie {
+
+/// A question that is asked at every start until it has been answered.
+struct OneTimeQuestion {
+    static constexpr int unanswered = 2, yes = 3, no = 4;
+
+    std::string_view key;
+
+    bool open() const { return prefs().getInt(key, unanswered) == unanswered; }
+    void answer(bool agreed) const { prefs().mark(key, agreed ? yes : no); }
+};
 
 /// Once a calendar day.
 struct DailyLimit {
@@ -14,7 +28,7 @@ struct DailyLimit {
 
     bool usedOn(DateTime day) const { return IsOneDay(prefs().getDate(dateKey), day); }
     bool usedToday() const { return usedOn(now()); }
-    void use(DateTime time = now()) const { prefs().setDate(dateKey, time); }
+    void use(DateTime time = now()) const { prefs().mark(dateKey, time.text()); }
 };
 
 /// A count, or a flag, that belongs to the day of the stored date.
@@ -23,14 +37,21 @@ struct DailyCount {
     DailyLimit day;
 
     int count() const { return prefs().getInt(countKey); }
+    void setCount(Int32 newCount) const { prefs().mark(countKey, newCount.get()); }
 
     void resetOnNewDay(DateTime today = now()) const {
-        if (!day.usedOn(today)) prefs().set(countKey, 0);
+        if (!day.usedOn(today)) setCount(0);
     }
 
     void record(int newCount, DateTime time = now()) const {
-        prefs().set(countKey, newCount);
+        setCount(newCount);
         day.use(time);
+    }
+
+    /// For a use that leaves nothing in the record, and so has no save to wait for.
+    void recordAtOnce(int newCount) const {
+        prefs().set(countKey, newCount);
+        prefs().set(day.dateKey, now().text());
     }
 };
 
@@ -40,8 +61,11 @@ struct HoursWindow {
     std::chrono::hours length;
 
     DateTime lastRun() const { return prefs().getDate(dateKey); }
-    bool due() const { return now() - length > lastRun(); }
-    void use(DateTime time = now()) const { prefs().setDate(dateKey, time); }
+
+    /// A last run that lies further ahead than the window is long was timed by a wrong clock, and is not waited for.
+    bool due() const { return now() - length > lastRun() || now() + length < lastRun(); }
+
+    void use(DateTime time = now()) const { prefs().mark(dateKey, time.text()); }
     void makeDue() const { use(DateTime()); }
 };
 

@@ -9,8 +9,14 @@ namespace yunjie {
 
 Task<> LogOut::logOut() {
     const auto running = leaving.tryEnter();
-    if (!running) co_return;
-    co_await accounts().logOut();
+    if (!running || !ExitGame::single->mayQuit()) co_return;
+    failed.shown = false;
+    try {
+        co_await accounts().logOut();
+    } catch (const StoreError&) {
+        failed.shown = true;
+        throw;
+    }
     playTime().exit();
     save();
     engine().quit();

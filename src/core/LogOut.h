@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Controls.h"
 
 namespace yunjie {
 
 /// The log-out button: signs the player out, saves and closes the game.
 class LogOut : public Component {
 public:
-    /// If the store does not sign the player out, the game simply goes on.
+    /// If the store does not sign the player out, the game goes on and says so.
     Task<> logOut();
+
+    Object failed;
 
 private:
     OneAtATime leaving;

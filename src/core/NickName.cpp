@@ -1,20 +1,19 @@
 #include "core/NickName.h"
 
+#include "core/Limits.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
-#include "platform/Services.h"
 
 namespace yunjie {
 namespace {
 
-constexpr std::string_view renameKey = "modifyNameCnt";
-constexpr int renameOpen = 2, renameUsed = 3;
+constexpr OneTimeQuestion renaming{"modifyNameCnt"};
 constexpr std::size_t longestName = 5;
 constexpr std::string_view reservedName = "竹溪鸣";
 
 }  // namespace
 
-void NickName::start() { obj.shown = prefs().getInt(renameKey, renameOpen) == renameOpen; }
+void NickName::start() { obj.shown = renaming.open(); }
 
 bool NickName::typedNameIsAllowed() const {
     const std::string& name = inputFieldText.text;
@@ -24,8 +23,9 @@ bool NickName::typedNameIsAllowed() const {
 void NickName::resetName() {
     if (!typedNameIsAllowed()) return;
     player().name = inputFieldText.text;
-    prefs().set(renameKey, renameUsed);
+    renaming.answer(true);
     obj.shown = false;
+    save();
 }
 
 }  // namespace yunjie

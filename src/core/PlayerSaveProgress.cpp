@@ -37,6 +37,26 @@ std::string nameAside(std::string_view reason) {
     return name;
 }
 
+/// The stored text that lists the damaged saves of which the player has been told, each followed by a slash.
+constexpr std::string_view announcedKey = "keptAsideSaves";
+
+/// The latest first.
+std::vector<std::string> unannouncedDamagedSaves() {
+    const std::string announced = prefs().getString(announcedKey);
+    std::vector<std::string> names = files().names();
+    std::erase_if(names, [&](const std::string& name) {
+        return !name.starts_with(saveFileName + ".damaged-") || announced.find(name + '/') != announced.npos;
+    });
+    std::ranges::sort(names, std::greater());
+    return names;
+}
+
+void markDamagedSavesAnnounced() {
+    std::string announced = prefs().getString(announcedKey);
+    for (const std::string& name : unannouncedDamagedSaves()) announced += name + '/';
+    prefs().mark(announcedKey, announced);
+}
+
 }  // namespace
 
 void PlayerSaveProgress::start() {
@@ -47,11 +67,16 @@ void PlayerSaveProgress::start() {
     try {
         readLocalData();
     } catch (const NewerSave&) {
-        throw StartRefused(fmt::format("存档来自更新版本的游戏，请更新后再打开。存档没有改动：\n{}", savePath1));
+        throw StartRefused("存档来自更新版本的游戏，请更新后再打开。存档没有改动：\n" + literal(savePath1));
     } catch (const std::exception& error) {
         debugLog("{}", error.what());
-        throw StartRefused(fmt::format("无法读写存档，请检查磁盘空间和权限后再试。存档没有改动：\n{}", savePath1));
+        throw StartRefused(fmt::format("无法读写存档（{}），请处理后再试。{}", explanationOf(error), whereTheSaveIs()));
     }
+}
+
+std::string PlayerSaveProgress::whereTheSaveIs() const {
+    if (keptAsideNotice.shown) return "原来的存档已损坏，它没有被删除，现在保存在：\n" + keptAsidePath.text;
+    return (isFirstRun ? "新的存档没能建立：\n" : "存档没有改动：\n") + literal(savePath1);
 }
 
 void PlayerSaveProgress::readLocalData() {
@@ -62,8 +87,11 @@ void PlayerSaveProgress::readLocalData() {
         const std::string aside = nameAside("damaged");
         files().rename(saveFileName, aside);
         debugLog("The save is unreadable ({}) and was kept as {}", damage.what(), aside);
-        keptAsidePath.text = literal(files().pathOf(aside));
-        keptAsideNotice.shown = true;
+        announce(aside);
+    }
+    // Only a first-run file names a version. The start that made it may have failed before it could tell why.
+    if (!keptAsideNotice.shown && (!root || root->version)) {
+        if (const auto untold = unannouncedDamagedSaves(); !untold.empty()) announce(untold.front());
     }
     if (!root) {
         beginFirstRun();
@@ -72,40 +100,69 @@ void PlayerSaveProgress::readLocalData() {
     debugLog("{}", applicationVersion);
     player() = std::move(root.value().playerSaveDataList.front());
     ownsFile = true;
+    if (keptAsideNotice.shown) markDamagedSavesAnnounced();
+}
+
+void PlayerSaveProgress::announce(const std::string& damagedSave) {
+    keptAsidePath.text = literal(files().pathOf(damagedSave));
+    keptAsideNotice.shown = true;
 }
 
 void PlayerSaveProgress::beginFirstRun() {
-    prefs().deleteAll();
+    isFirstRun = true;
+    const std::string announced = prefs().getString(announcedKey);
+    prefs().clear();
+    if (!announced.empty()) prefs().mark(announcedKey, announced);
     const Text version = std::string(applicationVersion);
     serializePlayerData({version, version, {firstRunRecord()}});
 }
 
 void PlayerSaveProgress::updateSaveData() {
     if (!ownsFile) return;
-    if (now() > player().logoutTime) {
-        debugLog("现在时间大于上次存档时间");
-        player().logoutTime = now();
-        Data::SystemData root;
-        root.playerSaveDataList.push_back(player());
-        serializePlayerData(root);
-    }
+    write();
     ++player().loginCnt;
 }
 
-void PlayerSaveProgress::install(std::string_view file) {
+bool PlayerSaveProgress::write() {
+    if (!ownsFile) return true;
+    // It never goes back, so a clock that is set back earns no time away.
+    if (now() > player().logoutTime) {
+        debugLog("现在时间大于上次存档时间");
+        player().logoutTime = now();
+    }
+    try {
+        Data::SystemData root;
+        root.playerSaveDataList.push_back(player());
+        serializePlayerData(root);
+        failure = {.shown = false};
+    } catch (const std::exception& error) {
+        debugLog("The save failed: {}", error.what());
+        failure = {.text = fmt::format("进度没有保存：{}。游戏会继续尝试保存。", explanationOf(error))};
+    }
+    return !failing();
+}
+
+void PlayerSaveProgress::install(std::string_view file, Prefs::Values markers) {
     decodeSave(file);
     if (const auto replaced = files().read(saveFileName)) files().replace(nameAside("replaced"), *replaced);
-    files().replace(saveFileName, file);
-    ownsFile = false;
+    prefs().writeWithRecord(saveFileName, file, std::move(markers));
+    ownsFile = failure.shown = false;
 }
 
 void PlayerSaveProgress::serializePlayerData(const Data::SystemData& root) {
-    files().replace(saveFileName, encodeSave(root));
+    prefs().writeWithRecord(saveFileName, encodeSave(root));
 }
 
 std::optional<Data::SystemData> PlayerSaveProgress::deserializePlayerData() {
     const auto file = files().read(saveFileName);
     return file ? std::optional(decodeSave(*file)) : std::nullopt;
+}
+
+bool ExitGame::mayQuit() {
+    const bool insists = warned();
+    if (PlayerSaveProgress::single->write() || insists) return true;
+    refusedToQuit = true;
+    return false;
 }
 
 void ExitGame::onPause(bool paused) {

@@ -6,6 +6,7 @@
 #include "core/SaveData.h"
 #include "platform/Component.h"
 #include "platform/Controls.h"
+#include "platform/Prefs.h"
 
 namespace yunjie {
 
@@ -24,12 +25,17 @@ public:
     /// Loads the record, or makes the first-run record when there is no usable file.
     void readLocalData();
 
-    /// The one save step. It writes only when the clock is later than the last save, and throws if the disk fails.
+    /// The one save step: `write`, counted in `loginCnt`.
     void updateSaveData();
 
+    /// Writes the record, and with it the markers that are waiting. It never throws: if the disk fails, this gives
+    /// false, and `failure` says why until a later save succeeds.
+    bool write();
+    bool failing() const { return failure.shown; }
+
     /// Puts a downloaded save in place of the local one, which is kept aside, and stops all saving so that the next
-    /// start finds it. Throws, and changes nothing, unless the bytes are a whole save.
-    void install(std::string_view file);
+    /// start finds it. The markers go with it. Throws, and changes nothing, unless the bytes are a whole save.
+    void install(std::string_view file, Prefs::Values markers = {});
 
     void serializePlayerData(const Data::SystemData& root);
 
@@ -38,12 +44,21 @@ public:
 
     std::string savePath1;
 
+    /// Says that progress is not being saved, and why.
+    Label failure{.shown = false};
+
     /// Tells the player where an unreadable save was put.
     Object keptAsideNotice;
     Label keptAsidePath;
 
 private:
+    void announce(const std::string& damagedSave);
     void beginFirstRun();
+
+    /// For the message of a start that has failed.
+    std::string whereTheSaveIs() const;
+
+    bool isFirstRun = false;
 
     /// False until the record is loaded, and again once another save is installed.
     bool ownsFile = false;
@@ -52,10 +67,23 @@ private:
 inline void save() { PlayerSaveProgress::single->updateSaveData(); }
 
 /// Saves whenever the player may be about to leave.
-class ExitGame : public Component {
+class ExitGame : public Component, public Single<ExitGame> {
 public:
+    ExitGame() : Single(this) {}
+
+    /// Saves, for a button that promises to save and close the game. If that fails, the first press is refused, and
+    /// only a second one gives the progress up.
+    bool mayQuit();
+
+    /// Whether a press was refused, and no save has succeeded since.
+    bool warned() const { return refusedToQuit && PlayerSaveProgress::single->failing(); }
+
+    void update() override { refusedToQuit = warned(); }
     void onPause(bool paused) override;
     void onFocus(bool focused) override;
+
+private:
+    bool refusedToQuit = false;
 };
 
 }  // namespace yunjie

@@ -14,7 +14,8 @@ void quitOnSignals() {
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { eventfd_write(wakeUp, 1); });
-    std::signal(SIGPIPE, SIG_IGN);
+    // A closed log or a limit on the size of files makes a write fail, and no more.
+    for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
 }
 
 }  // namespace yunjie

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <filesystem>
 
+#include "platform/RichText.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -18,12 +20,10 @@ Settings settingsFor(const std::string& dataFolder) {
     const std::string name = "settings.conf";
     const DiskFiles folder(dataFolder);
     Settings chosen;
+    // A folder that cannot be entered is for the session to report.
+    if (std::error_code ignored; !std::filesystem::exists(folder.pathOf(name), ignored)) return chosen;
     chosen.read(folder.read(name).value_or(""), folder.pathOf(name));
     return chosen;
-}
-
-Session::ClaimedFolder::ClaimedFolder(const std::string& path) : DiskFiles(path) {
-    if (!claim()) throw std::runtime_error("游戏已经在运行 (another game is already using " + path + ")");
 }
 
 Session::Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, Random& random,
@@ -33,7 +33,7 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
       store(folder, settings),
       engine({clock, random, folder, settings, sound, store, store, playTime}, allScenes()),
       bridge(engine) {
-    engine.launch();
+    launch(dataFolder);
     bridge.sync();
 
     window.setTitle("云阶守望");
@@ -43,6 +43,17 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
     window.setMinimumSize({270, 480});
     window.setSource(QUrl("qrc:/qml/Main.qml"));
     if (window.status() != QQuickView::Ready) throw std::runtime_error("the window's QML did not load");
+}
+
+void Session::launch(const std::string& dataFolder) {
+    try {
+        if (folder.claim()) return engine.launch();
+        debugLog("yunjie: another game is already using {}", dataFolder);
+        engine.refuse("游戏已经在运行。同一份存档只能由一个窗口打开：\n" + literal(dataFolder));
+    } catch (const std::system_error& error) {
+        debugLog("yunjie: {}", error.what());
+        engine.refuse(fmt::format("无法使用存档文件夹（{}）：\n{}", explanationOf(error), literal(dataFolder)));
+    }
 }
 
 }  // namespace yunjie

@@ -21,17 +21,15 @@ Settings settingsFor(const std::string& dataFolder);
 /// One run of the game on one data folder, with its window. Whoever owns it supplies the time and the frames.
 class Session {
 public:
-    /// Launches the game. Throws if the folder cannot be used, or if another game is using it.
+    /// Launches the game. If the folder cannot be used, or another game is using it, the window says so instead.
     Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, Random& random, Sound& sound);
 
 private:
-    struct ClaimedFolder : DiskFiles {
-        explicit ClaimedFolder(const std::string& folder);
-    };
+    void launch(const std::string& dataFolder);
 
     Settings settings;
     PlayTimeStandIn playTime;
-    ClaimedFolder folder;
+    DiskFiles folder;
 
 public:
     StoreClient store;

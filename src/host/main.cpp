@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <random>
 
+#include "core/PlayerSaveProgress.h"
 #include "host/FrameLoop.h"
 #include "host/QuitSignals.h"
 #include "host/Session.h"
@@ -63,7 +64,8 @@ int play(int argc, char** argv) {
     const FrameLoop frames(session);
     session.window.show();
     QGuiApplication::exec();
-    return session.engine.refusal() ? EXIT_FAILURE : EXIT_SUCCESS;
+    const bool unsaved = PlayerSaveProgress::single && PlayerSaveProgress::single->failing();
+    return session.engine.refusal() || unsaved ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -83,6 +83,12 @@ Task<> CloudSave::cloudSave() {
     const std::string userId = co_await playerId();
     const Copies earlier = co_await findCopies(userId);
 
+    // Or an older file would go up as the present one.
+    if (!PlayerSaveProgress::single->write()) {
+        msg.text = "本机的进度没能保存，所以没有上传";
+        upload.button.interactable = true;
+        co_return;
+    }
     const std::string bytes = files().read(saveFileName).value();
     const StoredFile file = co_await cloud().storeFile(saveFileName, bytes);
     const CloudFields row{{"userId", userId}, {"name", player().name.str()}, {"saveFile", file}};
@@ -92,7 +98,7 @@ Task<> CloudSave::cloudSave() {
 
     co_await removeCopies(earlier);
     msg.text = earlier.latest ? "更新云存档成功" : "上传云存档成功";
-    upload.uses.record(1);
+    upload.uses.recordAtOnce(1);
 }
 
 Task<> CloudSave::StartDownload() {
@@ -100,7 +106,7 @@ Task<> CloudSave::StartDownload() {
     if (!running || !begin(download)) co_return;
     const std::string userId = co_await playerId();
     const Copies copies = co_await findCopies(userId);
-    download.uses.record(1);
+    download.uses.recordAtOnce(1);
     if (copies.latest) {
         spawn(DownloadSave(copies.latest->text("fileUrl")));
     } else {
@@ -129,7 +135,7 @@ Task<> CloudSave::deleteSave() {
     const Copies copies = co_await findCopies(userId);
     co_await removeCopies(copies);
     msg.text = copies.latest ? "删除云存档成功" : noCopyMessage;
-    deletion.uses.record(1);
+    deletion.uses.recordAtOnce(1);
 }
 
 }  // namespace yunjie

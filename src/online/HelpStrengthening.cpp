@@ -69,7 +69,6 @@ Task<> Help::strengthen(Offer offer, Button& button) {
         record.helpShopMoney += offer.points;
         strText.text += fmt::format("庇护所贡献达到B级,额外获得庇护石x{}\n", offer.points);
     }
-    // Before the save, which may fail: the day is used either way.
     shelterStrengthening.use(began);
     save();
 }

@@ -1,6 +1,7 @@
 #include "online/PaiHang.h"
 
 #include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
 #include "platform/Tabs.h"
 
 namespace yunjie {
@@ -67,6 +68,7 @@ Task<> PaiHang::getReward() {
     floors.status.text = prize.text;
     rankReward.use(began);
     rewardBt.interactable = false;
+    save();
 }
 
 void PaiHang::randFight() {
@@ -76,6 +78,7 @@ void PaiHang::randFight() {
     }
     randFightOBJ.shown = true;
     duelWindow.use();
+    save();
 }
 
 }  // namespace yunjie

@@ -1,6 +1,7 @@
 #include "online/Reward.h"
 
 #include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
 
 namespace yunjie {
 
@@ -25,6 +26,7 @@ void Reward::getReward() {
     player().guYongQuan += wages[post].vouchers;
     sayText.text = fmt::format("当前职位{},领取成功", postNames[post]);
     payday.use();
+    save();
 }
 
 }  // namespace yunjie

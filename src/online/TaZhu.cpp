@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
 #include "online/Names.h"
 #include "online/SeatRace.h"
 
@@ -125,12 +126,14 @@ Task<> TaZhu::shengqing(Seat seat) {
         shuoMinText.text = "挑战失败";
         for (GuardControls& guard : guards) guard.shengqingBt.interactable = false;
         application.use(asked);
+        save();
         co_return;
     }
     co_await takeSeat(seat);
     hideForAllGuards(&GuardControls::shengqingGO);
     shuoMinText.text = "挑战成功";
     application.use(asked);
+    save();
     refreshAfterChange();
 }
 

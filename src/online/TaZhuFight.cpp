@@ -4,6 +4,7 @@
 
 #include "combat/Blows.h"
 #include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
 #include "online/Names.h"
 #include "online/SeatRace.h"
 #include "online/TaZhu.h"
@@ -60,6 +61,7 @@ Task<> TaZhuFight::fight() {
         lineUp(seats);
         setEnabled(true);
         challenge.use();
+        save();
     }
     fightBt.interactable = false;
 }

@@ -54,7 +54,7 @@ void World::start() {
 void World::refreshBossCnt() {
     if (fights.day.usedToday()) return;
     fights.resetOnNewDay();
-    prefs().set(rewardedKey, 0);
+    prefs().mark(rewardedKey, 0);
 }
 
 Task<> World::findBoss() {
@@ -74,6 +74,7 @@ void World::initWorld() {
     refreshBossCnt();
     if (fights.count() != 0) return fightText.append("今日已参与，请明日再来\n");
     fights.record(1);
+    save();
 
     sleepTime = 0;
     cnt = bossTurns;
@@ -121,8 +122,9 @@ Task<> World::awardGeneration() {
     const auto killer = hp == 0 ? std::optional(me) : std::nullopt;
     co_await writeBoss(hp, killer);
     remember(bossHp - endHt);
-    prefs().set(rewardedKey, 1);
+    prefs().mark(rewardedKey, 1);
     payAttributes();
+    save();
 }
 
 Task<> World::upBossHp() {
@@ -146,7 +148,6 @@ void World::payAttributes() {
     for (const Attribute& attribute : fourAttributes) player().*attribute.world += points;
     raiseAttributes(player().playerData, points);
     fightText.add(" <size=65>根据伤害随机获得四维<color=red>{}</color>点</size>\n", points);
-    save();
 }
 
 }  // namespace yunjie

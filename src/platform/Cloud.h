@@ -17,6 +17,8 @@ namespace yunjie {
 /// How every failed call ends. The code is the HTTP status of a refusal, or one of those below.
 struct StoreError : std::runtime_error {
     static constexpr int unreachable = 0;
+    /// The data folder could not be read or written.
+    static constexpr int diskFailed = 1;
     static constexpr int loginCancelled = 80002;
 
     StoreError(int errorCode, const std::string& message) : runtime_error(message), code(errorCode) {}

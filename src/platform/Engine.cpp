@@ -20,7 +20,16 @@ Engine::~Engine() {
     current = nullptr;
 }
 
-void Engine::launch() { activate(0); }
+void Engine::launch() {
+    prefs.load();
+    activate(0);
+}
+
+void Engine::refuse(std::string reason) {
+    debugLog("{}", reason);
+    refusalText = std::move(reason);
+    activeScene.reset();
+}
 
 void Engine::activate(std::size_t index) {
     auto next = sceneMakers.at(index)();
@@ -30,9 +39,7 @@ void Engine::activate(std::size_t index) {
     try {
         activeScene->start();
     } catch (const StartRefused& refused) {
-        debugLog("{}", refused.what());
-        refusalText = refused.what();
-        activeScene.reset();
+        refuse(refused.what());
     }
 }
 

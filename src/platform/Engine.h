@@ -38,8 +38,12 @@ public:
 
     // For the host.
 
-    /// Makes and starts the first scene.
+    /// Reads the stored settings, and makes and starts the first scene. Throws if the settings cannot be read.
     void launch();
+
+    /// Ends the scene, if there is one, and has the window tell the player why the game cannot be played.
+    void refuse(std::string reason);
+
     void frame(float seconds);
     void notifyPause(bool paused);
     void notifyFocus(bool focused);
@@ -53,7 +57,7 @@ public:
     /// The active scene's place in the build order.
     std::size_t sceneIndex() const { return activeIndex; }
 
-    /// Why a start step refused to let the game go on, for the player.
+    /// Why the game cannot be played, for the player.
     const std::optional<std::string>& refusal() const { return refusalText; }
     bool hasQuit() const { return quitting; }
 

@@ -7,29 +7,73 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Text.h"
+
 namespace yunjie {
 namespace {
 
 constexpr mode_t ownerOnly = 0600;
+
+/// Lists files whose new contents lie whole beside them. From the moment that it exists, they count as written.
+const std::string journalName = "replacing.txt";
+
+std::string beside(std::string_view name) { return std::string(name) + ".new"; }
 
 [[noreturn]] void fail(const std::string& path) { throw std::system_error(errno, std::generic_category(), path); }
 
 }  // namespace
 
 void Files::replace(const std::string& name, std::string_view bytes) {
-    const std::string beside = name + ".new";
-    writeAndSync(beside, bytes);
-    rename(beside, name);
+    finishReplacing();
+    writeAndSync(beside(name), bytes);
+    rename(beside(name), name);
     syncFolder();
+}
+
+void Files::replaceTogether(const std::map<std::string, std::string_view>& contents) {
+    finishReplacing();
+    std::string journal;
+    for (const auto& [name, bytes] : contents) {
+        writeAndSync(beside(name), bytes);
+        journal += name + '\n';
+    }
+    syncFolder();
+    replace(journalName, journal);
+    finishReplacing();
+}
+
+void Files::finishReplacing() {
+    if (!exists(journalName)) return;
+    const std::string journal = read(journalName).value_or("");
+    for (const std::string_view name : split(journal, '\n')) {
+        if (!name.empty() && exists(beside(name))) rename(beside(name), std::string(name));
+    }
+    syncFolder();
+    remove(journalName);
+    syncFolder();
+}
+
+std::string explanationOf(const std::exception& fileError) {
+    constexpr std::pair<int, std::string_view> explanations[] = {
+        {ENOSPC, "磁盘空间不足"},     {EDQUOT, "磁盘配额已用完"},        {EFBIG, "文件大小超过了系统的限制"},
+        {EACCES, "没有读写权限"},     {EPERM, "没有读写权限"},           {EROFS, "磁盘是只读的"},
+        {ENOENT, "找不到存档文件夹"}, {ENOTDIR, "存档的位置不是文件夹"},
+    };
+    const auto* failure = dynamic_cast<const std::system_error*>(&fileError);
+    if (!failure) return "游戏内部出错";
+    for (const auto& [code, explanation] : explanations) {
+        if (code == failure->code().value()) return std::string(explanation);
+    }
+    return "磁盘读写出错，代码" + std::to_string(failure->code().value());
 }
 
 Descriptor::~Descriptor() {
     if (value >= 0) ::close(value);
 }
 
-DiskFiles::DiskFiles(std::string path) : folder(std::move(path)) { std::filesystem::create_directories(folder); }
-
 bool DiskFiles::claim() {
+    std::filesystem::create_directories(folder);
+    if (::access(folder.c_str(), W_OK) != 0) fail(folder);
     const std::string path = pathOf("lock");
     lock.emplace(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly));
     if (*lock < 0) fail(path);
@@ -39,6 +83,12 @@ bool DiskFiles::claim() {
 }
 
 bool DiskFiles::exists(const std::string& name) const { return std::filesystem::exists(pathOf(name)); }
+
+std::vector<std::string> DiskFiles::names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) found.push_back(entry.path().filename());
+    return found;
+}
 
 std::optional<std::string> DiskFiles::read(const std::string& name) const {
     const std::string path = pathOf(name);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <exception>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yunjie {
 
@@ -18,8 +21,15 @@ public:
     /// Writes beside the file, syncs, and renames over it. Whenever this stops, the file is whole: old or new.
     void replace(const std::string& name, std::string_view bytes);
 
+    /// The same for several files, by name. Whenever this stops, `finishReplacing` leaves all old or all new.
+    void replaceTogether(const std::map<std::string, std::string_view>& contents);
+
+    /// Completes a `replaceTogether` that was cut short after all its files were written. Call before reading them.
+    void finishReplacing();
+
     virtual std::string pathOf(const std::string& name) const = 0;
     virtual bool exists(const std::string& name) const = 0;
+    virtual std::vector<std::string> names() const = 0;
 
     /// Nothing when there is no such file.
     virtual std::optional<std::string> read(const std::string& name) const = 0;
@@ -32,6 +42,9 @@ protected:
     virtual void writeAndSync(const std::string& name, std::string_view bytes) = 0;
     virtual void syncFolder() = 0;
 };
+
+/// Why a file could not be used, for the player.
+std::string explanationOf(const std::exception& fileError);
 
 /// Owns a file descriptor.
 class Descriptor {
@@ -49,15 +62,15 @@ private:
 
 class DiskFiles : public Files {
 public:
-    /// Makes the folder if it is missing.
-    explicit DiskFiles(std::string folder);
+    explicit DiskFiles(std::string path) : folder(std::move(path)) {}
 
-    /// Claims the folder for as long as this object lives; false if another game has it. The kernel holds the
-    /// claim, so a killed game leaves none behind.
+    /// Makes the folder if it is missing, and claims it for as long as this object lives; false if another game has
+    /// it. The kernel holds the claim, so a killed game leaves none behind. Throws unless the folder can be written.
     bool claim();
 
     std::string pathOf(const std::string& name) const override { return folder + "/" + name; }
     bool exists(const std::string& name) const override;
+    std::vector<std::string> names() const override;
     std::optional<std::string> read(const std::string& name) const override;
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;

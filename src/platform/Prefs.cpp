@@ -1,29 +1,71 @@
 #include "platform/Prefs.h"
 
-#include <iomanip>
-#include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "platform/DebugLog.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace yunjie {
 namespace {
 
-// One entry a line: a quoted key, then a number or a quoted text.
+// One entry a line: a quoted key, then a number or a quoted text. A backslash escapes itself, a quote, and "n" for a
+// line break.
 const std::string fileName = "prefs.txt";
+
+std::string inQuotes(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char letter : text) {
+        if (letter == '"' || letter == '\\' || letter == '\n') quoted += '\\';
+        quoted += letter == '\n' ? 'n' : letter;
+    }
+    return quoted + '"';
+}
+
+/// Takes a quoted text, and the blanks after it, off the front of the line.
+std::optional<std::string> takeQuoted(std::string_view& line) {
+    if (!line.starts_with('"')) return std::nullopt;
+    std::string text;
+    for (std::size_t at = 1; at < line.size(); ++at) {
+        if (line[at] == '"') {
+            line = trimmed(line.substr(at + 1));
+            return text;
+        }
+        const bool escaped = line[at] == '\\' && at + 1 < line.size();
+        if (escaped) ++at;
+        text += escaped && line[at] == 'n' ? '\n' : line[at];
+    }
+    return std::nullopt;
+}
+
+std::optional<Prefs::Value> parseValue(std::string_view rest) {
+    if (const auto number = parseInteger(rest); number && std::in_range<int>(*number)) return static_cast<int>(*number);
+    const auto text = takeQuoted(rest);
+    return text && rest.empty() ? std::optional<Prefs::Value>(*text) : std::nullopt;
+}
+
+std::string textOf(const Prefs::Values& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        const int* number = std::get_if<int>(&value);
+        text += fmt::format("{} {}\n", inQuotes(key),
+                            number ? std::to_string(*number) : inQuotes(std::get<std::string>(value)));
+    }
+    return text;
+}
 
 }  // namespace
 
-Prefs::Prefs(Files& dataFiles) : files(dataFiles) {
-    std::istringstream in(files.read(fileName).value_or(""));
-    for (std::string key; in >> std::quoted(key) >> std::ws;) {
-        if (std::string text; in.peek() == '"' && in >> std::quoted(text)) {
-            values[key] = text;
-        } else if (int number = 0; in >> number) {
-            values[key] = number;
-        }
+void Prefs::load() {
+    files.finishReplacing();
+    const std::string text = files.read(fileName).value_or("");
+    for (std::string_view line : split(text, '\n')) {
+        line = trimmed(line);
+        const auto key = takeQuoted(line);
+        if (const auto value = parseValue(line); key && value) values[*key] = *value;
     }
+    onDisk = writable = values;
 }
 
 const Prefs::Value* Prefs::find(std::string_view key) const {
@@ -44,37 +86,33 @@ std::string Prefs::getString(std::string_view key, std::string_view fallback) co
 DateTime Prefs::getDate(std::string_view key) const { return DateTime::parse(getString(key)).value_or(DateTime()); }
 
 void Prefs::set(std::string_view key, Value value) {
-    if (const Value* old = find(key); old && *old == value && !unwritten) return;
-    values.insert_or_assign(std::string(key), std::move(value));
-    write();
+    values[std::string(key)] = writable[std::string(key)] = std::move(value);
+    writeWithoutMarkers();
 }
 
 void Prefs::remove(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) write();
+    values.erase(std::string(key));
+    writable.erase(std::string(key));
+    writeWithoutMarkers();
 }
 
-void Prefs::deleteAll() {
-    values.clear();
-    write();
-}
-
-void Prefs::write() {
-    std::ostringstream out;
-    for (const auto& [key, value] : values) {
-        out << std::quoted(key) << ' ';
-        if (const int* number = std::get_if<int>(&value)) {
-            out << *number << '\n';
-        } else {
-            out << std::quoted(std::get<std::string>(value)) << '\n';
-        }
-    }
+void Prefs::writeWithoutMarkers() {
+    if (!onDisk || onDisk == writable) return;
     try {
-        files.replace(fileName, out.str());
-        unwritten = false;
+        files.replace(fileName, textOf(writable));
+        onDisk = writable;
     } catch (const std::system_error& error) {
-        unwritten = true;
         debugLog("The stored settings could not be written: {}", error.what());
     }
+}
+
+void Prefs::writeWithRecord(const std::string& recordFile, std::string_view bytes, Values markers) {
+    if (markers.empty() && onDisk == values) return files.replace(recordFile, bytes);
+    markers.insert(values.begin(), values.end());
+    const std::string text = textOf(markers);
+    onDisk.reset();
+    files.replaceTogether({{recordFile, bytes}, {fileName, text}});
+    onDisk = writable = values = std::move(markers);
 }
 
 }  // namespace yunjie

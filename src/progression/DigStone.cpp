@@ -80,7 +80,6 @@ void DigStone::digStone() {
     const Seam* seam = richestSeamInReach();
     sayText.text = seam ? mine(*seam) : "属性不足50000获得了寂寞";
     showSeams();
-    // Counted first: a save that fails must not leave the dig paid and still free.
     digs.record(digs.count() + 1, today);
     save();
 }

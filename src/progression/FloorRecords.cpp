@@ -31,7 +31,7 @@ Int32 afterSettling(int tower) {
 
 void settle() {
     for (const int tower : {0, 1}) of(tower) = afterSettling(tower);
-    if (restartIsDue()) prefs().set(restartedKey, 1);
+    if (restartIsDue()) prefs().mark(restartedKey, 1);
     if (decayIsDue()) decayed.record(1);
 }
 

@@ -14,7 +14,7 @@ constexpr int contributionPerDay = 5;
 
 void Sign::start() {
     today = now();
-    if (cycle.count() >= days) prefs().set(cycle.countKey, 0);
+    if (cycle.count() >= days) cycle.setCount(0);
     signNum = cycle.count();
 }
 

@@ -20,7 +20,7 @@ std::string_view stateOf(const CloudSave::Action& action) {
 
 void wireAccount(Scene& scene) {
     const auto logOut = scene.add<LogOut>("LogOut").shownOn("Setting");
-    EXPOSE(logOut, logOut);
+    EXPOSE(logOut, logOut, failed);
 
     scene.addPanel({.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting"});
     const auto cloudSave = scene.add<CloudSave>("CloudSave").startsWith("CloudSave", Renew::onANewDay);

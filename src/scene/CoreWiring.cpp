@@ -26,9 +26,17 @@ Label lockOf(const Gate& gate) {
 
 void wireSave(Scene& scene) {
     const auto progress = scene.add<PlayerSaveProgress>("PlayerSaveProgress");
-    EXPOSE(progress, updateSaveData, keptAsideNotice, keptAsidePath);
+    EXPOSE(progress, updateSaveData, failure, keptAsideNotice, keptAsidePath);
     scene.add<PlayerManager>("PlayerManager", [] { CalculateOfflineEarnings::single->calOfflineTimeGet(); });
-    scene.add<ExitGame>("ExitGame");
+
+    const auto exit = scene.add<ExitGame>("ExitGame").shownOn("Setting");
+    exit.action("quit", [exit, &scene] {
+        if (!exit->mayQuit()) return;
+        // The notice has to go first: no action runs once the game has quit.
+        scene.call("StartMenu.StopAnti");
+        engine().close();
+    });
+    exit.readout("warned", [exit] { return Object{exit->warned()}; });
 }
 
 void wireHub(Scene& scene) {

@@ -9,6 +9,7 @@
 #include "core/PlayerSaveProgress.h"
 #include "core/SaveFormat.h"
 #include "playtest/Driver.h"
+#include "playtest/FullDisk.h"
 #include "playtest/GameProcess.h"
 #include "support/Records.h"
 #include "support/TempFolder.h"
@@ -65,6 +66,17 @@ void windowOrdinaryFight(benchmark::State& state) {
     }
 }
 BENCHMARK(windowOrdinaryFight)->Iterations(1)->UseRealTime();
+
+void windowFullDisk(benchmark::State& state) {
+    const PlayedFolder working([](Driver&) {}), full([](Driver&) {});
+    const playtest::FullDisk fullDisk(full.path);
+    for (auto _ : state) {
+        const double usual = watchTheGame(working).percentOfACore;
+        reportAtMost("The ordinary fight on a full disk, against a working one: processor",
+                     watchTheGame(full).percentOfACore / usual, 1.1, "x");
+    }
+}
+BENCHMARK(windowFullDisk)->Iterations(1)->UseRealTime();
 
 void windowBusiestFight(benchmark::State& state) {
     // One kind of monster and no luck: every swing deals the same, so the damage dealt counts the frames.

@@ -10,7 +10,7 @@ TEST_F(LogOutTest, SavesAndQuitsOnlyOnceTheStoreHasSignedThePlayerOut) {
     store.callsLeft = 0;
     call("LogOut.logOut");
     EXPECT_THAT(logged, Not(closedPlayTime));
-    EXPECT_EQ(saved().playerData.money, 0);
+    EXPECT_TRUE(shown("LogOut.failed"));
     EXPECT_FALSE(engine().hasQuit());
 
     store.callsLeft = -1;
@@ -18,6 +18,17 @@ TEST_F(LogOutTest, SavesAndQuitsOnlyOnceTheStoreHasSignedThePlayerOut) {
     EXPECT_FALSE(store.user);
     EXPECT_THAT(logged, closedPlayTime);
     EXPECT_EQ(saved().playerData.money, 7);
+    EXPECT_TRUE(engine().hasQuit());
+}
+
+TEST_F(LogOutTest, StaysSignedInWhenTheSaveFailsUnlessPressedAgain) {
+    disk.operationsLeft = 0;
+    call("LogOut.logOut");
+    EXPECT_TRUE(shown("ExitGame.warned"));
+    EXPECT_TRUE(store.user);
+    EXPECT_FALSE(engine().hasQuit());
+
+    call("LogOut.logOut");
     EXPECT_TRUE(engine().hasQuit());
 }
 

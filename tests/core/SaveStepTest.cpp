@@ -37,24 +37,39 @@ TEST_F(SaveStep, TheFirstRunClearsTheSettingsAndWritesTheFirstRecord) {
     EXPECT_FALSE(decodeSave(disk.contents[saveFileName]).version);
 }
 
-TEST_F(SaveStep, WritesOnlyWhenTheClockIsLaterButAlwaysCounts) {
+TEST_F(SaveStep, WritesWhateverTheClockSaysButAClockSetBackEarnsNothing) {
     base().money = 1;
     wait(1us);
     engine().notifyFocus(false);
     EXPECT_EQ(saved().playerData.money, 1);
     EXPECT_EQ(saved().loginCnt, 1);
 
+    const DateTime ahead = now();
     base().money = 2;
-    wait(-1h);
+    wait(-10 * 365 * 24h);
     engine().notifyPause(true);
-    wait(2h);
     engine().notifyPause(false);
     engine().notifyFocus(true);
-    EXPECT_EQ(saved().playerData.money, 1);
+    EXPECT_EQ(saved().playerData.money, 2);
+    EXPECT_EQ(saved().logoutTime, ahead);
     EXPECT_EQ(player().loginCnt, 3);
 
-    restart();
-    EXPECT_EQ(base().money, 2);
+    restart(5h);
+    EXPECT_EQ(base().fightCntForOffline, 0);
+}
+
+TEST_F(SaveStep, OnAFullDiskTheFightGoesOnAndTheLineStaysUntilTheNextGoodSave) {
+    disk.operationsLeft = 0;
+    frames(30 * 30);
+    EXPECT_GT(base().level, 1);
+    EXPECT_LT(player().loginCnt, 30);
+    EXPECT_TRUE(shown("PlayerSaveProgress.failure"));
+    EXPECT_THAT(text("PlayerSaveProgress.failure"), HasSubstr("磁盘空间不足"));
+
+    disk.operationsLeft = -1;
+    frames(5 * 30);
+    EXPECT_FALSE(shown("PlayerSaveProgress.failure"));
+    EXPECT_GT(saved().playerData.level, 1);
 }
 
 TEST_F(SaveStep, GoesOnWhenTheClocksAreTurnedBackForWinter) {
@@ -74,9 +89,8 @@ TEST_F(SaveStep, WhicheverFileOperationFailsTheNextStartLoadsAWholeSave) {
         restart();
         base().money = 2;
         disk.operationsLeft = operations;
-        logged.clear();
         call("PlayerSaveProgress.updateSaveData");
-        failed = logged.back().find("failed") != std::string::npos;
+        failed = shown("PlayerSaveProgress.failure");
 
         disk.operationsLeft = -1;
         launch();
@@ -96,6 +110,33 @@ TEST_F(SaveStep, AnUnreadableSaveIsKeptAsideAndThePlayerIsTold) {
         EXPECT_EQ(text("PlayerSaveProgress.keptAsidePath"), "/data/" + aside);
         EXPECT_EQ(saved().playerData.AD, 300);
     }
+}
+
+TEST_F(SaveStep, ADamagedSaveOnAFailingDiskIsReportedTrulyAndAnnouncedByTheFirstGoodStart) {
+    const std::string aside = saveFileName + ".damaged-20260302-090000";
+    for (int operations = 1, refused = 1; refused; ++operations) {
+        SCOPED_TRACE(operations);
+        disk.contents = {{saveFileName, "junk"}};
+        disk.operationsLeft = operations;
+        launch();
+        disk.operationsLeft = -1;
+        refused = engine().refusal().has_value();
+        if (refused) {
+            const std::string& whereItIs = disk.exists(aside) ? aside : saveFileName;
+            EXPECT_EQ(disk.contents[whereItIs], "junk");
+            EXPECT_THAT(*engine().refusal(), testing::EndsWith(whereItIs));
+            EXPECT_EQ(engine().refusal()->find("没有改动") == std::string::npos, disk.exists(aside));
+            launch();
+        }
+        EXPECT_TRUE(shown("PlayerSaveProgress.keptAsideNotice"));
+        EXPECT_EQ(text("PlayerSaveProgress.keptAsidePath"), "/data/" + aside);
+    }
+
+    restart();
+    EXPECT_FALSE(shown("PlayerSaveProgress.keptAsideNotice"));
+    disk.contents.erase(saveFileName);
+    launch();
+    EXPECT_FALSE(shown("PlayerSaveProgress.keptAsideNotice"));
 }
 
 TEST_F(SaveStep, ANewerSaveOrAReadErrorStopsTheStartAndChangesNothing) {

@@ -5,6 +5,7 @@
 #include "core/SaveFormat.h"
 #include "host/FrameLoop.h"
 #include "host/WindowTest.h"
+#include "playtest/FullDisk.h"
 #include "playtest/GameProcess.h"
 
 namespace yunjie::test {
@@ -48,8 +49,9 @@ TEST_F(Program, RefusesASecondGameButNotTheOneAfterAKillAndSavesOnASignal) {
         GameProcess first("yunjie", data());
         first.waitForOutput(playtest::firstFrameLine);
         GameProcess second("yunjie", data());
+        second.waitForOutput("another game is already using");
+        second.terminate();
         EXPECT_EQ(second.finish(), 1);
-        EXPECT_THAT(second.output.toStdString(), HasSubstr("another game is already using"));
     }
     for (const int signal : {SIGINT, SIGTERM}) {
         GameProcess game("yunjie", data());
@@ -59,6 +61,39 @@ TEST_F(Program, RefusesASecondGameButNotTheOneAfterAKillAndSavesOnASignal) {
         EXPECT_EQ(game.finish(), 0) << game.output.toStdString();
         EXPECT_GT(saved().logoutTime, signalled);
     }
+}
+
+TEST_F(Program, SaysInItsWindowWhyAFolderCannotBeUsed) {
+    DiskFiles otherGame(folder.path);
+    ASSERT_TRUE(otherGame.claim());
+    for (const auto& [path, reason] :
+         {std::pair(folder.path, "游戏已经在运行"), {folder.path + "/lock/x", "不是文件夹"}}) {
+        driver.moveTo({.dataFolder = path});
+        run("start");
+        EXPECT_THAT(screenText(), HasSubstr(reason));
+        run("stop");
+    }
+    EXPECT_THAT(otherGame.names(), testing::ElementsAre("lock"));
+}
+
+TEST_F(Program, NeverClaimsASaveThatFailed) {
+    startPlaying();
+    const playtest::FullDisk fullDisk(folder.path);
+    run("open Setting");
+    const auto tapQuit = [this] {
+        run("frames 1 0.5");
+        tap("StartMenu.StopAnti");
+    };
+    tapQuit();
+    tapQuit();
+    EXPECT_THAT(screenText(), testing::AllOf(HasSubstr("进度没有保存：磁盘空间不足"), HasSubstr("再点一次仍然退出")));
+    tapQuit();
+    EXPECT_THROW(driver.game(), std::runtime_error);
+
+    GameProcess game("yunjie", data());
+    game.waitForOutput(playtest::firstFrameLine);
+    game.terminate();
+    EXPECT_EQ(game.finish(), 1);
 }
 
 TEST_F(Program, TakesANewcomerFromTheLoginToTheFightInARealWindow) {

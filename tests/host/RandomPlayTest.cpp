@@ -1,6 +1,9 @@
-// Taps at random, restarts, skips days and pulls the store's plug. Worth most under the sanitizers.
+// Taps at random, restarts and kills the game, moves the clock both ways, fills the disk and takes the store down.
+// Worth most under the sanitizers.
 #include "core/PlayerManager.h"
 #include "host/WindowTest.h"
+#include "playtest/FullDisk.h"
+#include "progression/DigStone.h"
 #include "support/Records.h"
 
 namespace yunjie::test {
@@ -18,6 +21,59 @@ protected:
         run("stop");
         run("store up");
         run("start tester");
+        claims.resize(player().taZhuXinWu);
+    }
+
+    /// What a start works out anew from the clock and the cards.
+    static Data::PlayerSaveData withoutStartSteps(Data::PlayerSaveData record) {
+        record.loginCnt = record.adsCard = record.playerData.fightCntForOffline = record.playerData.equiBageCap = 0;
+        record.isMonth = record.isSeason = record.isYear = false;
+        record.adsADDCnt = record.equiBarADDCnt = record.endlessSubCnt = record.starDigCnt = 0;
+        record.endDmgMult = 0;
+        record.logoutTime = {};
+        return record;
+    }
+
+    void quitAndExpectTheSameRecord() {
+        fullDisk.reset();
+        // So that the record is one that a start has already worked on.
+        run("call Contribute.initContribute");
+        const Data::PlayerSaveData quitWith = player();
+        startAgain();
+        EXPECT_TRUE(withoutStartSteps(player()) == withoutStartSteps(quitWith));
+    }
+
+    /// Asks for one of the daily things several times over.
+    void claimSomething() {
+        const std::pair<std::string, Int64> things[] = {{"Sign.OnSignClick", 1},
+                                                        {"Reward.getReward", 1},
+                                                        {"WorldBoss.fight", 1},
+                                                        {"PaiHang.getReward", 1},
+                                                        {"DigStone.digStone", DigStone::digsPerDay()}};
+        const auto& [action, limit] = things[luck.integer(0, std::ssize(things))];
+        if (!driver.answer("open " + action.substr(0, action.find('.')))["ok"].toBool()) return;
+        const auto holdings = [] {
+            return std::tuple(player().playerData.diamond, player().playerData.contribute, player().EndlessMoney,
+                              player().Endlessbox3);
+        };
+        for (int tries = 0; tries < 3; ++tries) {
+            // A field that the rules do not use numbers the claims, so that those are forgotten that a kill undoes.
+            player().taZhuXinWu = claims.size() + 1;
+            const auto before = holdings();
+            run("call " + action);
+            claims.push_back({holdings() != before ? action : "", dayNumber});
+        }
+        EXPECT_LE(std::ranges::count(claims, Claim{action, dayNumber}), limit) << action;
+    }
+
+    void meetTrouble() {
+        const int roll = luck.integer(0, 100);
+        if (roll < 20) return void(run(luck.chance(40) ? "store down" : "store up"));
+        if (roll < 35) return void(run("clock " + (now() + luck.integer(-40, 60) * 1h).text()));
+        if (roll < 40) return void(run("clock " + (now() + (luck.chance(50) ? 1 : -1) * 1000 * 24h).text()));
+        if (roll < 70) return fullDisk ? fullDisk.reset() : void(fullDisk.emplace(folder.path));
+        if (roll < 85) return quitAndExpectTheSameRecord();
+        run(luck.chance(70) ? "kill" : "stop");
     }
 
     void tapSomething() {
@@ -36,19 +92,17 @@ protected:
 
     void doSomething() {
         const int roll = luck.integer(0, 100);
-        if (roll < 70) return tapSomething();
-        if (roll < 73) return void(run(fmt::format("tap {} {}", luck.integer(0, 450), luck.integer(0, 800))));
-        if (roll < 79) return void(run(fmt::format("scroll 225 500 {}", luck.integer(-400, 800))));
-        if (roll < 91) return void(run(fmt::format("frames {} 0.5", luck.integer(1, 12))));
-        if (roll < 95) {
+        if (roll < 62) return tapSomething();
+        if (roll < 65) return void(run(fmt::format("tap {} {}", luck.integer(0, 450), luck.integer(0, 800))));
+        if (roll < 70) return void(run(fmt::format("scroll 225 500 {}", luck.integer(-400, 800))));
+        if (roll < 81) return void(run(fmt::format("frames {} 0.5", luck.integer(1, 12))));
+        if (roll < 85) {
             const auto& panels = engine().scene()->panels();
             const Panel& panel = panels[luck.integer(0, static_cast<int>(panels.size()))];
             if (panel.isPage()) driver.answer("open " + panel.name);
             return;
         }
-        if (roll < 97) return void(run(luck.chance(40) ? "store down" : "store up"));
-        if (roll < 99) return void(run("clock " + (now() + luck.integer(1, 40) * 1h).text()));
-        startAgain();
+        roll < 92 ? claimSomething() : meetTrouble();
     }
 
     static void expectNothingBelowZero() {
@@ -63,6 +117,11 @@ protected:
         expectOf(player().playerData);
     }
 
+    /// An action that paid, and the day. Each change of the date begins a new one, as it does for the rules.
+    using Claim = std::pair<std::string, int>;
+    std::vector<Claim> claims;
+    int dayNumber = 0;
+    std::optional<playtest::FullDisk> fullDisk;
     Random luck{static_cast<std::uint64_t>(GetParam())};
 };
 
@@ -77,8 +136,10 @@ TEST_P(RandomPlay, BreaksNothing) {
     }
     for (int step = 0; step < 600 && !HasFailure(); ++step) {
         SCOPED_TRACE(step);
+        const DateTime before = now();
         doSomething();
         if (!running()) startAgain();
+        dayNumber += !IsOneDay(before, now());
         expectNothingBelowZero();
     }
 }

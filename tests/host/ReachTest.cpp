@@ -21,7 +21,8 @@ const Names withoutAButton{
     // Steps that the game runs by itself.
     "CloudSave.refreshCnt", "Contribute.initContribute", "DigStone.refreshCnt", "DigStone.refreshPanel",
     "Equi.angelPraiseGeneration", "Equi.angelTanxiGeneration", "Equi.openEqui",
-    "EquiAttributeBonusPanel.refreshEquiAttributeBonusPanel", "Help.getHelp", "Help.initHelpPanel", "Help.refreshShop",
+    "EquiAttributeBonusPanel.refreshEquiAttributeBonusPanel", "ExitGame.quit", "Help.getHelp",
+    "Help.initHelpPanel", "Help.refreshShop",
     "MoTaShop.refreshYYS", "Monsters.clearMonsters", "PaiHang.refreshPaiHang", "PaiHang.refreshPaiHang1",
     "PlayerADD.reSet", "PlayerSaveProgress.updateSaveData", "PuTongZhiWei.initUI",
     "Reincarnation.refreshrReincarnationPanel", "RewardResetAdd.getAdsReward", "RewardedAdsButton.getAdsReward",

@@ -36,7 +36,7 @@ protected:
     std::string msg() const { return text("CloudSave.msg"); }
 };
 
-TEST_F(CloudSaveTest, UploadsTheFileOnDiskOnceADayAndReplacesTheEarlierCopy) {
+TEST_F(CloudSaveTest, UploadsThePresentRecordOnceADayAndReplacesTheEarlierCopy) {
     saveAs("甲");
     player().playerData.money = 7;
     open("CloudSave");
@@ -50,7 +50,7 @@ TEST_F(CloudSaveTest, UploadsTheFileOnDiskOnceADayAndReplacesTheEarlierCopy) {
     EXPECT_EQ(first.text("name"), "甲");
     EXPECT_EQ(first.fields.at("saveFile"), CloudValue(StoredFile{first.text("fileObjectId"), first.text("fileUrl")}));
     EXPECT_EQ(store.storedFiles.at(first.text("fileUrl")), disk.contents.at(saveFileName));
-    EXPECT_EQ(saved().playerData.money, 0);
+    EXPECT_EQ(saved().playerData.money, 7);
 
     restart();
     upload("乙");
@@ -80,6 +80,14 @@ TEST_F(CloudSaveTest, AnUploadThatBreaksOffLeavesACopyToDownloadAndDoesNotUseUpT
         constexpr int callsForAWholeCopy = 4;
         EXPECT_EQ(saved().name.str(), callsDone < callsForAWholeCopy ? "旧" : "新");
     });
+}
+
+TEST_F(CloudSaveTest, NothingGoesUpWhileTheRecordCannotBeSaved) {
+    disk.operationsLeft = 0;
+    upload("甲");
+    EXPECT_EQ(msg(), "本机的进度没能保存，所以没有上传");
+    EXPECT_TRUE(store.storedFiles.empty());
+    EXPECT_TRUE(interactable("CloudSave.save"));
 }
 
 TEST_F(CloudSaveTest, ARowWithoutAnAddressIsNoCopyAndIsSweptAway) {

@@ -6,16 +6,66 @@
 
 namespace yunjie::test {
 
+namespace {
+
+Prefs loadedFrom(Files& disk) {
+    Prefs stored(disk);
+    stored.load();
+    return stored;
+}
+
+}  // namespace
+
+TEST(StoredSettings, ABadLineCostsOnlyItself) {
+    for (const std::string bad : {R"("bad" junk)", R"("bad" "never closed)", R"("bad)", R"("bad" 99999999999)",
+                                  R"("bad" 1 2)", R"("bad")", "\xff\x01", R"("bad" "ends in\)"}) {
+        MemoryFiles disk;
+        disk.contents["prefs.txt"] = "\"first\" 1\n" + bad + "\n\"SignNum\" 5\r\n\"last\" \"text\"";
+        loadedFrom(disk).set("more", 1);
+        const Prefs stored = loadedFrom(disk);
+        EXPECT_EQ(std::tuple(stored.getInt("first"), stored.getInt("SignNum"), stored.getString("last")),
+                  std::tuple(1, 5, "text"))
+            << bad;
+        EXPECT_FALSE(stored.find("bad")) << bad;
+    }
+}
+
+TEST(StoredSettings, AMarkerAndItsRecordAreBothOldOrBothNewWhereverTheDiskFailsTwice) {
+    constexpr int enough = 20;
+    for (int first = 0; first < enough; ++first) {
+        for (int second = 0; second < enough; ++second) {
+            MemoryFiles disk;
+            disk.contents["record"] = "0";
+            Prefs stored = loadedFrom(disk);
+            for (int round = 1; const int operations : {first, second}) {
+                stored.mark("paid", round);
+                disk.operationsLeft = operations;
+                try {
+                    stored.writeWithRecord("record", std::to_string(round++));
+                } catch (const std::system_error&) {
+                }
+                disk.operationsLeft = -1;
+                stored.set("unrelated", round);
+            }
+            const int paid = loadedFrom(disk).getInt("paid");
+            ASSERT_EQ(std::to_string(paid), disk.contents["record"]) << first << " " << second;
+            if (second == enough - 1) {
+                ASSERT_EQ(paid, 2);
+            }
+        }
+    }
+}
+
 TEST(StoredSettings, SurviveARestartWhateverTheyHold) {
     MemoryFiles disk;
     const std::string awkward = "two\nlines \"quoted\" \\ 云";
     {
-        Prefs before(disk);
+        Prefs before = loadedFrom(disk);
         before.set("通过防沉迷", -1);
         before.set(awkward, awkward);
         before.set("digits", "12");
     }
-    const Prefs after(disk);
+    const Prefs after = loadedFrom(disk);
     EXPECT_EQ(after.getInt("通过防沉迷"), -1);
     EXPECT_EQ(after.getString(awkward), awkward);
     EXPECT_EQ(after.getInt("digits", 5), 5);
@@ -24,16 +74,16 @@ TEST(StoredSettings, SurviveARestartWhateverTheyHold) {
 
 TEST(StoredSettings, HoldWhileTheDiskIsFullAndAreWrittenLater) {
     MemoryFiles disk;
-    Prefs stored(disk);
+    Prefs stored = loadedFrom(disk);
     stored.set("old", 1);
     disk.operationsLeft = 0;
     stored.set("new", 2);
     EXPECT_EQ(stored.getInt("new"), 2);
 
     disk.operationsLeft = -1;
-    EXPECT_EQ(Prefs(disk).getInt("old"), 1);
+    EXPECT_EQ(loadedFrom(disk).getInt("old"), 1);
     stored.set("old", 1);
-    EXPECT_EQ(Prefs(disk).getInt("new"), 2);
+    EXPECT_EQ(loadedFrom(disk).getInt("new"), 2);
 }
 
 TEST(DataFolder, IsClaimedByOneGameAtATimeAndKeepsItsFilesPrivate) {

@@ -68,7 +68,7 @@ QJsonValue Driver::run(std::string_view line) {
         {"open", &Driver::open},      {"call", &Driver::call},     {"get", &Driver::get},   {"set", &Driver::set},
         {"draws", &Driver::draws},    {"screen", &Driver::screen}, {"tap", &Driver::tap},   {"scroll", &Driver::scroll},
         {"type", &Driver::type},      {"resize", &Driver::resize}, {"shot", &Driver::shot}, {"store", &Driver::store},
-        {"rows", &Driver::rows},
+        {"rows", &Driver::rows},      {"kill", &Driver::kill},
     };
     Arguments arguments(line);
     const auto command = commands.find(arguments.word());
@@ -136,6 +136,11 @@ QJsonValue Driver::start(Arguments& arguments) {
 
 QJsonValue Driver::stop(Arguments&) {
     if (session) session->engine.close();
+    return {};
+}
+
+QJsonValue Driver::kill(Arguments&) {
+    session.reset();
     return {};
 }
 

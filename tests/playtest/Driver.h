@@ -47,6 +47,7 @@ private:
     QJsonValue setClock(Arguments& arguments);
     QJsonValue start(Arguments& arguments);
     QJsonValue stop(Arguments& arguments);
+    QJsonValue kill(Arguments& arguments);
     QJsonValue frames(Arguments& arguments);
     QJsonValue open(Arguments& arguments);
     QJsonValue call(Arguments& arguments);

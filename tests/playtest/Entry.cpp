@@ -5,6 +5,7 @@
 namespace yunjie::playtest {
 
 void enterGame(Engine& engine, const std::string& account, const std::function<void()>& waitForStore) {
+    if (engine.refusal()) throw std::runtime_error(*engine.refusal());
     Scene& startScene = *engine.scene();
     const auto shown = [&](std::string_view control) { return startScene.find(control)->read().shown.value(); };
 

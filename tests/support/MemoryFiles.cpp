@@ -9,6 +9,12 @@ void MemoryFiles::operate() const {
     if (operationsLeft > 0) --operationsLeft;
 }
 
+std::vector<std::string> MemoryFiles::names() const {
+    std::vector<std::string> found;
+    for (const auto& [name, bytes] : contents) found.push_back(name);
+    return found;
+}
+
 std::optional<std::string> MemoryFiles::read(const std::string& name) const {
     operate();
     return exists(name) ? std::optional(contents.at(name)) : std::nullopt;

@@ -17,6 +17,7 @@ public:
 
     std::string pathOf(const std::string& name) const override { return "/data/" + name; }
     bool exists(const std::string& name) const override { return contents.contains(name); }
+    std::vector<std::string> names() const override;
     std::optional<std::string> read(const std::string& name) const override;
     void rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;

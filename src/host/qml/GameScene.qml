@@ -2,10 +2,12 @@ import QtQuick
 import Yunjie
 import "ads" as Ads
 import "combat"
+import "core" as Core
 
 Item {
+    Core.SaveFailure { id: saveFailure; width: parent.width; z: 1 }
     Item {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: saveFailure.height }
         enabled: Game.frontDialog === ""
 
         Ads.Banner { id: banner; width: parent.width }
@@ -23,5 +25,5 @@ Item {
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
         }
     }
-    PanelLayer { pages: false }
+    PanelLayer { pages: false; anchors.topMargin: saveFailure.height }
 }

@@ -86,20 +86,23 @@ ScrollPage {
         title: "云存档"
         blurb: "把进度存到云端，或从云端取回"
     }
-    Tile {
+    QuitTile {
         action: "StartMenu.StopAnti"
         icon: "close"
         title: "退出游戏"
-        blurb: "保存进度并关闭游戏，下次启动直接进入"
-        confirm: "再点一次：保存并关闭游戏"
-        // The notice has to go first: no action runs once the game has quit.
-        onTapped: { Game.call(action); Game.quit() }
+        promise: "保存进度并关闭游戏，下次启动直接进入"
+        question: "再点一次：保存并关闭游戏"
+
+        // It gives the action's notice itself, once it is sure to quit.
+        function run() { Game.call("ExitGame.quit") }
     }
-    Tile {
+    QuitTile {
         action: "LogOut.logOut"
         icon: "logOut"
         title: "退出登录"
-        blurb: "保存进度并关闭游戏，下次启动需重新登录"
-        confirm: "再点一次：退出登录并关闭游戏"
+        promise: logOutFailed.shown ? "没能退出登录，请稍后再试" : "保存进度并关闭游戏，下次启动需重新登录"
+        question: "再点一次：退出登录并关闭游戏"
+
+        Control { id: logOutFailed; name: "LogOut.failed" }
     }
 }

@@ -19,6 +19,11 @@ Item {
 
     signal tapped
 
+    function run() {
+        if (action)
+            Game.call(action, row)
+    }
+
     visible: control.shown
     onVisibleChanged: disarm.stop()
     onRowChanged: disarm.stop()
@@ -41,8 +46,7 @@ Item {
                 return disarm.start()
             disarm.stop()
             tap.tapped()
-            if (tap.action)
-                Game.call(tap.action, tap.row)
+            tap.run()
         }
     }
 }
