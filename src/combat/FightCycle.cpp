@@ -29,4 +29,8 @@ void SideFight::halt() {
     setEnabled(false);
 }
 
+void SideFight::logResultNotTaken() {
+    fightText.add(" <color=red><size=65>服务器没有收下战果，本场不计，今日还可再战</size></color>\n");
+}
+
 }  // namespace yunjie

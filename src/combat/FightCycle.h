@@ -54,6 +54,9 @@ public:
 
 protected:
     void halt();
+
+    /// For a daily fight whose result belongs in the store.
+    void logResultNotTaken();
 };
 
 }  // namespace yunjie

@@ -29,6 +29,7 @@ struct DailyLimit {
     bool usedOn(DateTime day) const { return IsOneDay(prefs().getDate(dateKey), day); }
     bool usedToday() const { return usedOn(now()); }
     void use(DateTime time = now()) const { prefs().mark(dateKey, time.text()); }
+    void giveBack() const { use(DateTime()); }
 };
 
 /// A count, or a flag, that belongs to the day of the stored date.

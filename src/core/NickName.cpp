@@ -1,19 +1,17 @@
 #include "core/NickName.h"
 
-#include "core/Limits.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 
 namespace yunjie {
 namespace {
 
-constexpr OneTimeQuestion renaming{"modifyNameCnt"};
 constexpr std::size_t longestName = 5;
 constexpr std::string_view reservedName = "竹溪鸣";
 
 }  // namespace
 
-void NickName::start() { obj.shown = renaming.open(); }
+void NickName::start() { obj.shown = question.open(); }
 
 bool NickName::typedNameIsAllowed() const {
     const std::string& name = inputFieldText.text;
@@ -23,7 +21,7 @@ bool NickName::typedNameIsAllowed() const {
 void NickName::resetName() {
     if (!typedNameIsAllowed()) return;
     player().name = inputFieldText.text;
-    renaming.answer(true);
+    question.answer(true);
     obj.shown = false;
     save();
 }

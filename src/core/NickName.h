@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Limits.h"
 #include "platform/Component.h"
 #include "platform/Controls.h"
 
@@ -8,6 +9,8 @@ namespace yunjie {
 /// The one chance to name the character. The dialog comes back at every start until it is used.
 class NickName : public Component {
 public:
+    static constexpr OneTimeQuestion question{"modifyNameCnt"};
+
     void start() override;
 
     /// Does nothing unless the typed name is allowed.

@@ -25,7 +25,7 @@ struct BoardRules {
 };
 
 const BoardRules floorBoard{
-    .window = {"EndlessLvNewPaiHangDate", std::chrono::hours(6)},
+    .window = floorBoardWindow,
     .field = floorField,
     .closedToCheats = false,
     .names = &Save::names,
@@ -38,7 +38,7 @@ const BoardRules floorBoard{
 };
 
 const BoardRules rebirthBoard{
-    .window = {"EndlessLvNewPaiHangDate1", std::chrono::hours(6)},
+    .window = rebirthBoardWindow,
     .field = rebirthsField,
     .closedToCheats = true,
     .names = &Save::names1,
@@ -52,12 +52,10 @@ const BoardRules rebirthBoard{
 
 namespace {
 
-constexpr int rankedPlaces = 100;
 constexpr int neverFetched = 0, beyondTheRanks = 100'001;
 
 constexpr std::array<std::string_view, topPlaces> numerals{"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
 
-/// Writes nothing until every row has been read, so an unfit row leaves the old board whole.
 void keep(const BoardRules& rules, const std::vector<Row>& rows, const std::string& ownId) {
     Column names, scores;
     int ownRank = beyondTheRanks;
@@ -79,6 +77,12 @@ void keep(const BoardRules& rules, const std::vector<Row>& rows, const std::stri
 }
 
 }  // namespace
+
+void Board::forget(const BoardRules& rules) {
+    player().*rules.names = player().*rules.scores = {};
+    player().*rules.ownRank = neverFetched;
+    player().*rules.ownScore = {};
+}
 
 const HoursWindow& Board::window() const { return rules.window; }
 

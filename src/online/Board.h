@@ -8,6 +8,9 @@
 
 namespace yunjie {
 
+inline constexpr HoursWindow floorBoardWindow{"EndlessLvNewPaiHangDate", std::chrono::hours(6)};
+inline constexpr HoursWindow rebirthBoardWindow{"EndlessLvNewPaiHangDate1", std::chrono::hours(6)};
+
 /// What tells the two boards apart.
 struct BoardRules;
 extern const BoardRules floorBoard, rebirthBoard;
@@ -22,6 +25,9 @@ public:
     Task<> refreshForce();
 
     const HoursWindow& window() const;
+
+    /// Empties what the save record keeps of a board.
+    static void forget(const BoardRules& rules);
 
     std::array<Label, topPlaces> lines;
     Label ownLine, status;

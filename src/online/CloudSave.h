@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Limits.h"
+#include "platform/Cloud.h"
 #include "platform/Component.h"
 #include "platform/Controls.h"
 
@@ -19,10 +20,13 @@ public:
         OneAtATime task;
     };
 
+    /// Of the store that keeps the copy; empty for the one in the data folder.
+    static const std::string& address();
+
     void start() override;
     void refreshCnt();
 
-    /// Uploads the save file. An earlier copy goes only once the new one is stored.
+    /// Saves, and uploads the file. The earlier copies go only once the new one is stored.
     Task<> cloudSave();
 
     /// Finds the copy and begins its download, which ends the game so that the next start loads it.
@@ -43,7 +47,7 @@ private:
     /// Turns the button off. False, with the reason in `msg`, when the action may not run.
     bool begin(Action& action);
     bool refuseIfBanned();
-    Task<> DownloadSave(std::string fileUrl);
+    Task<> DownloadSave(std::vector<Row> copies);
 };
 
 }  // namespace yunjie

@@ -32,8 +32,8 @@ Task<> GuanLi::liRen() {
 Task<> GuanLi::baMian(Seat guard) {
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
-    const std::vector<Row> rows = co_await findSeat(guard);
-    co_await vacate(rows.back());
+    const Row row = co_await findSeat(guard);
+    co_await vacate(row);
     TaZhu::single->refreshAfterChange();
 }
 

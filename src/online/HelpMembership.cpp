@@ -8,7 +8,10 @@ namespace yunjie {
 namespace {
 
 constexpr const char* tooWeak = "你还太弱小了,请20次转生后再来";
-constexpr const char* joined = "你已经加入了该庇护所";
+
+std::string memberText(int home, int asked) {
+    return home == asked ? "你已经加入了该庇护所" : fmt::format("你已经加入了{}号庇护所", home);
+}
 
 }  // namespace
 
@@ -22,19 +25,21 @@ Task<> Help::join(int number) {
     if (!turn) co_return;
     const int home = player().helpIdForMe;
     if (!shelterGate.open()) co_return sayAndSave(tooWeak);
-    if (home == number) co_return sayAndSave(joined);
-    if (home != noShelter) co_return sayAndSave(fmt::format("你已经加入了{}号庇护所", home));
+    if (home != noShelter) co_return sayAndSave(memberText(home, number));
 
     const std::string id = co_await playerId();
-    const ShelterRow shelter = co_await existingShelter(number);
-    if (!shelter.lists(id)) {
-        std::vector<std::string> members = shelter.members();
+    const std::vector<ShelterRow> shelters = co_await findShelters();
+    // The store may list the player already: from another device, or from a join whose answer never came.
+    const ShelterRow* shelter = shelterListing(shelters, id);
+    if (!shelter) {
+        shelter = &existingShelter(shelters, number);
+        std::vector<std::string> members = shelter->members();
         members.push_back(id);
-        co_await shelter.saveMembers(members);
+        co_await shelter->saveMembers(members);
     }
-    player().helpIdForMe = number;
+    player().helpIdForMe = shelter->shelterNumber();
     strBt.interactable = true;
-    sayAndSave(joined);
+    sayAndSave(memberText(shelter->shelterNumber(), number));
 }
 
 Task<> Help::leave() {
@@ -47,16 +52,15 @@ Task<> Help::leave() {
     if (shelterLeaving.usedOn(began)) co_return sayAndSave("今日已经选择离开过了");
 
     const std::string id = co_await playerId();
-    const std::optional<ShelterRow> shelter = co_await findShelter(home);
+    const std::vector<ShelterRow> shelters = co_await findShelters();
+    const ShelterRow* shelter = shelterNumbered(shelters, home);
     if (shelter && shelter->lists(id)) {
         std::vector<std::string> members = shelter->members();
         members.erase(std::ranges::find(members, id));
         co_await shelter->saveMembers(members);
     }
     helpList.clear();
-    player().helpIdForMe = noShelter;
-    player().helpExpMult = 0;
-    for (const ShelterBonus& bonus : shelterBonuses) player().*bonus.multiplier = 0;
+    endMembership(player());
     shelterLeaving.use(began);
     sayAndSave("你已经离开了该庇护所,失去了庇护所的加成");
 }

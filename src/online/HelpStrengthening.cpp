@@ -54,7 +54,8 @@ Task<> Help::strengthen(Offer offer, Button& button) {
     }
 
     co_await playerId();
-    const ShelterRow shelter = co_await existingShelter(player().helpIdForMe);
+    const std::vector<ShelterRow> shelters = co_await findShelters();
+    const ShelterRow& shelter = existingShelter(shelters, player().helpIdForMe);
     if (refusedAsTooPoor()) co_return;
     const CloudFields totals = raisedTotals(shelter);
     co_await cloud().update(shelterClass, shelter.id, totals);

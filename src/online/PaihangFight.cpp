@@ -27,7 +27,8 @@ void strike(FightLog& log, std::string_view name, const auto& attacker, auto& de
 }  // namespace
 
 Task<> PaihangFight::initData() {
-    const std::vector<Row> best = co_await findBest(floorField, topPlaces);
+    std::vector<Row> best = co_await findBest(floorField, topPlaces);
+    std::erase_if(best, [](const Row& row) { return !row.hasNumber("baseAtt"); });
     if (best.empty()) co_return;
     const Row& rival = best[dice().integer(0, static_cast<int>(best.size()))];
     const Int64 rivalSum = rival.number("baseAtt");

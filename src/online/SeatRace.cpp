@@ -1,6 +1,9 @@
 #include "online/SeatRace.h"
 
+#include <algorithm>
+
 #include "core/PlayerManager.h"
+#include "online/CheatMarker.h"
 #include "online/Names.h"
 #include "online/Seats.h"
 #include "platform/Services.h"
@@ -9,23 +12,29 @@ namespace yunjie::SeatRace {
 namespace {
 
 const std::string progressClass = "TaZhuJinDu";
+constexpr int listedLeaders = 100;
 
-/// What the operator writes in place of a cheat's points.
-constexpr int cheatMarker = -1;
+/// An unfit row counts as no progress.
+Int32 pointsOf(const Row& row) { return row.hasNumber("JinDu") ? row.number("JinDu") : Int64(0); }
 
-Int32 pointsOf(const Row& row) { return row.number("JinDu"); }
+bool isMarked(const Row& row) { return pointsOf(row) == cheatMarker; }
+
+Future<std::vector<Row>> findLeaders() {
+    return cloud().find({.className = progressClass, .orderBy = "JinDu", .descending = true, .limit = listedLeaders});
+}
 
 CloudFields progressFields(const std::string& userId, Int64 points) {
     return {{"userId", userId}, {"userName", player().name.str()}, {"JinDu", points.get()}};
 }
 
-/// One query gives one page, and there may be more challengers than that.
+/// Page by page, the nearest rivals first. The operator's markers stay.
 Task<> clearProgress() {
-    const Query everyone{.className = progressClass};
     for (bool more = true; more;) {
-        const std::vector<Row> page = co_await cloud().find(everyone);
+        std::vector<Row> page = co_await findLeaders();
+        const bool full = std::ssize(page) == listedLeaders;
+        std::erase_if(page, isMarked);
         for (const Row& row : page) co_await cloud().remove(progressClass, row.id);
-        more = std::ssize(page) == everyone.limit;
+        more = full && !page.empty();
     }
 }
 
@@ -42,11 +51,11 @@ Task<> win() {
 }  // namespace
 
 Task<std::string> standings() {
-    const Query leaders{.className = progressClass, .orderBy = "JinDu", .descending = true, .limit = 100};
-    const std::vector<Row> rows = co_await cloud().find(leaders);
+    const std::vector<Row> rows = co_await findLeaders();
     std::string lines;
     for (const Row& row : rows) {
-        if (pointsOf(row) >= 0) lines += fmt::format("{}:{}\n", shownName(row.text("userName")), pointsOf(row));
+        if (!row.hasText("userName") || !row.hasNumber("JinDu") || pointsOf(row) < 0) continue;
+        lines += fmt::format("{}:{}\n", shownName(row.text("userName")), pointsOf(row));
     }
     co_return lines;
 }
@@ -57,7 +66,7 @@ Task<bool> advance() {
     const std::vector<Row> own = co_await findWhere(progressClass, "userId", id);
     const int gain = dice().integer(leastGain, mostGain + 1);
     const Int32 before = own.empty() ? Int32(0) : pointsOf(own.back());
-    if (before == cheatMarker) {
+    if (std::ranges::any_of(own, isMarked)) {
         player().ban = true;
         co_return false;
     }

@@ -13,7 +13,7 @@ constexpr int leastGain = 5, mostGain = 7, goal = 100;
 Task<std::string> standings();
 
 /// Adds the points of a won challenge. Whoever reaches the goal takes the master's seat, and the race starts again for
-/// everybody. False if nothing was written.
+/// everybody. False for a player whom the operator has marked; throws if the store does not take the points.
 Task<bool> advance();
 
 }  // namespace yunjie::SeatRace

@@ -1,5 +1,8 @@
 #include "online/Seats.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/PlayerManager.h"
 #include "platform/Services.h"
 
@@ -25,41 +28,54 @@ CloudFields holderFields(const std::string& userId) {
             {"LingHunDmg", player().lingHunShangHai.get()}};
 }
 
+bool isFit(const Row& row) {
+    for (const char* field : {"ZhiWei", "STR", "AGI", "CONnew", "INT", "LingHunDmg"}) {
+        if (!row.hasNumber(field)) return false;
+    }
+    return row.hasText("userId") && Seat::of(row).number >= 1 && Seat::of(row).number <= Seat::count;
+}
+
+const Row& rowOf(Seat seat, const std::vector<Row>& rows) {
+    const auto found =
+        std::find_if(rows.rbegin(), rows.rend(), [&](const Row& row) { return isFit(row) && Seat::of(row) == seat; });
+    if (found == rows.rend()) throw std::runtime_error(fmt::format("seat {} has no row", seat.number));
+    return *found;
+}
+
 }  // namespace
 
-std::optional<Seat> Seat::of(const Row& row) {
-    const std::string text = row.text("ZhiWei");
-    for (int number = 1; number <= count; ++number) {
-        if (text == std::to_string(number)) return Seat{number};
-    }
-    return std::nullopt;
+Task<std::vector<Row>> findSeats(SeatOrder order) {
+    const Query all{.className = seatClass};
+    const std::vector<Row> rows = co_await cloud().find(all);
+    std::vector<Row> seats;
+    for (int number = 1; number <= Seat::count; ++number) seats.push_back(rowOf({number}, rows));
+    if (order == SeatOrder::masterFirst) std::ranges::reverse(seats);
+    co_return seats;
 }
 
-Future<std::vector<Row>> findSeats(SeatOrder order) {
-    return cloud().find({.className = seatClass, .orderBy = "ZhiWei", .descending = order == SeatOrder::masterFirst});
-}
-
-Future<std::vector<Row>> findSeatsOf(const std::string& userId) { return findWhere(seatClass, "userId", userId); }
-
-Task<std::vector<Row>> findSeat(Seat seat) {
+Task<Row> findSeat(Seat seat) {
     const CloudValue number = std::int64_t{seat.number};
     const std::vector<Row> rows = co_await findWhere(seatClass, "ZhiWei", number);
-    if (rows.empty()) throw std::runtime_error(fmt::format("seat {} has no row", seat.number));
+    co_return rowOf(seat, rows);
+}
+
+Task<std::vector<Row>> findSeatsOf(std::string userId) {
+    const CloudValue holder = std::move(userId);
+    std::vector<Row> rows = co_await findWhere(seatClass, "userId", holder);
+    std::erase_if(rows, std::not_fn(isFit));
     co_return rows;
 }
 
 Task<> takeSeat(Seat seat) {
     const std::string me = co_await playerId();
-    const std::vector<Row> rows = co_await findSeat(seat);
+    const Row row = co_await findSeat(seat);
     const CloudFields holder = holderFields(me);
-    co_await cloud().update(seatClass, rows.back().id, holder);
+    co_await cloud().update(seatClass, row.id, holder);
     player().taZhuPuTongZhiWei = seat.post();
 }
 
 Task<> vacate(Row row) {
-    const std::optional<Seat> seat = Seat::of(row);
-    if (!seat) co_return;
-    const CloudFields vacant = vacantFields(*seat);
+    const CloudFields vacant = vacantFields(Seat::of(row));
     co_await cloud().update(seatClass, row.id, vacant);
 }
 

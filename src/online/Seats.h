@@ -20,8 +20,8 @@ struct Seat {
     static constexpr Seat listedAt(int place) { return {count - place}; }
     constexpr int place() const { return count - number; }
 
-    /// Nothing for a row that names no seat.
-    static std::optional<Seat> of(const Row& row);
+    /// Of a row that one of the functions below has found.
+    static Seat of(const Row& row) { return {Int32(row.number("ZhiWei"))}; }
 
     constexpr int post() const { return Post::firstGuard - 1 + number; }
     constexpr std::string_view title() const { return postNames[post()]; }
@@ -39,16 +39,17 @@ inline const std::string nobody = "1";
 
 enum class SeatOrder { masterFirst, masterLast };
 
-Future<std::vector<Row>> findSeats(SeatOrder order);
-Future<std::vector<Row>> findSeatsOf(const std::string& userId);
+// These leave out rows that are unfit. Of several rows for one seat, the last counts.
 
-/// The seat's one row, or however many the store holds for it. Throws when there is none.
-Task<std::vector<Row>> findSeat(Seat seat);
+/// One row for each seat. Throws when a seat has none.
+Task<std::vector<Row>> findSeats(SeatOrder order);
+Task<Row> findSeat(Seat seat);
+Task<std::vector<Row>> findSeatsOf(std::string userId);
 
 /// Writes the player into a seat, whoever holds it, and once that is saved gives the player its post.
 Task<> takeSeat(Seat seat);
 
-/// Gives a row the vacant values of its own seat. A row that names no seat is left alone.
+/// Gives a row the vacant values of its own seat.
 Task<> vacate(Row row);
 
 }  // namespace yunjie

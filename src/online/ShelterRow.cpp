@@ -5,12 +5,22 @@
 #include "platform/Services.h"
 
 namespace yunjie {
+namespace {
 
-Int32 ShelterRow::integer(std::string_view field) const {
-    const Int64 value = number(field);
-    if (!std::in_range<std::int32_t>(value.get())) throw std::runtime_error(fmt::format("\"{}\" is too large", field));
-    return value;
+bool isFit(const Row& row) {
+    const auto has32Bits = [&](std::string_view field) {
+        return row.hasNumber(field) && std::in_range<std::int32_t>(row.number(field).get());
+    };
+    return has32Bits("helpId") && has32Bits("helpLv") && has32Bits("totalPerson") && row.hasList("allPerson") &&
+           row.hasText("totalDiamond") && row.hasText("totalMoney");
 }
+
+const ShelterRow* lastOf(const std::vector<ShelterRow>& shelters, const auto& matches) {
+    const auto found = std::find_if(shelters.rbegin(), shelters.rend(), matches);
+    return found == shelters.rend() ? nullptr : &*found;
+}
+
+}  // namespace
 
 bool ShelterRow::lists(const std::string& playerId) const { return std::ranges::count(members(), playerId) > 0; }
 
@@ -23,23 +33,24 @@ Task<std::vector<ShelterRow>> findShelters() {
     const Query all{.className = shelterClass};
     std::vector<Row> rows = co_await cloud().find(all);
     std::vector<ShelterRow> shelters;
-    for (Row& row : rows) shelters.push_back({std::move(row)});
+    for (Row& row : rows) {
+        if (isFit(row)) shelters.push_back({std::move(row)});
+    }
     co_return shelters;
 }
 
-Task<std::optional<ShelterRow>> findShelter(int number) {
-    std::vector<ShelterRow> shelters = co_await findShelters();
-    std::optional<ShelterRow> found;
-    for (ShelterRow& shelter : shelters) {
-        if (shelter.shelterNumber() == number) found = std::move(shelter);
-    }
-    co_return found;
+const ShelterRow* shelterNumbered(const std::vector<ShelterRow>& shelters, int number) {
+    return lastOf(shelters, [&](const ShelterRow& shelter) { return shelter.shelterNumber() == number; });
 }
 
-Task<ShelterRow> existingShelter(int number) {
-    std::optional<ShelterRow> shelter = co_await findShelter(number);
+const ShelterRow* shelterListing(const std::vector<ShelterRow>& shelters, const std::string& playerId) {
+    return lastOf(shelters, [&](const ShelterRow& shelter) { return shelter.lists(playerId); });
+}
+
+const ShelterRow& existingShelter(const std::vector<ShelterRow>& shelters, int number) {
+    const ShelterRow* shelter = shelterNumbered(shelters, number);
     if (!shelter) throw std::runtime_error(fmt::format("shelter {} has no row", number));
-    co_return std::move(*shelter);
+    return *shelter;
 }
 
 }  // namespace yunjie

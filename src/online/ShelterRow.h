@@ -1,4 +1,4 @@
-// A shelter as the store holds it. Every player may write these rows, so each reader throws for an unfit field.
+// A shelter as the store holds it.
 #pragma once
 
 #include "platform/Cloud.h"
@@ -8,25 +8,24 @@ namespace yunjie {
 inline const std::string shelterClass = "Help";
 
 struct ShelterRow : Row {
-    Int32 shelterNumber() const { return integer("helpId"); }
-    Int32 level() const { return integer("helpLv"); }
-    Int32 headcount() const { return integer("totalPerson"); }
+    Int32 shelterNumber() const { return number("helpId"); }
+    Int32 level() const { return number("helpLv"); }
+    Int32 headcount() const { return number("totalPerson"); }
     const std::vector<std::string>& members() const { return list("allPerson"); }
     bool lists(const std::string& playerId) const;
 
     /// Writes a member list that has gained or lost someone, and moves the count with it.
     Future<> saveMembers(const std::vector<std::string>& changed) const;
-
-private:
-    Int32 integer(std::string_view field) const;
 };
 
+/// Leaves out the rows that are unfit.
 Task<std::vector<ShelterRow>> findShelters();
 
-/// Of several rows with this number, the last.
-Task<std::optional<ShelterRow>> findShelter(int number);
+// Of several rows, these give the last; null if there is none.
+const ShelterRow* shelterNumbered(const std::vector<ShelterRow>& shelters, int number);
+const ShelterRow* shelterListing(const std::vector<ShelterRow>& shelters, const std::string& playerId);
 
-/// The same, but a shelter without a row is an error.
-Task<ShelterRow> existingShelter(int number);
+/// For when a shelter without a row is an error.
+const ShelterRow& existingShelter(const std::vector<ShelterRow>& shelters, int number);
 
 }  // namespace yunjie

@@ -46,6 +46,13 @@ inline constexpr std::array<ShelterBonus, 4> shelterBonuses{{
     {&Data::PlayerSaveData::helpHpMult, "生命", 10, 3},
 }};
 
+/// Takes the shelter and its bonuses. What the player has earned and bought there stays.
+inline void endMembership(Data::PlayerSaveData& record) {
+    record.helpIdForMe = noShelter;
+    record.helpExpMult = 0;
+    for (const ShelterBonus& bonus : shelterBonuses) record.*bonus.multiplier = 0;
+}
+
 /// A member's standing, by contribution points.
 struct Grade {
     char letter;

@@ -1,5 +1,7 @@
 #include "online/StatsRow.h"
 
+#include <set>
+
 #include "core/PlayerManager.h"
 #include "platform/Services.h"
 
@@ -36,8 +38,21 @@ CloudFields ownStats(const std::string& userId) {
     };
 }
 
-Future<std::vector<Row>> findBest(const std::string& field, int limit) {
-    return cloud().find({.className = statsClass, .orderBy = field, .descending = true, .limit = limit});
+Task<std::vector<Row>> findBest(std::string field, int limit) {
+    constexpr int mostRows = 1000;
+    Query query{.className = statsClass, .orderBy = field, .descending = true, .limit = limit};
+    for (;;) {
+        const std::vector<Row> rows = co_await cloud().find(query);
+        std::vector<Row> best;
+        std::set<std::string> listed;
+        for (const Row& row : rows) {
+            const bool fit = row.hasText("userId") && row.hasText("userName") && row.hasNumber(field);
+            if (fit && std::ssize(best) < limit && listed.insert(row.text("userId")).second) best.push_back(row);
+        }
+        const bool crowdedOut = std::ssize(best) < limit && std::ssize(rows) == query.limit;
+        if (!crowdedOut || query.limit == mostRows) co_return best;
+        query.limit = mostRows;
+    }
 }
 
 }  // namespace yunjie

@@ -11,10 +11,14 @@ inline const std::string floorField = "maxEndlessLv", rebirthsField = "reincarna
 /// The places that a board lists, that are rewarded by name, and that the duel picks from.
 constexpr int topPlaces = 10;
 
+/// The places that have a rank.
+constexpr int rankedPlaces = 100;
+
 /// The row of the player with this id, as the save record stands.
 CloudFields ownStats(const std::string& userId);
 
-/// The best rows by a field, the best first.
-Future<std::vector<Row>> findBest(const std::string& field, int limit);
+/// The best players by a field, the best first. Each appears once, and rows without an id, a name or that field are
+/// left out.
+Task<std::vector<Row>> findBest(std::string field, int limit);
 
 }  // namespace yunjie

@@ -10,6 +10,9 @@
 namespace yunjie {
 namespace {
 
+/// The day on which a seat was last written for the player, whether or not the store's answer came.
+constexpr DailyLimit sentApplication{"TaZhuZhiWeiShengQingSent"};
+
 bool heldBy(const std::vector<Row>& seats, Seat seat, const std::string& userId) {
     return seats.at(seat.place()).text("userId") == userId;
 }
@@ -65,19 +68,18 @@ Task<> TaZhu::initTaZhuName() {
     const std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
     own.empty() ? showAsOutsider(seats) : showAsHolder(seats, me);
 
-    if (seats.size() != Seat::count) throw std::runtime_error(fmt::format("there are {} seats", seats.size()));
     std::ranges::transform(seats, player().TaZhuNames.begin(), [](const Row& seat) {
-        return seat.has("userName") ? Text(shortened(seat.text("userName"))) : Text();
+        return seat.hasText("userName") ? Text(shortened(seat.text("userName"))) : Text();
     });
     showNames();
     spawn(initJinDu());
 }
 
 void TaZhu::showAsHolder(const std::vector<Row>& seats, const std::string& me) {
+    hideForAllGuards(&GuardControls::shengqingGO);
     if (heldBy(seats, masterSeat, me)) {
         player().taZhuPuTongZhiWei = Post::master;
         guanliGO.shown = true;
-        hideForAllGuards(&GuardControls::shengqingGO);
         hideForAllGuards(&GuardControls::lirenGO);
         return;
     }
@@ -116,24 +118,34 @@ Task<> TaZhu::shengqing(Seat seat) {
     const auto turn = changingSeat.tryEnter();
     if (!turn) co_return;
     const DateTime asked = now();
+    if (!application.usedOn(asked) && sentApplication.usedOn(asked)) co_await settleSentApplication(asked);
     if (application.usedOn(asked)) {
         shuoMinText.text = "今日已经挑战过了";
         co_return;
     }
-
-    const std::vector<Row> rows = co_await findSeat(seat);
-    if (!playerMatches(rows.front())) {
+    const Row row = co_await findSeat(seat);
+    if (!playerMatches(row)) {
         shuoMinText.text = "挑战失败";
         for (GuardControls& guard : guards) guard.shengqingBt.interactable = false;
         application.use(asked);
         save();
         co_return;
     }
+    sentApplication.use(asked);
+    save();
     co_await takeSeat(seat);
     hideForAllGuards(&GuardControls::shengqingGO);
     shuoMinText.text = "挑战成功";
     application.use(asked);
     save();
+    refreshAfterChange();
+}
+
+Task<> TaZhu::settleSentApplication(DateTime asked) {
+    const std::string me = co_await playerId();
+    const std::vector<Row> own = co_await findSeatsOf(me);
+    if (own.empty()) co_return;
+    application.use(asked);
     refreshAfterChange();
 }
 

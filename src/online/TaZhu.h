@@ -57,6 +57,10 @@ public:
 
 private:
     Task<bool> refreshInWindow();
+
+    /// Counts today's application as made if it won its seat after all, so that it cannot win a second.
+    Task<> settleSentApplication(DateTime asked);
+
     void showCachedView();
     void showNames();
 

@@ -30,7 +30,8 @@ Data::PlayerData fighter(std::string name, Int64 strength, Int64 agility, Int64 
 Data::PlayerData holderOf(const Row& seat) {
     // A value below 0 would heal with its blows, or make up for the HP of those who still stand.
     const auto value = [&](std::string_view field) { return std::max<Int64>(seat.number(field), 0); };
-    return fighter(shownName(seat.text("userName")), value("STR"), value("AGI"), value("CONnew"), value("LingHunDmg"));
+    const std::string name = seat.hasText("userName") ? shownName(seat.text("userName")) : "";
+    return fighter(name, value("STR"), value("AGI"), value("CONnew"), value("LingHunDmg"));
 }
 
 bool stands(const Data::PlayerData& record) { return record.HP >= 1; }
@@ -38,11 +39,6 @@ bool stands(const Data::PlayerData& record) { return record.HP >= 1; }
 void showFighter(const Data::PlayerData& record, Label& name, Label& hp, Slider& gauge) {
     name.text = record.tempName.str();
     showHealth(record.HP, record.maxHP, hp, gauge);
-}
-
-Task<> advanceInRace() {
-    const bool advanced = co_await SeatRace::advance();
-    if (advanced) TaZhu::single->refreshAfterChange();
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ Task<> TaZhuFight::preview() {
 }
 
 Task<> TaZhuFight::fight() {
-    const auto turn = starting.tryEnter();
+    const auto turn = storeCalls.tryEnter();
     if (!turn) co_return;
     if (!challenge.usedToday() && !enabled()) {
         const std::vector<Row> seats = co_await findSeats(SeatOrder::masterLast);
@@ -76,6 +72,7 @@ void TaZhuFight::lineUp(const std::vector<Row>& seats) {
     curEnemyCnt = cnt = 0;
     startsleepTime = 0;
     linedUp.shown = true;
+    won.shown = false;
     updateUI();
 }
 
@@ -114,17 +111,32 @@ void TaZhuFight::strike(const Data::PlayerData& attacker, Data::PlayerData& defe
 
 bool TaZhuFight::allBeaten() const { return std::ranges::none_of(enemyDatas, stands); }
 
+void TaZhuFight::logVerdict(std::string_view reason, std::string_view verdict) {
+    fightText.add(" {}<color=yellow><size=65>{}</size></color>\n", reason, verdict);
+}
+
 void TaZhuFight::winOrLoseJudgment() {
-    const auto end = [this](std::string_view reason, std::string_view verdict) {
-        fightText.add(" {}<color=yellow><size=65>{}</size></color>\n", reason, verdict);
-        halt();
-    };
-    if (cnt >= mostSwings) end("超过300回合", "挑战失败");
-    if (!stands(playerData)) end("", "挑战失败");
-    if (allBeaten()) {
-        end("", "挑战成功");
-        spawn(advanceInRace());
+    const bool outOfSwings = cnt >= mostSwings, fallen = !stands(playerData);
+    if (outOfSwings) logVerdict("超过300回合", "挑战失败");
+    if (fallen) logVerdict("", "挑战失败");
+    if (outOfSwings || fallen || allBeaten()) halt();
+    if (allBeaten()) spawn(reportWin());
+}
+
+Task<> TaZhuFight::reportWin() {
+    const auto turn = storeCalls.tryEnter();
+    try {
+        const bool counted = co_await SeatRace::advance();
+        logVerdict("", counted ? "挑战成功" : "账号异常，本场不计进度");
+        won.shown = counted;
+        if (counted) TaZhu::single->refreshAfterChange();
+    } catch (const std::exception& error) {
+        debugLog("A won challenge was not recorded: {}", error.what());
+        logResultNotTaken();
+        challenge.giveBack();
+        fightBt.interactable = true;
     }
+    save();
 }
 
 }  // namespace yunjie

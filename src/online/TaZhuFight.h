@@ -39,8 +39,15 @@ public:
     /// Whether the seats have been fetched, and so there is somebody to show.
     Object linedUp;
 
+    /// Only once the store has counted the win.
+    Object won;
+
 private:
     Task<> preview();
+
+    /// A win that the store does not take is no win, and leaves the day unused.
+    Task<> reportWin();
+    void logVerdict(std::string_view reason, std::string_view verdict);
 
     /// Builds both sides anew. Throws, and changes nothing, unless there are six fit rows.
     void lineUp(const std::vector<Row>& seats);
@@ -52,7 +59,8 @@ private:
 
     void strike(const Data::PlayerData& attacker, Data::PlayerData& defender);
 
-    OneAtATime starting;
+    /// No challenge starts while another is being fetched or reported.
+    OneAtATime storeCalls;
 };
 
 }  // namespace yunjie

@@ -24,16 +24,22 @@ constexpr World::Band bands[] = {
     {1'000'000, 8'000, 12'999},   {Int64::lowest, 5'000, 7'999},
 };
 
-Future<std::vector<Row>> findBossRows() { return findWhere(bossClass, "bossId", std::int64_t{0}); }
+/// The last row that is fit. Throws if there is none.
+Task<Row> findBossRow() {
+    const CloudValue bossId = std::int64_t{0};
+    std::vector<Row> rows = co_await findWhere(bossClass, "bossId", bossId);
+    std::erase_if(rows, [](const Row& row) { return !row.hasNumber("HP") || !row.hasNumber("maxHP"); });
+    if (rows.empty()) throw std::runtime_error("the world boss has no row");
+    co_return rows.back();
+}
 
 /// The last writer wins: what others have dealt since this player's search is lost.
 Task<> writeBoss(Int64 hp, std::optional<std::string> killer) {
-    const std::vector<Row> rows = co_await findBossRows();
-    if (rows.empty()) throw std::runtime_error("the world boss has no row");
+    const Row boss = co_await findBossRow();
     CloudFields fields;
     fields["HP"] = toText(hp);
     if (killer) fields["killPlayer"] = *killer;
-    co_await cloud().update(bossClass, rows.back().id, fields);
+    co_await cloud().update(bossClass, boss.id, fields);
 }
 
 }  // namespace
@@ -58,13 +64,10 @@ void World::refreshBossCnt() {
 }
 
 Task<> World::findBoss() {
-    const std::vector<Row> rows = co_await findBossRows();
-    for (const Row& row : rows) {
-        const Int64 hp = row.number("HP");
-        bossMaxHp = row.number("maxHP");
-        bossHp = std::max<Int64>(hp, 0);
-        showHealth(bossHp, bossMaxHp, monsterHPText, monsterHPSlider);
-    }
+    const Row boss = co_await findBossRow();
+    bossMaxHp = boss.number("maxHP");
+    bossHp = std::max<Int64>(boss.number("HP"), 0);
+    showHealth(bossHp, bossMaxHp, monsterHPText, monsterHPSlider);
     if (bossHp == 0) sayText.text = "世界boss已死亡";
     fightBT.interactable = bossHp > 0;
     searchBT.interactable = false;
@@ -118,12 +121,28 @@ void World::winOrLoseJudgment() {
 
 Task<> World::awardGeneration() {
     const Int64 hp = monsterData.HP;
-    const std::string me = co_await playerId();
-    const auto killer = hp == 0 ? std::optional(me) : std::nullopt;
-    co_await writeBoss(hp, killer);
+    try {
+        const std::string me = co_await playerId();
+        const auto killer = hp == 0 ? std::optional(me) : std::nullopt;
+        co_await writeBoss(hp, killer);
+    } catch (const std::exception& error) {
+        debugLog("A fight with the world boss was not recorded: {}", error.what());
+        co_return undoFight();
+    }
     remember(bossHp - endHt);
     prefs().mark(rewardedKey, 1);
     payAttributes();
+    save();
+}
+
+void World::undoFight() {
+    logResultNotTaken();
+    endHt = 0;
+    showHealth(bossHp, bossMaxHp, monsterHPText, monsterHPSlider);
+    // The next fight begins with a new search, since others may have fought meanwhile.
+    searchBT.interactable = true;
+    fightBT.interactable = false;
+    fights.setCount(0);
     save();
 }
 

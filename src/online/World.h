@@ -55,6 +55,10 @@ private:
     void winOrLoseJudgment() override;
 
     Task<> awardGeneration();
+
+    /// A fight whose result the store does not take has not happened, and leaves the day unused.
+    void undoFight();
+
     void remember(Int64 hpLeft) const;
     void payAttributes();
 };

@@ -18,6 +18,14 @@ const T* fieldAs(const Row& row, std::string_view field) {
 
 }  // namespace
 
+bool Row::hasText(std::string_view field) const {
+    return fieldAs<std::string>(*this, field) || fieldAs<std::int64_t>(*this, field);
+}
+
+bool Row::hasNumber(std::string_view field) const { return hasText(field) && parseInteger(text(field)); }
+
+bool Row::hasList(std::string_view field) const { return fieldAs<std::vector<std::string>>(*this, field); }
+
 std::string Row::text(std::string_view field) const {
     if (const auto* value = fieldAs<std::string>(*this, field)) return *value;
     if (const auto* value = fieldAs<std::int64_t>(*this, field)) return std::to_string(*value);

@@ -19,6 +19,7 @@ struct StoreError : std::runtime_error {
     static constexpr int unreachable = 0;
     /// The data folder could not be read or written.
     static constexpr int diskFailed = 1;
+    static constexpr int forbidden = 403, notFound = 404;
     static constexpr int loginCancelled = 80002;
 
     StoreError(int errorCode, const std::string& message) : runtime_error(message), code(errorCode) {}
@@ -70,6 +71,11 @@ struct Row {
 
     bool has(std::string_view field) const { return fields.contains(field); }
 
+    // Whether the reader of that name would succeed.
+    bool hasText(std::string_view field) const;
+    bool hasNumber(std::string_view field) const;
+    bool hasList(std::string_view field) const;
+
     /// A text, or a number in its text form. Pass it through `literal` before it is shown.
     std::string text(std::string_view field) const;
 
@@ -94,6 +100,7 @@ struct Query {
     int limit = 100;
 };
 
+/// A call whose answer is lost is repeated, to no further effect. One that fails may still have been carried out.
 class Cloud {
 public:
     virtual ~Cloud() = default;
@@ -108,6 +115,8 @@ public:
 
     /// Writes the given fields and leaves the others.
     virtual Future<> update(const std::string& className, const std::string& id, const CloudFields& fields) = 0;
+
+    /// A row that is already gone counts as removed, and so does a file.
     virtual Future<> remove(const std::string& className, const std::string& id) = 0;
 
     virtual Future<StoredFile> storeFile(const std::string& name, const std::string& bytes) = 0;

@@ -1,6 +1,7 @@
 #include "platform/LoginSheet.h"
 
 #include "platform/Services.h"
+#include "platform/Settings.h"
 #include "platform/Text.h"
 
 namespace yunjie {
@@ -13,6 +14,10 @@ std::string explanationOf(const StoreError& error) {
         {401, "密码不对，或者这个账号名已被别人使用。"},
         {429, "尝试的次数太多，请过一会儿再试。"},
     };
+    // What makes the private store fail is the disk.
+    if (error.code == StoreError::diskFailed || (error.code >= 500 && LoginSheet::storeIsPrivate())) {
+        return "登录失败：无法读写本机的数据，请检查磁盘空间和权限后再试。";
+    }
     for (const auto& [code, explanation] : explanations) {
         if (code == error.code) return fmt::format("登录失败：{}", explanation);
     }
@@ -25,6 +30,8 @@ Future<User> LoginSheet::login() {
     sheet.shown = true;
     return request.emplace().future();
 }
+
+bool LoginSheet::storeIsPrivate() { return settings().text("store.address").empty(); }
 
 bool LoginSheet::filledIn() const { return !trimmed(account.text).empty() && !password.text.empty(); }
 

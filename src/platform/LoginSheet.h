@@ -21,6 +21,9 @@ public:
     bool ready() const { return request && !connecting.shown; }
     bool filledIn() const;
 
+    /// Whether the accounts are those of the store in the data folder.
+    static bool storeIsPrivate();
+
     Object sheet;
     InputField account, password;
     /// Why the last attempt failed.

@@ -10,7 +10,6 @@ namespace yunjie::FloorRecords {
 namespace {
 
 constexpr DailyCount decayed{"Endless", {"EndlessDate"}};
-constexpr std::string_view restartedKey = "reinCnt15";
 
 }  // namespace
 
@@ -20,6 +19,10 @@ Int64 dailyDecay() { return 30 + player().endlessSubCnt; }
 
 bool restartIsDue() {
     return player().playerData.reincarnationCnt == deepDomainRebirths && prefs().getInt(restartedKey) == 0;
+}
+
+bool mayHaveRestarted(const Data::PlayerSaveData& record) {
+    return record.playerData.reincarnationCnt >= deepDomainRebirths || record.daMengCiShu > 0;
 }
 
 bool decayIsDue() { return decayed.count() == 0 || !decayed.day.usedToday(); }

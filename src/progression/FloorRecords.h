@@ -1,9 +1,17 @@
 // How far the player has come in the endless domain. Towers 0 and 1 each keep a floor record, and both sink once a day.
 #pragma once
 
-#include "platform/Numbers.h"
+#include <string_view>
+
+#include "core/SaveData.h"
 
 namespace yunjie::FloorRecords {
+
+/// The stored int that is 1 once tower 0's record has started over.
+constexpr std::string_view restartedKey = "reinCnt15";
+
+/// A save does not tell whether its record has started over, only whether it has come far enough for that.
+bool mayHaveRestarted(const Data::PlayerSaveData& record);
 
 /// The floor that is fought next in tower 0 or 1.
 Int32& of(int tower);

@@ -32,6 +32,7 @@ void wireAccount(Scene& scene) {
     addButton("save", cloudSave->upload);
     addButton("down", cloudSave->download);
     addButton("delete", cloudSave->deletion);
+    cloudSave.readout("staysOnThisMachine", [] { return Object{CloudSave::address().empty()}; });
     cloudSave.readout("localName", [] { return literal(player().name.str()); });
     cloudSave.readout("localProgress", [] {
         return fmt::format("{}转 · {}级", player().playerData.reincarnationCnt, player().playerData.level);

@@ -9,6 +9,7 @@
 #include "core/PlayerAttributePanel.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/SoundManager.h"
+#include "online/upData.h"
 #include "platform/Scene.h"
 #include "scene/Locks.h"
 #include "scene/Scenes.h"
@@ -114,7 +115,9 @@ void wireFirstRun(Scene& scene) {
     EXPOSE(nickName, resetName, obj, inputFieldText);
     nickName.readout("confirmButton", [nickName] { return Button{.interactable = nickName->typedNameIsAllowed()}; });
     nickName.action("later", [nickName] { nickName->obj.shown = false; });
-    scene.addPanel({.name = "Rename", .view = "core/Rename", .kind = question, .object = &nickName->obj});
+    scene.addPanel({.name = "Rename", .view = "core/Rename", .kind = question, .object = &nickName->obj, .closed = [] {
+                        upData::single->renameDialogClosed();
+                    }});
 
     Object& keptAside = PlayerSaveProgress::single->keptAsideNotice;
     scene.addPanel({.name = "SaveKeptAside", .view = "core/SaveKeptAside", .kind = dialog, .object = &keptAside});

@@ -12,6 +12,7 @@ std::unique_ptr<Scene> makeStartScene() {
 
     const auto login = scene->add<LoginSheet>("LoginSheet");
     EXPOSE(login, enterAsGuest, signIn, cancel, sheet, account, password, failure, connecting);
+    login.readout("staysOnThisMachine", [] { return Object{LoginSheet::storeIsPrivate()}; });
     login.readout("guestButton", [login] { return Button{.interactable = login->ready()}; });
     login.readout("signInButton", [login] { return Button{.interactable = login->ready() && login->filledIn()}; });
 

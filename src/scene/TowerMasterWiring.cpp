@@ -67,11 +67,10 @@ void wireChallenge(Scene& scene) {
     scene.addPanel({.name = "TaZhuFight", .view = "online/SeatChallenge", .parent = "TaZhu"});
     const auto fight = scene.add<TaZhuFight>("TaZhuFight").startsWith("TaZhuFight", Renew::onANewDay);
     EXPOSE(fight, fight, stopForce, fightText, scrollbar, playerHPText, enemyHPText, playerHPSlider, enemyHPSlider,
-           playerNameText, enemyNameText, fightBt, linedUp);
+           playerNameText, enemyNameText, fightBt, linedUp, won);
     fight.readout("running", [fight] { return Object{fight->enabled()}; });
     fight.readout("usedToday", [] { return Object{TaZhuFight::challenge.usedToday()}; });
     fight.readout("lost", [fight] { return Object{fight->playerData.HP <= 0}; });
-    fight.readout("won", [fight] { return Object{fight->allBeaten()}; });
     fight.readout("enemyPicture", [fight] { return Picture{fmt::format("monsters/seat{}", fight->curEnemyCnt + 1)}; });
     fight.readout("swings", [fight] { return fmt::format("回合 {}/{}", fight->cnt, TaZhuFight::mostSwings); });
     for (int index = 0; index < Seat::count; ++index) {

@@ -107,6 +107,8 @@ TEST_F(Start, ACloudSaveCarriesTheRecordToAnotherFolderOfTheSameAccountAndNoOthe
     run("call PlayerSaveProgress.updateSaveData");
     run("open CloudSave");
     tap("CloudSave.cloudSave");
+    run("frames 1 0.5");
+    tap("CloudSave.cloudSave");
     EXPECT_THAT(screenText(), HasSubstr("上传云存档成功"));
     const std::string uploaded = DiskFiles(folder.path).read(saveFileName).value();
     const std::string fileUrl = run("rows Player")[0]["fileUrl"].toString().toStdString();

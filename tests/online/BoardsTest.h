@@ -8,6 +8,8 @@ namespace yunjie::test {
 /// The player, "me", has uploaded a first row: floor 1 and no rebirths.
 class BoardsTest : public GameTest {
 protected:
+    BoardsTest() { call("NickName.later"); }
+
     std::vector<Row>& stats() { return store.classes[statsClass]; }
 
     void addRival(const std::string& name, int floor, int rebirths = 0, std::int64_t attributes = 1000) {

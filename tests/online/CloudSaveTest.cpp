@@ -77,7 +77,7 @@ TEST_F(CloudSaveTest, AnUploadThatBreaksOffLeavesACopyToDownloadAndDoesNotUseUpT
 
         call("CloudSave.StartDownload");
         EXPECT_TRUE(engine().hasQuit());
-        constexpr int callsForAWholeCopy = 4;
+        constexpr int callsForAWholeCopy = 3;
         EXPECT_EQ(saved().name.str(), callsDone < callsForAWholeCopy ? "旧" : "新");
     });
 }
@@ -103,6 +103,63 @@ TEST_F(CloudSaveTest, ARowWithoutAnAddressIsNoCopyAndIsSweptAway) {
     EXPECT_EQ(msg(), "删除云存档成功");
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(store.storedFiles.empty());
+}
+
+TEST_F(CloudSaveTest, OfSeveralCopiesTheNewestWholeOneComesDownAndNoneOutlastsAnUploadOrADelete) {
+    const auto leaveCopies = [this] {
+        for (const std::string name : {"最旧", "较新", "损坏", "丢失"}) {
+            saveAs(name);
+            const std::string url = "fake://files/" + name;
+            if (name != "丢失") store.storedFiles[url] = name == "损坏" ? "junk" : disk.contents.at(saveFileName);
+            store.add("Player", {{"userId", "me"}, {"fileObjectId", name}, {"fileUrl", url}});
+        }
+    };
+    leaveCopies();
+    call("CloudSave.StartDownload");
+    launch();
+    EXPECT_EQ(player().name.str(), "较新");
+
+    upload("最新");
+    EXPECT_EQ(std::pair(rows().size(), store.storedFiles.size()), std::pair(1ul, 1ul));
+
+    leaveCopies();
+    const std::string newest = rows().back().id;
+    failAtEachStep(*this, "CloudSave.deleteSave", [&](int) {
+        EXPECT_EQ(msg(), "");
+        EXPECT_TRUE(rows().empty() || rows().back().id == newest);
+        call("CloudSave.deleteSave");
+        EXPECT_TRUE(rows().empty());
+    });
+}
+
+TEST_F(CloudSaveTest, OnASecondDeviceTheRowIsKeptUntilTheDownloadAndTheFloorsDoNotStartOver) {
+    const auto row = [this] {
+        const Row& stats = store.classes["EndlessLvNew"].at(0);
+        return std::pair<int, int>(stats.number("reincarnationCnt"), stats.number("maxEndlessLv"));
+    };
+    base().reincarnationCnt = 15;
+    call("EndlessMagicDomain.initEndless");
+    player().maxAreaRecord = 400;
+    upload("甲");
+    base().reincarnationCnt = 16;
+    restart();
+    ASSERT_EQ(row(), std::pair(16, 400));
+
+    kill();
+    disk.contents.clear();
+    launch();
+    call("NickName.later");
+    base().reincarnationCnt = 1;
+    restart(7h);
+    call("NickName.later");
+    EXPECT_EQ(row(), std::pair(16, 400));
+
+    call("CloudSave.StartDownload");
+    launch();
+    EXPECT_EQ(row(), std::pair(15, 400));
+    call("EndlessMagicDomain.initEndless");
+    constexpr int dailyDecay = 30;
+    EXPECT_EQ(player().maxAreaRecord, 400 - dailyDecay);
 }
 
 TEST_F(CloudSaveTest, ADownloadQuitsAndNothingWritesOverTheInstalledFile) {

@@ -103,10 +103,8 @@ TEST_F(Shelters, OnlyAnAdCardFetchesWithinSixHoursAndOnlyAFetchCostsIt) {
     liveIn(2);
     failAtEachStep(*this, "Help.refreshForce", expectNothingSpent);
     shelter(1).fields["allPerson"] = "no list";
-    call("Help.refreshForce");
-    expectNothingSpent(0);
-
-    liveIn(2);
+    store.add(shelterClass, {});
+    call("Help.getHelp");
     shelter(2).fields["helpLv"] = 1;
     wait(5h);
     call("Help.getHelp");
@@ -136,8 +134,9 @@ TEST_F(Shelters, JoiningTakesTwentyRebirthsAndOneShelterAtATime) {
 
     // As after the save was replaced by an older one.
     player().helpIdForMe = 0;
-    call("Help.join7");
+    call("Help.join2");
     EXPECT_EQ(player().helpIdForMe, 7);
+    expectMembers(2, {});
     expectMembers(7, {"another", "me"});
 }
 
@@ -151,6 +150,39 @@ TEST_F(Shelters, AJoinThatFailsOrFindsNoRowChangesNothing) {
     rows().pop_back();
     call("Help.join8");
     expectOutside(0);
+}
+
+TEST_F(Shelters, WhatCameFromOneStoreIsNotShownOnAnotherAndBlocksNoJoin) {
+    for (const bool savedByAnEarlierVersion : {false, true}) {
+        SCOPED_TRACE(savedByAnEarlierVersion);
+        call("NickName.later");
+        liveIn(1);
+        fetchLater();
+        open("PaiHang");
+        player().TaZhuNames[0] = "旧塔主";
+        player().taZhuPuTongZhiWei = 11;
+        ASSERT_EQ(player().myLv, 1);
+        if (savedByAnEarlierVersion) prefs().remove("fetchedAs");
+        restart();
+        ASSERT_EQ(player().helpIdForMe, 1);
+
+        if (savedByAnEarlierVersion) prefs().remove("fetchedAs");
+        store.user = User{"me elsewhere", "me"};
+        store.classes.erase("EndlessLvNew");
+        restart();
+        EXPECT_EQ(multipliers(), Multipliers{});
+        EXPECT_FALSE(player().names[0] || player().TaZhuNames[0]);
+        EXPECT_EQ(std::tuple(player().myLv, player().taZhuPuTongZhiWei), std::tuple(0, 0));
+        setMembers(1, {"me"});
+        call("Help.join1");
+        expectMembers(1, {"me", "me elsewhere"});
+
+        liveIn(3);
+        player().helpIdForMe = 1;
+        store.user = User{"me", "me"};
+        restart();
+        EXPECT_EQ(player().helpIdForMe, 3);
+    }
 }
 
 TEST_F(Shelters, LeavingCostsTheBonusesButNotWhatWasEarnedAndWorksOnceADay) {

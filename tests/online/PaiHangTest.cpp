@@ -44,7 +44,7 @@ TEST_F(Leaderboards, TheOwnRankReachesToAHundredAndThenKeepsTheLastFloor) {
     EXPECT_EQ(text("PaiHang.top9"), "排名十:对手10-990层");
 }
 
-TEST_F(Leaderboards, ANameIsShownAsItStandsButNotAtAnyLengthAndAnUnfitRowChangesNothing) {
+TEST_F(Leaderboards, ANameIsShownAsItStandsButNotAtAnyLength) {
     addRival("<size=900>甲\n", 9);
     std::string endless;
     for (int count = 0; count < 5000; ++count) endless += "长";
@@ -52,14 +52,17 @@ TEST_F(Leaderboards, ANameIsShownAsItStandsButNotAtAnyLengthAndAnUnfitRowChanges
     open("PaiHang");
     EXPECT_THAT(parseRichText(text("PaiHang.top0")), testing::ElementsAre(TextRun{"排名一:<size=900>甲 -9层"}));
     EXPECT_EQ(player().names[1].str(), endless.substr(0, 45) + "…");
+}
 
-    addRival("乙", 99);
-    stats().front().fields["userName"] = std::vector<std::string>{};
-    wait(7h);
-    const auto before = player().names;
-    call("PaiHang.refreshPaiHang");
-    EXPECT_EQ(player().names, before);
-    EXPECT_LT(prefs().getDate("EndlessLvNewPaiHangDate"), now() - 6h);
+TEST_F(Leaderboards, UnfitAndRepeatedRowsTakeNoPlace) {
+    store.add(statsClass, {{"userId", "nameless"}, {floorField, 999}});
+    store.add(statsClass, {});
+    for (int copy = 0; copy < 150; ++copy) addRival("甲", 50);
+    open("PaiHang");
+    EXPECT_EQ(text("PaiHang.top0"), "排名一:甲-50层");
+    EXPECT_EQ(text("PaiHang.myText"), "我的排名:2-层数1");
+    call("PaiHang.getReward");
+    EXPECT_THAT(text("PaiHang.rewardText"), HasSubstr("排名第二"));
 }
 
 TEST_F(Leaderboards, AnAdCardBuysOneFetchOfOneBoard) {

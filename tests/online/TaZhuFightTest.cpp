@@ -26,7 +26,6 @@ protected:
         store.callsLeft = storeCalls;
         swings(6);
         store.callsLeft = -1;
-        ASSERT_THAT(log(), HasSubstr("挑战成功"));
     }
 
     std::string log() const { return text("TaZhuFight.fightText"); }
@@ -136,21 +135,25 @@ TEST_F(Challenge, AMarkedRowBansThePlayer) {
     addProgress("me", -1);
     win(0);
     EXPECT_TRUE(player().ban);
+    EXPECT_THAT(log(), Not(HasSubstr("挑战成功")));
     EXPECT_EQ(progress().at(0).number("JinDu"), -1);
 }
 
-TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRow) {
+TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) {
     for (int rival = 0; rival < 250; ++rival) addProgress("rival", 99);
+    addProgress("cheat", -1);
+    store.add("TaZhuJinDu", {});
     addProgress("me", 95);
     win(0);
-    EXPECT_TRUE(progress().empty());
+    ASSERT_EQ(progress().size(), 1);
+    EXPECT_EQ(progress()[0].text("userId"), "cheat");
     EXPECT_EQ(seat(6)["CONnew"], CloudValue(100'000'000));
     EXPECT_EQ(post(), 11);
     EXPECT_EQ(text("TaZhu.top1"), "小云");
     EXPECT_TRUE(shown("TaZhu.guanliGO"));
 }
 
-TEST_F(Challenge, NoFailureCostsTheWinnerBothThePointsAndTheSeat) {
+TEST_F(Challenge, NoFailureCostsTheWinnerThePointsOrTheDayWithoutTheSeat) {
     constexpr int callsToTakeTheSeat = 3;
     for (int calls = 0; calls <= 6; ++calls) {
         SCOPED_TRACE(calls);
@@ -159,11 +162,18 @@ TEST_F(Challenge, NoFailureCostsTheWinnerBothThePointsAndTheSeat) {
         progress().clear();
         addProgress("me", 99);
         addProgress("rival", 50);
+        restart();
+        Fight::single->setEnabled(false);
         win(0, calls);
         const bool seated = calls >= callsToTakeTheSeat;
         EXPECT_EQ(seat(6)["userId"], CloudValue(seated ? "me" : "1"));
         EXPECT_EQ(post(), seated ? 11 : 0);
         EXPECT_TRUE(seated || progress().size() == 2);
+        EXPECT_THAT(log(), HasSubstr(seated ? "挑战成功" : "没有收下战果"));
+        EXPECT_THAT(log(), Not(HasSubstr(seated ? "没有收下战果" : "挑战成功")));
+        EXPECT_EQ(shown("TaZhuFight.won"), seated);
+        EXPECT_EQ(shown("TaZhuFight.usedToday"), seated);
+        EXPECT_EQ(interactable("TaZhuFight.fightBt"), !seated);
     }
     EXPECT_TRUE(progress().empty());
 }

@@ -47,6 +47,9 @@ TEST_F(SeatPanel, ShowsWhatItFetchedUntilSixHoursHavePassed) {
     addProgress("slow", 5);
     addProgress("cheat", -1);
     addProgress("fast", 40);
+    store.add("TaZhuJinDu", {{"JinDu", 50}});
+    store.add("TaZhu", {});
+    store.add("TaZhu", {{"ZhiWei", 6}, {"userId", "me"}});
     open("TaZhu");
 
     seatHolder(3, "usurper");
@@ -152,6 +155,22 @@ TEST_F(SeatPanel, AnApplicationCountsOnlyOnceTheSeatIsSaved) {
         EXPECT_EQ(post(), saved ? 10 : 0);
         EXPECT_EQ(placesShowing("shengqing"), saved ? "" : "12345");
     });
+}
+
+TEST_F(SeatPanel, AnApplicationWhoseAnswerNeverCameCannotWinASecondSeat) {
+    seatHolder(6, "rival");
+    setValues(9'000'000, 5000);
+    open("TaZhu");
+    store.callsLeft = 2;
+    store.actsOnTheFirstFailure = true;
+    call("TaZhu.shengqing1");
+    ASSERT_NE(seat(5), vacant(5));
+
+    store.callsLeft = -1;
+    call("TaZhu.shengqing2");
+    EXPECT_EQ(seat(4), vacant(4));
+    EXPECT_EQ(post(), 10);
+    EXPECT_EQ(placesShowing("shengqing"), "");
 }
 
 TEST_F(SeatPanel, ResigningVacatesTheSeatAndCountsOnlyOnceThatIsSaved) {

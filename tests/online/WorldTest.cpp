@@ -121,7 +121,7 @@ TEST_F(SharedBoss, AStoppedFightPaysNothingAndTheNextDayCountsFromZero) {
     EXPECT_EQ(player().endHt, 20'000);
 }
 
-TEST_F(SharedBoss, NothingIsPaidUnlessTheRowIsSaved) {
+TEST_F(SharedBoss, NothingIsPaidAndTheDayIsUnusedUnlessTheRowIsSaved) {
     for (int calls = 0; calls <= 2; ++calls) {
         SCOPED_TRACE(calls);
         wait(24h);
@@ -134,11 +134,14 @@ TEST_F(SharedBoss, NothingIsPaidUnlessTheRowIsSaved) {
         EXPECT_EQ(player().worldSTR > 0, written);
         EXPECT_EQ(player().endHt > 0, written);
         EXPECT_EQ(prefs().getInt("BossReward"), written);
-        EXPECT_EQ(prefs().getInt("World"), 1);
+        EXPECT_EQ(prefs().getInt("World"), written);
+        EXPECT_EQ(shown("World.slain"), written);
+        EXPECT_EQ(interactable("World.searchBT"), !written);
+        EXPECT_EQ(log().find("没有收下战果") == std::string::npos, written);
     }
 }
 
-TEST_F(SharedBoss, AnUnfitRowFailsTheSearchAndAHugeOneDoesNotOverflow) {
+TEST_F(SharedBoss, AnUnfitRowIsNoBossAndAHugeOneDoesNotOverflow) {
     boss()["HP"] = "99999999999999999999";
     open("World");
     call("World.findBoss");
@@ -146,6 +149,7 @@ TEST_F(SharedBoss, AnUnfitRowFailsTheSearchAndAHugeOneDoesNotOverflow) {
     EXPECT_FALSE(interactable("World.fightBT"));
 
     boss()["HP"] = Int64::highest;
+    store.add("WorldBOSSAtt", {{"bossId", 0}});
     setSum(4);
     begin();
     frames(200, 1);

@@ -60,6 +60,42 @@ TEST_F(Upload, AFailureDelaysNothingAndOverlappingUploadsMakeOneRow) {
     EXPECT_EQ(stats().size(), 1);
 }
 
+TEST_F(Upload, TheFirstWaitsForTheRenameDialogAndALaterNameGoesUpAtOnce) {
+    for (const bool putOff : {false, true}) {
+        kill();
+        disk.contents.clear();
+        stats().clear();
+        launch();
+        EXPECT_TRUE(stats().empty());
+        if (putOff) {
+            call("NickName.later");
+            restart();
+            EXPECT_EQ(stats().at(0).text("userName"), "冒险家");
+        }
+        engine().scene()->find("NickName.inputFieldText")->write("小云");
+        call("NickName.resetName");
+        EXPECT_EQ(stats().at(0).text("userName"), "小云");
+    }
+}
+
+TEST_F(Upload, AGameMayLowerItsOwnRowButNotThatOfOneFurtherOn) {
+    const auto uploadWith = [this](int rebirths) {
+        base().reincarnationCnt = rebirths;
+        restart(7h);
+        return stats().at(0).number(rebirthsField);
+    };
+    EXPECT_EQ(uploadWith(20), 20);
+    EXPECT_EQ(uploadWith(19), 19);
+    stats().at(0).fields[rebirthsField] = 120;
+    EXPECT_EQ(uploadWith(21), 120);
+    EXPECT_EQ(uploadWith(121), 121);
+
+    // After a grand rebirth, fewer rebirths are no sign of a new game.
+    stats().at(0).fields[rebirthsField] = 500;
+    player().daMengCiShu = 1;
+    EXPECT_EQ(uploadWith(1), 1);
+}
+
 TEST_F(Upload, TheOperatorsMarkerBansOnceAndIsLeftStanding) {
     stats().at(0).fields[floorField] = -1;
     const CloudFields marked = stats().at(0).fields;

@@ -18,4 +18,11 @@ T outcomeOf(Future<T> call) {
     return call.await_resume();
 }
 
+template <class T>
+T outcomeOf(Task<T> task) {
+    task.begin();
+    processEventsWhile([&] { return !task.done(); });
+    return task.await_resume();
+}
+
 }  // namespace yunjie::playtest

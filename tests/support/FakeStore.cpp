@@ -5,8 +5,6 @@
 namespace yunjie::test {
 namespace {
 
-constexpr int notFound = 404;
-
 std::optional<CloudValue> valueOf(const Row& row, const std::string& field) {
     return row.has(field) ? std::optional(row.fields.at(field)) : std::nullopt;
 }
@@ -26,6 +24,7 @@ Future<std::invoke_result_t<Work>> FakeStore::later(Work work) {
     const Promise<Result> promise;
     waiting.push_back([this, promise, work] {
         try {
+            if (callsLeft == 0 && std::exchange(actsOnTheFirstFailure, false)) work();
             if (callsLeft == 0) throw StoreError(StoreError::unreachable, "the store is down");
             if (callsLeft > 0) --callsLeft;
             if constexpr (std::is_void_v<Result>) {
@@ -57,7 +56,7 @@ std::string FakeStore::add(const std::string& className, CloudFields fields) {
 
 std::vector<Row>::iterator FakeStore::rowOf(const std::string& className, const std::string& id) {
     const auto row = std::ranges::find(classes[className], id, &Row::id);
-    if (row == classes[className].end()) throw StoreError(notFound, "no such row");
+    if (row == classes[className].end()) throw StoreError(StoreError::notFound, "no such row");
     return row;
 }
 
@@ -99,7 +98,7 @@ Future<> FakeStore::update(const std::string& className, const std::string& id, 
 }
 
 Future<> FakeStore::remove(const std::string& className, const std::string& id) {
-    return later([=, this] { classes[className].erase(rowOf(className, id)); });
+    return later([=, this] { std::erase_if(classes[className], [&](const Row& row) { return row.id == id; }); });
 }
 
 Future<StoredFile> FakeStore::storeFile(const std::string&, const std::string& bytes) {
@@ -111,14 +110,12 @@ Future<StoredFile> FakeStore::storeFile(const std::string&, const std::string& b
 }
 
 Future<> FakeStore::removeFile(const std::string& objectId) {
-    return later([=, this] {
-        if (storedFiles.erase(addressOf(objectId)) == 0) throw StoreError(notFound, "no such file");
-    });
+    return later([=, this] { storedFiles.erase(addressOf(objectId)); });
 }
 
 Future<std::string> FakeStore::download(const std::string& url) {
     return later([=, this] {
-        if (!storedFiles.contains(url)) throw StoreError(notFound, "no such file");
+        if (!storedFiles.contains(url)) throw StoreError(StoreError::notFound, "no such file");
         return storedFiles.at(url);
     });
 }

@@ -20,6 +20,9 @@ public:
     /// After this many more calls, every one fails without effect. -1 for never.
     int callsLeft = -1;
 
+    /// The first call that fails is carried out all the same, and only its answer is lost.
+    bool actsOnTheFirstFailure = false;
+
     /// Puts a row in at once, and gives its id.
     std::string add(const std::string& className, CloudFields fields);
 

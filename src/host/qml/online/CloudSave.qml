@@ -7,6 +7,7 @@ ScrollPage {
     icon: "cloud"
 
     Control { id: message; name: "CloudSave.msg" }
+    Control { id: local; name: "CloudSave.staysOnThisMachine" }
     Control { id: fetching; name: "CloudSave.fetching" }
     Control { id: fetchFailed; name: "CloudSave.fetchFailed" }
 
@@ -23,7 +24,12 @@ ScrollPage {
                 Label { name: "CloudSave.localProgress"; shrink: true }
             }
         }
-        Hint { words: "每个账号在云端保存一份存档。在另一台设备上登录同一个账号，首次转生后就能在这里取回它；游客的存档只能在本机取回。" }
+        Hint {
+            visible: local.shown
+            words: "现在没有连接服务器，这里的“云端”就在本机的存档文件夹里。上传的存档只留在本机，不是备份，别的设备也取不到。"
+            ink: Theme.gold
+        }
+        Hint { visible: !local.shown; words: "每个账号在云端保存一份存档。在另一台设备上登录同一个账号，首次转生后就能在这里取回它；游客的存档只能在本机取回。" }
     }
     CloudAction {
         action: "CloudSave.cloudSave"
@@ -31,6 +37,7 @@ ScrollPage {
         icon: "upload"
         title: "上传存档"
         blurb: "把本机现在的进度存到云端。云端已有的存档会被它替换。"
+        confirm: "上传会替换云端已有的存档"
         primary: true
     }
     CloudAction {

@@ -16,7 +16,13 @@ Card {
         size: Theme.heading
         primary: true
     }
-    Hint { words: "或用账号登录，换了设备也能取回云存档。\n新的账号名会自动注册。"; centered: true }
+    Control { id: local; name: "LoginSheet.staysOnThisMachine" }
+    Hint {
+        words: "或用账号登录，新的账号名会自动注册。\n"
+               + (local.shown ? "没有连接服务器：账号和云存档只留在本机，不是备份。\n云存档在首次转生后开启。"
+                              : "云存档在首次转生后开启；\n换了设备，也要先转生一次才能取回。")
+        centered: true
+    }
     Columns {
         TextField { name: "LoginSheet.account"; placeholder: "账号名"; onAccepted: password.input.forceActiveFocus() }
         TextField {
