@@ -1,12 +1,14 @@
 #include "core/EncodeAndDecode.h"
 
+#include <sodium.h>
+
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
 namespace yunjie::EncodeAndDecode {
 namespace {
 
-constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int padded = sodium_base64_VARIANT_ORIGINAL;
 
 std::string xorWith(std::string bytes, std::string_view key) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
@@ -14,28 +16,19 @@ std::string xorWith(std::string bytes, std::string_view key) {
 }
 
 std::string toBase64(std::string_view bytes) {
-    std::string text;
-    unsigned pending = 0;
-    int pendingBits = 0;
-    for (const unsigned char byte : bytes) {
-        pending = pending << 8 | byte;
-        for (pendingBits += 8; pendingBits >= 6;) text += alphabet[pending >> (pendingBits -= 6) & 63];
-    }
-    if (pendingBits > 0) text += alphabet[pending << (6 - pendingBits) & 63];
-    text.append((4 - text.size() % 4) % 4, '=');
-    return text;
+    std::string text(sodium_base64_encoded_len(bytes.size(), padded), '\0');
+    return sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                             bytes.size(), padded);
 }
 
 std::string fromBase64(std::string_view text) {
-    std::string bytes;
-    unsigned pending = 0;
-    int pendingBits = 0;
-    for (const char letter : text.substr(0, text.find('='))) {
-        pending = pending << 6 | (alphabet.find(letter) & 63);
-        if ((pendingBits += 6) >= 8) bytes += static_cast<char>(pending >> (pendingBits -= 8));
+    std::string bytes(text.size(), '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
+                          nullptr, &length, nullptr, padded) != 0) {
+        throw std::invalid_argument("not Base64");
     }
-    if (toBase64(bytes) != text) throw std::invalid_argument("not Base64");
-    return bytes;
+    return bytes.substr(0, length);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Gate {
         return player().playerData.reincarnationCnt >= rebirths && (player().isPassMT0 || !needsTower0);
     }
 
-    void knock(Object& panel, Object& notice) const { (open() ? panel : notice).shown = true; }
+    void showPanelOrNotice(Object& panel, Object& notice) const { (open() ? panel : notice).shown = true; }
 };
 
 inline constexpr Gate worldBossGate{12}, weekdayBossGate{15}, shelterGate{20}, towerMasterGate{50, true};
@@ -24,9 +24,9 @@ class LimitRecCnt : public Component, public Single<LimitRecCnt> {
 public:
     LimitRecCnt() : Single(this) {}
 
-    void world() { worldBossGate.knock(worldGo, worldLimtGo); }
-    void sky() { weekdayBossGate.knock(skyGo, skyLimtGo); }
-    void help() { shelterGate.knock(helpGo, helpLimtGo); }
+    void world() { worldBossGate.showPanelOrNotice(worldGo, worldLimtGo); }
+    void sky() { weekdayBossGate.showPanelOrNotice(skyGo, skyLimtGo); }
+    void help() { shelterGate.showPanelOrNotice(helpGo, helpLimtGo); }
 
     Object worldGo, worldLimtGo;
     Object skyGo, skyLimtGo;
@@ -37,7 +37,7 @@ class CheckLv : public Component, public Single<CheckLv> {
 public:
     CheckLv() : Single(this) {}
 
-    void check() { towerMasterGate.knock(go2, go1); }
+    void check() { towerMasterGate.showPanelOrNotice(go2, go1); }
 
     /// The notice, and the tower master's panel.
     Object go1, go2;
