@@ -73,6 +73,19 @@ TEST_F(Formulas, TheLevelTable) {
         base().level = level;
         EXPECT_EQ(Const::neededExp(), needed) << level;
     }
+
+    // Each band's last level, and the hundredths that a level in it needs for each unit of its square.
+    const std::pair<std::int64_t, std::int64_t> bands[] = {
+        {99, 8},           {199, 38},           {299, 128},         {999, 538},     {1999, 688},      {2499, 1588},
+        {2999, 4088},      {3499, 8088},        {3999, 25'088},     {4499, 45'088}, {4999, 56'088},   {5499, 1088},
+        {5999, 4088},      {6499, 8088},        {6999, 12'088},     {9999, 17'088}, {14'999, 57'088}, {29'999, 107'088},
+        {49'999, 507'088}, {79'999, 1'507'088}, {99'999, 8'507'088}};
+    for (std::int64_t first = 1; const auto& [last, factor] : bands) {
+        for (const std::int64_t level : {std::exchange(first, last + 1), last}) {
+            base().level = level;
+            EXPECT_EQ(Const::getUpExp(), level * level * factor) << level;
+        }
+    }
 }
 
 TEST_F(Formulas, AWinsExperience) {

@@ -32,6 +32,14 @@ TEST_F(Spoils, ADropGoesIntoTheBagOrIsSoldWithinTheGoldLimit) {
         EXPECT_EQ(base().money, 2'129'999'999);
     }
     EXPECT_EQ(player().statistics.equiCnt, 3);
+
+    // Tower 1 drops one piece in 500 fights.
+    player().curMT = 1;
+    for (const auto& [draws, drops] :
+         {std::pair<std::vector<double>, int>({0.002001}, 3), {{0.001999, 0, 0.5, 0, 0}, 4}}) {
+        winAgainst(1, 0, draws);
+        EXPECT_EQ(player().statistics.equiCnt, drops);
+    }
 }
 
 TEST_F(Spoils, TheUpperTowersPayTemporaryPointsAndGold) {
@@ -90,6 +98,9 @@ TEST_F(Spoils, TimeAwayIsPaidAtTheNextStart) {
         restart(away);
         EXPECT_EQ(std::tie(base().fightCntForOffline, base().Exp, base().level), std::tuple(fights, fights * 1000, 1));
         EXPECT_NEAR(toFloat(base().getEquiCntForOffline), fights / 100.0, 100);
+
+        restart();
+        EXPECT_EQ(base().Exp, fights * 1000) << "paid again";
     }
 }
 

@@ -101,9 +101,13 @@ TEST_F(Turns, AMonsterMissesCritsAndAddsPlainExtraHits) {
 
 TEST_F(Turns, TheAttributeJudgmentMakesAMonsterTerrible) {
     EXPECT_TRUE(Fight::isPassAttributeJudgment({}, 20));
-    EXPECT_TRUE(Fight::isPassAttributeJudgment({.STR = 299'997}, 21));
-    EXPECT_FALSE(Fight::isPassAttributeJudgment({.STR = 299'996}, 21));
-    EXPECT_FALSE(Fight::isPassAttributeJudgment({.STR = 1'099'996}, 26));
+    const std::pair<int, int> thresholds[] = {{21, 300'000}, {22, 500'000},   {23, 700'000},
+                                              {24, 900'000}, {25, 1'100'000}, {26, 1'100'000}};
+    for (const auto& [area, sum] : thresholds) {
+        // The other three attributes are 1 each.
+        EXPECT_TRUE(Fight::isPassAttributeJudgment({.STR = sum - 3}, area)) << area;
+        EXPECT_FALSE(Fight::isPassAttributeJudgment({.STR = sum - 4}, area)) << area;
+    }
 
     player().progressRecord = 21;
     face({dummy()});

@@ -1,8 +1,24 @@
 #include <filesystem>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "platform/Prefs.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
+
+namespace {
+
+/// Hears of each sync, by the path of what is synced.
+std::function<void(const std::filesystem::path&)> onSync;
+
+}  // namespace
+
+/// Takes the place of the system's in this program.
+extern "C" int fsync(int descriptor) {
+    if (onSync) onSync(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor)));
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace yunjie::test {
 
@@ -97,6 +113,20 @@ TEST(DataFolder, IsClaimedByOneGameAtATimeAndKeepsItsFilesPrivate) {
     EXPECT_TRUE(DiskFiles(folder.path).claim());
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder.path + "/secret").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(DataFolder, AFileIsSyncedBeforeItReplacesTheOldOneAndTheFolderAfterwards) {
+    const TempFolder folder;
+    DiskFiles disk(folder.path);
+    disk.replace("save", "old");
+    std::vector<std::string> syncs;
+    onSync = [&](const std::filesystem::path& path) {
+        const std::string what = is_directory(path) ? "folder" : disk.read(path.filename()).value();
+        syncs.push_back(fmt::format("{} while the save is {}", what, disk.read("save").value()));
+    };
+    disk.replace("save", "new");
+    onSync = nullptr;
+    EXPECT_THAT(syncs, testing::ElementsAre("new while the save is old", "folder while the save is new"));
 }
 
 TEST(SettingsFile, OverridesDefaultsAndSaysWhereItIsWrong) {
