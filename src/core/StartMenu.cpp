@@ -42,18 +42,18 @@ void StartMenu::fang() {
 
 Task<> StartMenu::StartAsync() {
     // Each round waits for the player, who may try as often as it takes.
-    for (;;) {
+    while (login) {
         try {
             const User user = co_await login->login();
             debugLog("login sucess:{}", user.objectId);
             co_return playTime().startUp(user.objectId);
         } catch (const StoreError& error) {
             debugLog("encounter exception:{} message:{}", error.code, error.what());
-            if (error.code == StoreError::loginCancelled) break;
+            if (error.code != StoreError::loginCancelled) continue;
+            debugLog("登录取消");
+            co_return engine().quit();
         }
     }
-    debugLog("登录取消");
-    engine().quit();
 }
 
 void StartMenu::onPlayTimeResult(int code, const std::string& message) {
@@ -82,6 +82,7 @@ void StartMenu::enter() {
 
 Task<> StartMenu::Load() {
     loadScreen.shown = true;
+    login = nullptr;
     SceneLoad& load = engine().loadNextScene();
     while (!load.done) {
         load.allowActivation = load.progress >= SceneLoad::readyAt;

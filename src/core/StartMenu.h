@@ -41,7 +41,7 @@ private:
     void enter();
     Task<> Load();
 
-    /// Valid only in the start scene, which this component outlives.
+    /// Null from the loading on: it ends with the start scene, which this component outlives.
     Login* login;
 };
 

@@ -32,7 +32,18 @@ void Scene::succeed(std::unique_ptr<Scene> old) {
     }
 }
 
+void Scene::checkWiring() {
+    for (const auto& slot : slots) {
+        const Panel* panel = slot->renew == Renew::never ? nullptr : findPanel(slot->panel);
+        // Making the component anew would hide the panel that has just been opened.
+        if (panel && slot->owns(*panel->object)) {
+            throw std::logic_error(slot->name + " is renewed by a panel whose object it owns");
+        }
+    }
+}
+
 void Scene::start() {
+    checkWiring();
     for (const auto& slot : slots) {
         if (!slot->waitsForPanel) slot->start();
     }

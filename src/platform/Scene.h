@@ -39,6 +39,7 @@ public:
 
     // Running.
 
+    /// Throws `std::logic_error` if a renewed component owns the object of its own panel.
     void start();
     void update();
 
@@ -71,6 +72,7 @@ private:
     Slot* findSlot(std::string_view name) const;
     Panel* findPanel(std::string_view name);
 
+    void checkWiring();
     void press(Panel& panel);
     void goBack();
     void goHome();

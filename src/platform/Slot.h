@@ -48,12 +48,16 @@ public:
     Renew renew = Renew::never;
 
     bool started() const { return startedAt.has_value(); }
-    bool kept() { return component().isKept; }
+    bool kept() { return hasComponent() && component().isKept; }
+
+    /// Whether the object is a member of the component.
+    virtual bool owns(const Object& object) const = 0;
 
     /// Runs the start and turned-on steps, unless they have run.
     void start();
 
-    /// The component's panel has just opened.
+    /// The component's panel has just opened. If making the component anew fails, the slot does nothing until the
+    /// next opening tries again.
     void show();
 
     /// Runs one step or action, and logs its error instead of passing it on. Only `StartRefused` gets through.
@@ -62,13 +66,18 @@ public:
     void addMember(const std::string& memberName, Member member);
 
 protected:
+    virtual bool hasComponent() const = 0;
     virtual Component& component() = 0;
     virtual void remake() = 0;
 
     /// Tasks go before their component does, since their locals may point into it.
-    void cancelTasks() { component().tasks.clear(); }
+    void cancelTasks() {
+        if (hasComponent()) component().tasks.clear();
+    }
 
 private:
+    void logFailure(const std::function<void()>& step) const;
+
     std::optional<DateTime> startedAt;
 };
 
@@ -80,7 +89,13 @@ public:
 
     T& get() { return *instance; }
 
+    bool owns(const Object& object) const override {
+        const std::less<const void*> before;
+        return !before(&object, &instance) && before(&object, &instance + 1);
+    }
+
 private:
+    bool hasComponent() const override { return instance.has_value(); }
     Component& component() override { return *instance; }
     void remake() override { make(); }
 

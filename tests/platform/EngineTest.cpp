@@ -35,6 +35,18 @@ struct Faulty : Probe {
     void update() override { fail(); }
 };
 
+/// Cannot be made while `broken` is set.
+struct Fragile : Probe {
+    static inline bool broken = false;
+
+    Fragile() : Probe("fragile") {
+        if (broken) fail();
+    }
+
+    Label words{"a text that is too long to lie inside the string itself"};
+    Object panel;
+};
+
 struct Loader : Probe {
     using Probe::Probe;
     void start() override {
@@ -126,6 +138,34 @@ TEST_F(EngineTest, ASecondTapIsIgnoredAndAFailedTaskFreesTheWay) {
     press("P.ask");
     call("P.ask");
     EXPECT_EQ(taken(), "p.start p.answered ");
+}
+
+TEST_F(EngineTest, AComponentThatCannotBeMadeAnewIsInertUntilTheNextOpening) {
+    launch({sceneOf([](Scene& scene) {
+        scene.addPanel({.name = "Panel"});
+        const auto fragile = scene.add<Fragile>("F").startsWith("Panel", Renew::atEachOpening);
+        EXPOSE(fragile, ask, words);
+    })});
+    open("Panel");
+    Fragile::broken = true;
+    open("Panel");
+    Fragile::broken = false;
+    frames(1);
+    call("F.ask");
+    EXPECT_FALSE(control("F.words").text);
+    EXPECT_EQ(taken(), "fragile.start ");
+
+    open("Panel");
+    call("F.ask");
+    EXPECT_EQ(taken(), "fragile.start fragile.answered ");
+}
+
+TEST_F(EngineTest, ARenewedComponentMustNotOwnItsPanelsObject) {
+    const auto wire = [](Scene& scene) {
+        const auto fragile = scene.add<Fragile>("F").startsWith("Panel", Renew::onANewDay);
+        scene.addPanel({.name = "Panel", .object = &fragile->panel});
+    };
+    EXPECT_THROW(launch({sceneOf(wire)}), std::logic_error);
 }
 
 TEST_F(EngineTest, ATaskNeverResumesIntoAComponentThatIsGone) {
