@@ -38,7 +38,7 @@ private:
     using Request = StoreLink::Request;
     using Answer = StoreLink::Answer;
 
-    /// The address under which the login is kept. The second address is another door to the first store.
+    /// The address under which the login is kept. The second address leads to the first store too.
     const std::string& home() const;
     void signInWith(const QJsonObject& credentials, const Promise<User>& promise);
     void send(Request request, std::function<void(const Answer&)> done);

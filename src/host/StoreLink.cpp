@@ -24,12 +24,12 @@ StoreLink::Answer answerOf(QNetworkReply& reply) {
 
 }  // namespace
 
-/// The other thread's half.
-class StoreLink::Courier : public QObject {
+/// Does the sending, on the other thread.
+class StoreLink::Worker : public QObject {
 public:
-    explicit Courier(const Embedded& store) : embedded(store) {}
+    explicit Worker(const Embedded& store) : embedded(store) {}
 
-    void carry(const Request& request, const std::function<void(Answer)>& done) {
+    void send(const Request& request, const std::function<void(Answer)>& done) {
         QNetworkReply* reply = nullptr;
         try {
             if (!network) network = std::make_unique<QNetworkAccessManager>();
@@ -80,9 +80,9 @@ StoreLink::~StoreLink() {
 }
 
 void StoreLink::send(Request request, std::function<void(const Answer&)> done) {
-    const std::weak_ptr errand = open.emplace_back(std::make_shared<Errand>(std::move(request), std::move(done)));
+    const std::weak_ptr call = open.emplace_back(std::make_shared<Call>(std::move(request), std::move(done)));
     atDeadline(open.back()->request.deadline, &thread,
-               [this, errand] { finish(errand, {.body = "the store did not answer in time"}); });
+               [this, call] { finish(call, {.body = "the store did not answer in time"}); });
     sendNextSoon();
 }
 
@@ -93,27 +93,27 @@ void StoreLink::sendNextSoon() {
 
 void StoreLink::sendNext() {
     if (open.empty() || std::exchange(open.front()->underWay, true)) return;
-    const std::weak_ptr errand = open.front();
-    if (unplugged) return finish(errand, {.body = "the store is unplugged"});
+    const std::weak_ptr call = open.front();
+    if (offline) return finish(call, {.body = "the device is offline"});
 
-    if (!courier) {
-        courier = new Courier(embedded);
-        courier->moveToThread(&thread);
-        QObject::connect(&thread, &QThread::finished, courier, &QObject::deleteLater);
+    if (!worker) {
+        worker = new Worker(embedded);
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
         thread.start();
     }
-    const auto bringBack = [this, errand](const Answer& answer) {
-        QMetaObject::invokeMethod(&thread, [this, errand, answer] { finish(errand, answer); });
+    const auto onAnswer = [this, call](const Answer& answer) {
+        QMetaObject::invokeMethod(&thread, [this, call, answer] { finish(call, answer); });
     };
-    QMetaObject::invokeMethod(
-        courier, [this, request = open.front()->request, bringBack] { courier->carry(request, bringBack); });
+    QMetaObject::invokeMethod(worker,
+                              [this, request = open.front()->request, onAnswer] { worker->send(request, onAnswer); });
 }
 
-void StoreLink::finish(const std::weak_ptr<Errand>& which, const Answer& answer) {
-    const std::shared_ptr errand = which.lock();
-    if (!errand || std::erase(open, errand) == 0) return;
+void StoreLink::finish(const std::weak_ptr<Call>& which, const Answer& answer) {
+    const std::shared_ptr call = which.lock();
+    if (!call || std::erase(open, call) == 0) return;
     sendNextSoon();
-    errand->done(answer);
+    call->done(answer);
 }
 
 }  // namespace yunjie

@@ -1,4 +1,4 @@
-// Carries HTTP requests to a store, one at a time and in order. The network, and the store that the game runs for
+// Sends HTTP requests to a store, one at a time and in order. The network, and the store that the game runs for
 // itself, live on another thread and start with the first request, so neither ever holds up a frame.
 #pragma once
 
@@ -49,12 +49,12 @@ public:
     bool busy() const { return !open.empty(); }
 
     /// While this is set, every request fails without leaving the device.
-    bool unplugged = false;
+    bool offline = false;
 
 private:
-    class Courier;
+    class Worker;
 
-    struct Errand {
+    struct Call {
         Request request;
         std::function<void(const Answer&)> done;
         bool underWay = false;
@@ -62,14 +62,14 @@ private:
 
     void sendNextSoon();
     void sendNext();
-    void finish(const std::weak_ptr<Errand>& which, const Answer& answer);
+    void finish(const std::weak_ptr<Call>& which, const Answer& answer);
 
     const Embedded embedded;
-    std::deque<std::shared_ptr<Errand>> open;
+    std::deque<std::shared_ptr<Call>> open;
     /// The object itself belongs to the main thread, and receives what is posted there.
     QThread thread;
     /// Is deleted by the thread as it ends.
-    Courier* courier = nullptr;
+    Worker* worker = nullptr;
 };
 
 }  // namespace yunjie

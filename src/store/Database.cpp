@@ -9,17 +9,17 @@ namespace yunjie::store {
 // SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement.
 Database::Database(const std::string& location, int readerCount)
     : readers(location, {.threads = readerCount, .writes = false, .batchSize = 1}),
-      writers(location, isPostgres(location) ? Lane::Shape{.threads = 4, .writes = true, .batchSize = 16}
-                                             : Lane::Shape{.threads = 1, .writes = true, .batchSize = 256}) {}
+      writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .writes = true, .batchSize = 16}
+                                             : Pool::Shape{.threads = 1, .writes = true, .batchSize = 256}) {}
 
-Database::Lane::Lane(std::string databaseLocation, Shape laneShape)
-    : location(std::move(databaseLocation)), shape(laneShape) {
+Database::Pool::Pool(std::string databaseLocation, Shape poolShape)
+    : location(std::move(databaseLocation)), shape(poolShape) {
     for (int count = 0; count < shape.threads; ++count) {
         threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     }
 }
 
-void Database::Lane::run(const QString& subject, Work work) {
+void Database::Pool::run(const QString& subject, Work work) {
     Job job{.subject = subject, .work = std::move(work)};
     auto outcome = job.outcome.get_future();
     {
@@ -30,7 +30,7 @@ void Database::Lane::run(const QString& subject, Work work) {
     if (const std::exception_ptr error = outcome.get()) std::rethrow_exception(error);
 }
 
-std::vector<Database::Lane::Job> Database::Lane::nextBatch(const std::stop_token& stop) {
+std::vector<Database::Pool::Job> Database::Pool::nextBatch(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     arrived.wait(lock, stop, [&] { return !waiting.empty(); });
     std::vector<Job> batch;
@@ -42,7 +42,7 @@ std::vector<Database::Lane::Job> Database::Lane::nextBatch(const std::stop_token
     return batch;
 }
 
-void Database::Lane::serve(const std::stop_token& stop) {
+void Database::Pool::serve(const std::stop_token& stop) {
     std::optional<Sql> sql;
     for (auto batch = nextBatch(stop); !batch.empty(); batch = nextBatch(stop)) {
         std::exception_ptr failure;
@@ -56,7 +56,7 @@ void Database::Lane::serve(const std::stop_token& stop) {
     }
 }
 
-void Database::Lane::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) const {
+void Database::Pool::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) const {
     const auto runJobs = [&] {
         for (Job& job : batch) {
             try {

@@ -31,7 +31,7 @@ public:
     auto write(auto&& work) { return write({}, work); }
 
 private:
-    class Lane {
+    class Pool {
     public:
         using Work = std::function<void(Sql&)>;
 
@@ -42,7 +42,7 @@ private:
             std::size_t batchSize;
         };
 
-        Lane(std::string databaseLocation, Shape laneShape);
+        Pool(std::string databaseLocation, Shape poolShape);
         void run(const QString& subject, Work work);
 
     private:
@@ -66,18 +66,18 @@ private:
     };
 
     template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>
-    static Result resultOf(Lane& lane, const QString& subject, Work& work) {
+    static Result resultOf(Pool& pool, const QString& subject, Work& work) {
         if constexpr (std::is_void_v<Result>) {
-            lane.run(subject, std::ref(work));
+            pool.run(subject, std::ref(work));
         } else {
             std::optional<Result> result;
-            lane.run(subject, [&](Sql& sql) { result = work(sql); });
+            pool.run(subject, [&](Sql& sql) { result = work(sql); });
             return std::move(*result);
         }
     }
 
-    Lane readers;
-    Lane writers;
+    Pool readers;
+    Pool writers;
 };
 
 }  // namespace yunjie::store

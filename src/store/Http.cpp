@@ -13,13 +13,13 @@ using Duration = std::chrono::milliseconds;
 
 constexpr std::size_t largestHead = 8 << 10;
 constexpr std::size_t longestPath = 512;
-/// A body may take one more `patience` for every so many bytes of it that have come or gone.
-constexpr std::size_t bytesPerPatience = 128 << 10;
+/// A body may take one more `timeout` for every so many bytes of it that have come or gone.
+constexpr std::size_t bytesPerTimeout = 128 << 10;
 
 /// Reads no more than it is allowed, in bytes and in time, and sends each answer in one piece.
 class BoundedStream final : public httplib::Stream {
 public:
-    BoundedStream(Peer& other, Duration patienceWithPeer) : peer(other), patience(patienceWithPeer) {}
+    BoundedStream(Peer& other, Duration peerTimeout) : peer(other), timeout(peerTimeout) {}
 
     void allow(std::size_t bytes) {
         allowed = bytes;
@@ -55,10 +55,10 @@ public:
     socket_t socket() const override { return 0; }
 
 private:
-    Duration timeFor(std::size_t bytes) const { return patience * static_cast<int>(1 + bytes / bytesPerPatience); }
+    Duration timeFor(std::size_t bytes) const { return timeout * static_cast<int>(1 + bytes / bytesPerTimeout); }
 
     Peer& peer;
-    const Duration patience;
+    const Duration timeout;
     std::array<char, 16 << 10> buffer;
     std::string_view input;
     std::string output;
@@ -68,7 +68,7 @@ private:
 };
 
 /// Takes from a request what would have the library unpack, compress or repeat data at the peer's wish.
-void disarm(httplib::Request& request) {
+void dropUnsafeHeaders(httplib::Request& request) {
     request.ranges.clear();
     for (const char* name : {"Accept-Encoding", "Content-Encoding", "Content-Type"}) request.headers.erase(name);
     // Or it would read a body until the connection ends.
@@ -94,11 +94,11 @@ void fill(httplib::Response& response, const Reply& reply) {
     response.set_content(reply.body.data(), reply.body.size(), reply.type);
 }
 
-class Conversation : httplib::Server {
+class HttpConnection : httplib::Server {
 public:
-    Conversation(Api& answering, Peer& peer, Duration patience) : api(answering), stream(peer, patience) {
+    HttpConnection(Api& answering, Peer& peer, Duration timeout) : api(answering), stream(peer, timeout) {
         // The library reads a body only for a handler that is found by pattern, and its patterns need a short path.
-        const HandlerWithContentReader withBody = std::bind_front(&Conversation::answer, this);
+        const HandlerWithContentReader withBody = std::bind_front(&HttpConnection::answer, this);
         Post("[^]*", withBody).Patch("[^]*", withBody);
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             if (request.path.size() > longestPath) {
@@ -121,7 +121,7 @@ public:
         inStep = false;
         bool lastOne = false;
         stream.allow(largestHead);
-        const bool answered = process_request(stream, false, lastOne, disarm);
+        const bool answered = process_request(stream, false, lastOne, dropUnsafeHeaders);
         return stream.flush() && answered && inStep && !lastOne;
     }
 
@@ -169,9 +169,9 @@ private:
 
 }  // namespace
 
-void converse(Api& api, Peer& peer, Duration patience) {
-    Conversation conversation(api, peer, patience);
-    while (conversation.serveOne()) {
+void serveHttp(Api& api, Peer& peer, Duration timeout) {
+    HttpConnection connection(api, peer, timeout);
+    while (connection.serveOne()) {
     }
 }
 

@@ -10,8 +10,8 @@ namespace yunjie::store {
 
 class Api;
 
-/// Answers the peer's requests until it leaves, is refused, or takes longer than `patience` over a request.
+/// Answers the peer's requests until it leaves, is refused, or takes longer than `timeout` over a request.
 /// It has longer for a large body.
-void converse(Api& api, Peer& peer, std::chrono::milliseconds patience);
+void serveHttp(Api& api, Peer& peer, std::chrono::milliseconds timeout);
 
 }  // namespace yunjie::store

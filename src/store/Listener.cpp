@@ -46,8 +46,8 @@ Listener::~Listener() {
     ::shutdown(socket, SHUT_RDWR);
     acceptor.join();
     ::close(socket);
-    for (const Guest& guest : guests) {
-        if (const auto peer = guest.peer.lock()) peer->cutOff();
+    for (const Connection& connection : connections) {
+        if (const auto peer = connection.peer.lock()) peer->disconnect();
     }
 }
 
@@ -76,12 +76,12 @@ void Listener::acceptAll(const std::stop_token& stop) {
 }
 
 void Listener::admit(std::shared_ptr<SocketPeer> peer) {
-    guests.remove_if([](const Guest& guest) { return guest.peer.expired(); });
-    if (guests.size() >= capacity && !makeRoom()) return;
-    guests.emplace_back(peer).thread = std::jthread([this, peer] {
+    connections.remove_if([](const Connection& connection) { return connection.peer.expired(); });
+    if (connections.size() >= capacity && !makeRoom()) return;
+    connections.emplace_back(peer).thread = std::jthread([this, peer] {
         try {
             servePeer(*peer);
-            peer->takeLeave();
+            peer->finishSending();
         } catch (const std::exception& error) {
             fmt::print(stderr, "store: a connection failed: {}\n", error.what());
         }
@@ -90,14 +90,14 @@ void Listener::admit(std::shared_ptr<SocketPeer> peer) {
 
 bool Listener::makeRoom() {
     constexpr auto never = Peer::Clock::time_point::max();
-    const auto stalledSince = [&](const Guest& guest) {
-        const auto peer = guest.peer.lock();
+    const auto stalledSince = [&](const Connection& connection) {
+        const auto peer = connection.peer.lock();
         return peer ? peer->stalledSince() : never;
     };
-    const auto slowest = std::ranges::min_element(guests, {}, stalledSince);
-    if (slowest == guests.end() || stalledSince(*slowest) == never) return false;
-    if (const auto peer = slowest->peer.lock()) peer->cutOff();
-    guests.erase(slowest);
+    const auto slowest = std::ranges::min_element(connections, {}, stalledSince);
+    if (slowest == connections.end() || stalledSince(*slowest) == never) return false;
+    if (const auto peer = slowest->peer.lock()) peer->disconnect();
+    connections.erase(slowest);
     return true;
 }
 

@@ -17,13 +17,13 @@ public:
     /// stalled longest makes room, so that those who say nothing cannot keep the others out.
     Listener(const std::string& host, int port, std::size_t mostConnections, std::function<void(Peer&)> serve);
 
-    /// Cuts off every peer, and waits for their threads.
+    /// Disconnects every peer, and waits for their threads.
     ~Listener();
 
     int port() const;
 
 private:
-    struct Guest {
+    struct Connection {
         std::weak_ptr<SocketPeer> peer;
         std::jthread thread;
     };
@@ -36,7 +36,7 @@ private:
     const std::size_t capacity;
     const std::function<void(Peer&)> servePeer;
     /// Only the acceptor touches these while it runs.
-    std::list<Guest> guests;
+    std::list<Connection> connections;
     std::jthread acceptor;
 };
 

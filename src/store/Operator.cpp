@@ -66,7 +66,7 @@ void restoreBoss(Sql& sql, std::optional<qint64> newMaxHp) {
                    {{"HP", QString::number(maxHp)}, {"maxHP", maxHp}, {"killPlayer", ""}});
 }
 
-void plantMarker(Sql& sql, Marker marker, const QString& player) {
+void writeMarker(Sql& sql, Marker marker, const QString& player) {
     // By id first: anybody may register another's id as a name.
     QVariant found = sql.value("SELECT id FROM accounts WHERE id = ?", {player});
     if (!found.isValid()) found = sql.value("SELECT id FROM accounts WHERE name = ?", {player});

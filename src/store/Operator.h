@@ -19,6 +19,6 @@ void restoreBoss(Sql& sql, std::optional<qint64> newMaxHp);
 enum class Marker { banRow, statsRow, progressRow };
 
 /// The player is named by id or by account name.
-void plantMarker(Sql& sql, Marker marker, const QString& player);
+void writeMarker(Sql& sql, Marker marker, const QString& player);
 
 }  // namespace yunjie::store

@@ -51,13 +51,13 @@ bool SocketPeer::send(std::string_view bytes, Clock::time_point deadline) {
     return true;
 }
 
-void SocketPeer::takeLeave() {
+void SocketPeer::finishSending() {
     ::shutdown(socket, SHUT_WR);
     std::array<char, 16 << 10> ignored;
     for (const auto deadline = Clock::now() + 1s; receive(ignored, deadline) > 0;) {
     }
 }
 
-void SocketPeer::cutOff() { ::shutdown(socket, SHUT_RDWR); }
+void SocketPeer::disconnect() { ::shutdown(socket, SHUT_RDWR); }
 
 }  // namespace yunjie::store

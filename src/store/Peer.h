@@ -30,12 +30,12 @@ public:
     bool send(std::string_view bytes, Clock::time_point deadline) override;
 
     /// Lets the peer read the last answer: closing at once with its bytes unread would reset the connection.
-    void takeLeave();
+    void finishSending();
 
     // For other threads.
 
     /// Makes every wait fail, now and later.
-    void cutOff();
+    void disconnect();
 
     /// While the peer keeps us waiting: when it was last answered. Otherwise the latest possible time.
     Clock::time_point stalledSince() const { return stalled; }

@@ -2,9 +2,9 @@
 
 #include <sodium.h>
 
+#include <QSemaphore>
 #include <array>
-#include <condition_variable>
-#include <mutex>
+#include <functional>
 #include <stdexcept>
 
 namespace yunjie::store {
@@ -20,21 +20,12 @@ void prepareSodium() {
 }
 
 /// Hashing is costly on purpose. Only a few run at once, so that a flood of sign-ins leaves room for the players.
-int inTurn(const auto& hash) {
-    static std::mutex mutex;
-    static std::condition_variable freed;
-    static int places = 2;
-
+int inTurn(const std::function<int()>& hash) {
+    static QSemaphore places(2);
     prepareSodium();
-    std::unique_lock lock(mutex);
-    freed.wait(lock, [] { return places > 0; });
-    --places;
-    lock.unlock();
-    const int result = hash();
-    lock.lock();
-    ++places;
-    freed.notify_one();
-    return result;
+    places.acquire();
+    const QSemaphoreReleaser releaser(places);
+    return hash();
 }
 
 }  // namespace

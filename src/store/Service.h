@@ -27,7 +27,7 @@ public:
         int readers = 4;
         std::size_t mostConnections = 512;
         /// How long a peer may be silent, or take over a request.
-        std::chrono::milliseconds patience{5000};
+        std::chrono::milliseconds timeout{5000};
     };
 
     /// Sets a new database up. Throws if the database or the port cannot be had.

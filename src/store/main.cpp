@@ -33,7 +33,7 @@ void operate(const QStringList& words, const std::string& location, std::optiona
         throw std::runtime_error("there is no such database");
     Database(location, 0).write([&](Sql& sql) {
         setUpDatabase(sql, bossHp.value_or(usualBossHp));
-        restores ? restoreBoss(sql, bossHp) : plantMarker(sql, markerCommands.at(words[0]), words[1]);
+        restores ? restoreBoss(sql, bossHp) : writeMarker(sql, markerCommands.at(words[0]), words[1]);
     });
 }
 

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     store.check();
     Script script;
     script.left = {bytes, size};
-    converse(store.api, script, std::chrono::seconds(1));
+    serveHttp(store.api, script, std::chrono::seconds(1));
     store.check();
     return 0;
 }

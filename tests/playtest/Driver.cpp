@@ -120,7 +120,7 @@ QJsonValue Driver::start(Arguments& arguments) {
     Settings settings = settingsFor(options.dataFolder);
     if (!options.storeAddress.empty()) settings.set("store.address", options.storeAddress);
     session = std::make_unique<Session>(options.dataFolder, settings, clock, random, silence);
-    session->store.link.unplugged = storeDown;
+    session->store.link.offline = storeDown;
     session->window.show();
     session->window.requestActivate();
 
@@ -231,7 +231,7 @@ QJsonValue Driver::store(Arguments& arguments) {
     const std::string_view state = arguments.word();
     if (state != "down" && state != "up") throw std::invalid_argument("expected down or up");
     storeDown = state == "down";
-    if (session) session->store.link.unplugged = storeDown;
+    if (session) session->store.link.offline = storeDown;
     return {};
 }
 

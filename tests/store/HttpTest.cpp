@@ -28,8 +28,8 @@ std::vector<int> statusesIn(const std::string& answers) {
 
 TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
     const TestDatabase database(Backend::SQLite);
-    // So patient that only a decision, never the clock, ends a connection.
-    const store::Service service({.database = database.location, .patience = 10min});
+    // So long a timeout that only a decision, never the clock, ends a connection.
+    const store::Service service({.database = database.location, .timeout = 10min});
     Caller me(service.address(), "me");
     const auto head = [&](const std::string& call) {
         return fmt::format("{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n", call, me.token);
@@ -69,8 +69,8 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
     };
     for (const auto& [what, request, statuses] : cases) {
         RawConnection connection(service.address());
-        connection.say(request + head("GET /") + "Connection: close\r\n\r\n");
-        EXPECT_EQ(statusesIn(connection.hearOut()), statuses) << what;
+        connection.write(request + head("GET /") + "Connection: close\r\n\r\n");
+        EXPECT_EQ(statusesIn(connection.readToEnd()), statuses) << what;
     }
     EXPECT_EQ(me.find("Help").size(), 8);
 }
@@ -78,23 +78,23 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
 TEST(Http, ACrowdThatStallsKeepsNobodyOutAndDoesNotHoldUpTheEnd) {
     const TestDatabase database(Backend::SQLite);
     std::list<RawConnection> crowd;
-    const store::Service service({.database = database.location, .mostConnections = 8, .patience = 1h});
+    const store::Service service({.database = database.location, .mostConnections = 8, .timeout = 1h});
     for (int count = 0; count < 40; ++count) {
         crowd.emplace_back(service.address())
-            .say(count % 2 ? "" : "POST /v1/session HTTP/1.1\r\nContent-Length: 9\r\n\r\n");
+            .write(count % 2 ? "" : "POST /v1/session HTTP/1.1\r\nContent-Length: 9\r\n\r\n");
     }
     EXPECT_EQ(Caller(service.address(), "me").find("Help").size(), 8);
-    crowd.front().hearOut();
+    crowd.front().readToEnd();
 }
 
 TEST(Http, APeerThatDripsIsCutOff) {
     const TestDatabase database(Backend::SQLite);
-    const store::Service service({.database = database.location, .patience = 300ms});
+    const store::Service service({.database = database.location, .timeout = 300ms});
     for (const std::string beginning : {"GET /", "POST /v1/session HTTP/1.1\r\nContent-Length: 4000\r\n\r\n"}) {
         RawConnection connection(service.address());
-        connection.say(beginning);
+        connection.write(beginning);
         int dripsLeft = 500;
-        while (!connection.endsWithin(20) && --dripsLeft > 0) connection.say("a");
+        while (!connection.endsWithin(20) && --dripsLeft > 0) connection.write("a");
         EXPECT_GT(dripsLeft, 0);
     }
 }

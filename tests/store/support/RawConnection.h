@@ -6,7 +6,7 @@
 
 namespace yunjie::test {
 
-/// A connection on which a test says what no HTTP client would.
+/// A connection on which a test writes what no HTTP client would.
 class RawConnection {
 public:
     explicit RawConnection(const std::string& address) {
@@ -15,7 +15,7 @@ public:
         if (!socket.waitForConnected()) throw std::runtime_error("no connection");
     }
 
-    void say(const std::string& bytes) {
+    void write(const std::string& bytes) {
         socket.write(bytes.data(), std::ssize(bytes));
         while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten()) {
         }
@@ -26,7 +26,7 @@ public:
     }
 
     /// All that comes until the other side hangs up. Throws if it never does.
-    std::string hearOut() {
+    std::string readToEnd() {
         if (!endsWithin(30'000)) throw std::runtime_error("the connection stays open");
         return socket.readAll().toStdString();
     }
