@@ -1,7 +1,6 @@
 #include "store/Api.h"
 
-#include <fmt/format.h>
-
+#include "store/Log.h"
 #include "store/Rows.h"
 #include "store/Secrets.h"
 #include "store/StoredFiles.h"
@@ -10,7 +9,8 @@
 namespace yunjie::store {
 namespace {
 
-constexpr std::size_t largestQuestion = 4 << 10;
+using Size = Database::Size;
+
 constexpr std::string_view sessionPath = "/v1/session";
 constexpr std::string_view classesPath = "/v1/classes/";
 constexpr std::string_view filesPath = "/v1/files/";
@@ -18,6 +18,89 @@ constexpr std::string_view filesPath = "/v1/files/";
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 [[noreturn]] void noSuchCall() { throw Refusal(Status::notFound, "there is no such call"); }
+
+/// A call on rows or files by a player who is known.
+struct PlayerCall {
+    Database& database;
+    const Call& call;
+    const Player player;
+    Limiter::Permit& permit;
+
+    QByteArray readBody(std::size_t limit) {
+        permit.reserve(std::min(call.bodyLength.value_or(limit), limit));
+        return call.readBody(limit);
+    }
+
+    /// The answer is counted on the database's thread, before another as large can be made.
+    QByteArray readAnswer(const std::function<QByteArray(Sql&)>& work, Size size) {
+        const auto counted = [&](Sql& sql) {
+            const QByteArray answer = work(sql);
+            permit.reserve(answer.size());
+            return answer;
+        };
+        return database.read(counted, size);
+    }
+
+    Reply onRows(std::string_view path);
+    qint64 createRow(const RowClass& rowClass);
+    Reply onFiles(std::string_view path);
+};
+
+Reply PlayerCall::onRows(std::string_view path) {
+    const RowClass& rowClass = classNamed(path.substr(0, path.find('/')));
+    const std::string_view rest = path.substr(rowClass.name.size());
+    const Size size = rowClass.largestBody > smallBody ? Size::large : Size::small;
+
+    if (call.method == "POST" && rest == "/find") {
+        const QJsonObject query = parseObject(readBody(smallBody));
+        return {readAnswer([&](Sql& sql) { return Rows(sql, rowClass, player).find(query); }, size)};
+    }
+    if (call.method == "POST" && rest.empty()) return {toJson({{"id", QString::number(createRow(rowClass))}})};
+    if (call.method != "PATCH" && call.method != "DELETE") noSuchCall();
+
+    // What is not a number counts as 0, which is no row's id.
+    const qint64 id = qt(rest).mid(1).toLongLong();
+    const bool updates = call.method == "PATCH";
+    // Parsed only in its turn, since that can take ten times the body's size.
+    const QByteArray changes = updates ? readBody(rowClass.largestBody) : QByteArray();
+    const auto change = [&](Sql& sql) {
+        Rows rows(sql, rowClass, player);
+        return updates ? rows.update(id, parseObject(changes)) : rows.remove(id);
+    };
+    const bool found = database.write(Rows::subjectOf(rowClass, id, player), change, size);
+    require(found, Status::notFound, "there is no such row");
+    return {};
+}
+
+qint64 PlayerCall::createRow(const RowClass& rowClass) {
+    const QJsonObject fields = parseObject(readBody(smallBody));
+    const Rows::Created row =
+        database.write(belongingsOf(player.id), [&](Sql& sql) { return Rows(sql, rowClass, player).create(fields); });
+    // A step of its own, because it locks something else. If the row has gone meanwhile, it went after this write.
+    if (!row.isNew && rowClass.rights.update != Who::nobody) {
+        database.write(Rows::subjectOf(rowClass, row.id, player),
+                       [&](Sql& sql) { Rows(sql, rowClass, player).update(row.id, fields); });
+    }
+    return row.id;
+}
+
+Reply PlayerCall::onFiles(std::string_view path) {
+    const QString nameOrId = qt(path);
+    if (call.method == "POST") {
+        const QByteArray bytes = readBody(StoredFiles::maxBytes);
+        const auto add = [&](Sql& sql) { return StoredFiles(sql, player.id).add(nameOrId, bytes, call.repeatKey); };
+        const QString id = database.write(belongingsOf(player.id), add, Size::large);
+        // The address names no host, so that it holds wherever the store is reached.
+        return {toJson({{"objectId", id}, {"url", qt(filesPath) + id}})};
+    }
+    if (call.method == "GET") {
+        return {.body = readAnswer([&](Sql& sql) { return StoredFiles(sql, player.id).read(nameOrId); }, Size::large),
+                .type = "application/octet-stream"};
+    }
+    if (call.method != "DELETE") noSuchCall();
+    database.write(belongingsOf(player.id), [&](Sql& sql) { StoredFiles(sql, player.id).remove(nameOrId); });
+    return {};
+}
 
 }  // namespace
 
@@ -32,10 +115,11 @@ Reply Api::answer(const Call& call) {
     } catch (const Refusal& refusal) {
         return errorReply(refusal.status, refusal.what());
     } catch (const DatabaseError& error) {
-        fmt::print(stderr, "store: the database failed: {}\n", error.what());
+        if (error.damaged) damaged = true;
+        logLine("the database failed", error.what());
         return errorReply(Status::unavailable, "the database is not available");
     } catch (const std::exception& error) {
-        fmt::print(stderr, "store: a call failed: {}\n", error.what());
+        logLine("a call failed", error.what());
         return errorReply(Status::internalError, "the call failed");
     }
 }
@@ -44,61 +128,23 @@ Reply Api::route(const Call& call) {
     require(clientDigest.isEmpty() || digestOf(call.client) == clientDigest, Status::forbidden,
             "this store serves another client");
     if (call.path == sessionPath && call.method == "POST") {
-        return {toJson(users.signIn(parseObject(call.readBody(largestQuestion))))};
+        return {toJson(users.signIn(parseObject(call.readBody(smallBody))))};
     }
 
-    const QString caller = users.holderOf(call.token);
-    if (call.path.starts_with(classesPath)) return onRows(call, caller, call.path.substr(classesPath.size()));
-    if (call.path.starts_with(filesPath)) return onFiles(call, caller, call.path.substr(filesPath.size()));
-    if (call.path != sessionPath || call.method != "DELETE") noSuchCall();
-    users.logOut(call.token);
-    return {};
-}
+    const Player player = users.holderOf(call.token);
+    if (call.path == sessionPath && call.method == "DELETE") {
+        users.logOut(call.token);
+        return {};
+    }
+    const bool onRows = call.path.starts_with(classesPath);
+    if (!onRows && !call.path.starts_with(filesPath)) noSuchCall();
 
-Reply Api::onRows(const Call& call, const QString& caller, std::string_view path) {
-    const std::string_view className = path.substr(0, path.find('/'));
-    const std::string_view rest = path.substr(className.size());
-    const auto rows = [&](Sql& sql) { return Rows(sql, className, caller); };
-
-    if (call.method == "POST" && rest == "/find") {
-        const QJsonObject query = parseObject(call.readBody(largestQuestion));
-        return {database.read([&](Sql& sql) { return rows(sql).find(query); })};
-    }
-    if (call.method == "POST" && rest.empty()) {
-        const QJsonObject fields = parseObject(call.readBody(largestRow));
-        const qint64 id = database.write([&](Sql& sql) { return rows(sql).create(fields); });
-        return {toJson({{"id", QString::number(id)}})};
-    }
-
-    // What is not a number counts as 0, which is no row's id.
-    const qint64 id = qt(rest).mid(1).toLongLong();
-    const QString subject = qt(className) + " " + QString::number(id);
-    if (call.method == "PATCH") {
-        const QJsonObject changes = parseObject(call.readBody(largestRow));
-        database.write(subject, [&](Sql& sql) { rows(sql).update(id, changes); });
-    } else if (call.method == "DELETE") {
-        database.write(subject, [&](Sql& sql) { rows(sql).remove(id); });
-    } else {
-        noSuchCall();
-    }
-    return {};
-}
-
-Reply Api::onFiles(const Call& call, const QString& caller, std::string_view path) {
-    const QString nameOrId = qt(path);
-    if (call.method == "POST") {
-        const QByteArray bytes = call.readBody(StoredFiles::maxBytes);
-        const QString id = database.write([&](Sql& sql) { return StoredFiles(sql, caller).add(nameOrId, bytes); });
-        // The address names no host, so that it holds wherever the store is reached.
-        return {toJson({{"objectId", id}, {"url", qt(filesPath) + id}})};
-    }
-    if (call.method == "GET") {
-        return {.body = database.read([&](Sql& sql) { return StoredFiles(sql, caller).read(nameOrId); }),
-                .type = "application/octet-stream"};
-    }
-    if (call.method != "DELETE") noSuchCall();
-    database.write("file " + nameOrId, [&](Sql& sql) { StoredFiles(sql, caller).remove(nameOrId); });
-    return {};
+    auto permit = std::make_unique<Limiter::Permit>(limiter, player.id);
+    PlayerCall admitted{database, call, player, *permit};
+    Reply reply = onRows ? admitted.onRows(call.path.substr(classesPath.size()))
+                         : admitted.onFiles(call.path.substr(filesPath.size()));
+    reply.permit = std::move(permit);
+    return reply;
 }
 
 }  // namespace yunjie::store

@@ -1,52 +1,171 @@
-// The classes of rows that the store keeps. Every name that reaches SQL comes from this table.
+// The classes of rows that the store keeps: who may do what with them, and what they hold. Each has just the rights
+// that the game's buttons use. Every name that reaches SQL comes from this table.
 #pragma once
 
+#include <QLatin1String>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace yunjie::store {
 
-enum class Rights {
-    /// Any player reads and writes any row.
-    shared,
-    /// Any player reads; a row is written only by the player whom its "userId" names.
-    ownerWrites,
-    /// The same, but a row stays as it was made.
-    ownerAdds,
-    /// Nobody else learns that the row is there.
-    ownerOnly,
+/// A row's owner is the player whom its "userId" names. The operator needs no right.
+enum class Who { nobody, owner, anyone };
+
+struct Rights {
+    Who read = Who::anyone, create = Who::nobody, update = Who::nobody, remove = Who::nobody;
 };
 
-/// A field that rows can be filtered and ordered by. It has a column and an index of its own, and so one type.
-struct Key {
-    enum Type { number, text };
+struct Field {
+    enum Type {
+        int32,
+        int64,
+        /// A 64-bit integer, written as a text.
+        digits,
+        /// A text that both databases keep and compare as it is.
+        plainText,
+        text,
+        texts,
+        playerIds,
+        file,
+    };
 
-    std::string_view name;
+    enum Role {
+        optional,
+        /// The game cannot use a row without it.
+        required,
+        /// Required too. Rows are filtered and ordered by it, so it has a column and an index of its own.
+        key,
+        /// A key that says which of the class's rows this is, and so never changes.
+        fixedKey,
+    };
+
+    const char* name;
     Type type;
+    Role role = optional;
+
+    bool isKey() const { return role >= key; }
+    QLatin1String jsonName() const { return QLatin1String(name); }
 };
+
+/// In UTF-16 units, for every kind of text. The game takes names of up to 5.
+constexpr int longestText = 128;
+constexpr int mostTexts = 100;
+constexpr int longestPlayerId = 40, mostPlayerIds = 40'000;
+
+/// Beyond this many, a list of player ids takes no new one but the writer's own. So nobody can fill it to keep the
+/// others out.
+constexpr int mostUncheckedPlayerIds = 10'000;
+
+/// What the operator writes into a class's marker field to tell the game that its player is banned.
+constexpr int markerValue = -1;
+
+/// A shelter's row lists all its members. Every other row is small.
+constexpr std::size_t smallBody = 4 << 10, shelterBody = 1280 << 10;
 
 struct RowClass {
     std::string_view name;
     Rights rights;
-    std::vector<Key> keys;
-    /// The most that a row's fields may take as JSON, so that nobody can bloat a list that everybody fetches.
-    std::size_t maxBytes = 4 << 10;
+    /// 0 where the rows are the store's own, and are put back at each start.
+    int rowsPerPlayer = 0;
+    std::vector<Field> fields;
+    /// A row with `markerValue` here is the operator's.
+    const char* markerField = nullptr;
+    std::size_t largestBody = smallBody;
+
+    bool isPrivate() const { return rights.read == Who::owner; }
 };
 
-constexpr Key ownerKey{"userId", Key::text};
+constexpr Field ownerKey{"userId", Field::plainText, Field::key};
 
-/// A shelter's row lists all its members.
-constexpr std::size_t largestRow = 1 << 20;
-
-inline const std::vector<RowClass> rowClasses{
-    {"Player", Rights::ownerOnly, {ownerKey}},
-    {"EndlessLvNew", Rights::ownerWrites, {ownerKey, {"maxEndlessLv", Key::number}, {"reincarnationCnt", Key::number}}},
-    {"Ban", Rights::ownerAdds, {ownerKey}},
-    {"Help", Rights::shared, {{"helpId", Key::number}}, largestRow},
-    {"WorldBOSSAtt", Rights::shared, {{"bossId", Key::number}}},
-    {"TaZhu", Rights::shared, {ownerKey, {"ZhiWei", Key::number}}},
-    {"TaZhuJinDu", Rights::shared, {ownerKey, {"JinDu", Key::number}}},
+/// The cloud copies of a player's save.
+inline const RowClass copyClass{
+    .name = "Player",
+    .rights = {.read = Who::owner, .create = Who::owner, .update = Who::owner, .remove = Who::owner},
+    .rowsPerPlayer = 3,
+    .fields = {ownerKey,
+               {"name", Field::text},
+               {"saveFile", Field::file},
+               {"fileObjectId", Field::text},
+               {"fileUrl", Field::text}},
 };
+
+inline const RowClass statsClass{
+    .name = "EndlessLvNew",
+    .rights = {.create = Who::owner, .update = Who::owner},
+    .rowsPerPlayer = 1,
+    .fields = {ownerKey,
+               {"userName", Field::text, Field::required},
+               {"maxEndlessLv", Field::int64, Field::key},
+               {"reincarnationCnt", Field::int64, Field::key},
+               {"baseAtt", Field::int64, Field::required},
+               {"Lv", Field::int64},
+               {"diamond", Field::int64},
+               {"contribute", Field::int64},
+               {"helpContribute", Field::int64},
+               {"sevenStarLV", Field::int64},
+               {"sevenStar2LV", Field::int64},
+               {"worldEndHt", Field::int64},
+               {"LingHunDMG", Field::int64},
+               {"helpShopLv", Field::int64},
+               {"tempAtt", Field::int64},
+               {"Type", Field::text}},
+    .markerField = "maxEndlessLv",
+};
+
+inline const RowClass banClass{
+    .name = "Ban",
+    .rights = {.create = Who::owner},
+    .rowsPerPlayer = 1,
+    .fields = {ownerKey},
+};
+
+inline const RowClass shelterClass{
+    .name = "Help",
+    .rights = {.update = Who::anyone},
+    .fields = {{"helpId", Field::int32, Field::fixedKey},
+               {"helpLv", Field::int32, Field::required},
+               {"totalPerson", Field::int32, Field::required},
+               {"totalDiamond", Field::digits, Field::required},
+               {"totalMoney", Field::digits, Field::required},
+               {"allPerson", Field::playerIds, Field::required},
+               {"allPersonName", Field::texts},
+               {"top1", Field::text}},
+    .largestBody = shelterBody,
+};
+
+inline const RowClass bossClass{
+    .name = "WorldBOSSAtt",
+    .rights = {.update = Who::anyone},
+    .fields = {{"bossId", Field::int32, Field::fixedKey},
+               {"HP", Field::digits, Field::required},
+               {"maxHP", Field::int64, Field::required},
+               {"killPlayer", Field::text}},
+};
+
+inline const RowClass seatClass{
+    .name = "TaZhu",
+    .rights = {.update = Who::anyone},
+    .fields = {{"ZhiWei", Field::int32, Field::fixedKey},
+               ownerKey,
+               {"userName", Field::text, Field::required},
+               {"STR", Field::int64, Field::required},
+               {"AGI", Field::int64, Field::required},
+               {"CONnew", Field::int64, Field::required},
+               {"INT", Field::int64, Field::required},
+               {"LingHunDmg", Field::int64, Field::required}},
+};
+
+/// The winner of the race removes everybody's.
+inline const RowClass progressClass{
+    .name = "TaZhuJinDu",
+    .rights = {.create = Who::owner, .update = Who::owner, .remove = Who::anyone},
+    .rowsPerPlayer = 1,
+    .fields = {ownerKey, {"userName", Field::text, Field::required}, {"JinDu", Field::int64, Field::key}},
+    .markerField = "JinDu",
+};
+
+inline constexpr const RowClass* rowClasses[]{&copyClass, &statsClass, &banClass,     &shelterClass,
+                                              &bossClass, &seatClass,  &progressClass};
 
 }  // namespace yunjie::store

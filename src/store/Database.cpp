@@ -10,7 +10,9 @@ namespace yunjie::store {
 Database::Database(const std::string& location, int readerCount)
     : readers(location, {.threads = readerCount, .writes = false, .batchSize = 1}),
       writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .writes = true, .batchSize = 16}
-                                             : Pool::Shape{.threads = 1, .writes = true, .batchSize = 256}) {}
+                                             : Pool::Shape{.threads = 1, .writes = true, .batchSize = 256}),
+      largeWork(location, {.threads = 1, .writes = isPostgres(location), .batchSize = 1}),
+      largeWriters(isPostgres(location) ? largeWork : writers) {}
 
 Database::Pool::Pool(std::string databaseLocation, Shape poolShape)
     : location(std::move(databaseLocation)), shape(poolShape) {

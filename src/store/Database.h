@@ -15,20 +15,27 @@ namespace yunjie::store {
 
 class Database {
 public:
+    /// Work on a file or a shelter takes many times their size in memory, so it is done one piece at a time.
+    enum class Size { small, large };
+
     /// Connects on first need, and again after a failure.
     Database(const std::string& location, int readerCount);
 
     /// Gives what `work(sql)` gives, or throws what it throws. It may be run a second time.
-    auto read(auto&& work) { return resultOf(readers, {}, work); }
+    auto read(auto&& work, Size size = Size::small) {
+        return resultOf(size == Size::large ? largeWork : readers, {}, work);
+    }
 
     /// The same in a transaction, which is on disk when this returns. Others' work may share the transaction, so a
     /// `Refusal` undoes nothing: check first, then write.
-    /// `subject` names the one row that the work may lock, in the same words wherever that row is meant. Work is done
-    /// in the order of its subjects, so that two transactions never wait for each other.
-    auto write(const QString& subject, auto&& work) { return resultOf(writers, subject, work); }
+    /// `subject` names the one thing that the work may lock, in the same words wherever that thing is meant. Work is
+    /// done in the order of its subjects, so that two transactions never wait for each other.
+    auto write(const QString& subject, auto&& work, Size size = Size::small) {
+        return resultOf(size == Size::large ? largeWriters : writers, subject, work);
+    }
 
     /// For work that only adds new rows, or that has this object to itself.
-    auto write(auto&& work) { return write({}, work); }
+    auto write(auto&& work) { return write(QString(), work); }
 
 private:
     class Pool {
@@ -78,6 +85,8 @@ private:
 
     Pool readers;
     Pool writers;
+    Pool largeWork;
+    Pool& largeWriters;
 };
 
 }  // namespace yunjie::store

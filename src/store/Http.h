@@ -1,5 +1,5 @@
-// HTTP on one connection. cpp-httplib reads and writes the messages, through a stream of our own, because by itself
-// it bounds neither a request's head, nor a chunked body, nor the time that a slow peer may take.
+// HTTP/1.1 on one connection, with a bound in bytes and in time on all that the peer sends. Boost.Beast parses a
+// request's head, once that has come whole. No header but those named in Http.cpp has any effect.
 #pragma once
 
 #include <chrono>

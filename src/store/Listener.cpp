@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "store/Log.h"
+
 namespace yunjie::store {
 namespace {
 
@@ -70,7 +72,7 @@ void Listener::acceptAll(const std::stop_token& stop) {
                 std::this_thread::sleep_for(10ms);
             }
         } catch (const std::exception& error) {
-            fmt::print(stderr, "store: a connection was turned away: {}\n", error.what());
+            logLine("a connection was turned away", error.what());
         }
     }
 }
@@ -83,7 +85,7 @@ void Listener::admit(std::shared_ptr<SocketPeer> peer) {
             servePeer(*peer);
             peer->finishSending();
         } catch (const std::exception& error) {
-            fmt::print(stderr, "store: a connection failed: {}\n", error.what());
+            logLine("a connection failed", error.what());
         }
     });
 }

@@ -1,10 +1,12 @@
 #include "store/Operator.h"
 
+#include <fmt/format.h>
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <array>
 
 #include "store/Refusal.h"
+#include "store/Repairs.h"
 #include "store/Rows.h"
 #include "store/StoredFiles.h"
 #include "store/Users.h"
@@ -28,58 +30,93 @@ QJsonObject vacantSeat(int number) {
             {"INT", attribute}, {"LingHunDmg", 5000}};
 }
 
-/// Changes every row whose key has the value. If there is none, makes one, with the `others` as its other fields.
-void changeOrCreate(Rows rows, const char* key, const QJsonValue& value, const QJsonObject& changes,
-                    QJsonObject others = {}) {
-    const QJsonObject query{{"where", QJsonObject{{"field", key}, {"equalTo", value}}}};
-    const QJsonArray found = QJsonDocument::fromJson(rows.find(query)).array();
-    for (const QJsonValue row : found) rows.update(row["id"].toString().toLongLong(), changes);
-    if (!found.isEmpty()) return;
-    others.insert(key, value);
-    rows.update(rows.create(others), changes);
+QJsonObject unhurtBoss(Sql& sql) {
+    const qint64 maxHp = sql.value("SELECT boss_hp FROM store").toLongLong();
+    return {{"bossId", 0}, {"HP", QString::number(maxHp)}, {"maxHP", maxHp}, {"killPlayer", ""}};
+}
+
+std::vector<QJsonObject> numbered(int count, QJsonObject (*make)(int number)) {
+    std::vector<QJsonObject> rows;
+    for (int number = 1; number <= count; ++number) rows.push_back(make(number));
+    return rows;
+}
+
+void createTables(Sql& sql, qint64 bossHp) {
+    sql.run("INSERT INTO store (version, boss_hp) VALUES (?, ?)", {schemaVersion, bossHp});
+    Users::createTables(sql);
+    StoredFiles::createTable(sql);
+    for (const RowClass* rowClass : rowClasses) Rows(sql, *rowClass).createTable();
+}
+
+QString idOfPlayer(Sql& sql, const QString& idOrName) {
+    // By id first: anybody may register another's id as a name.
+    QVariant found = sql.value("SELECT id FROM accounts WHERE id = ?", {idOrName});
+    if (!found.isValid()) found = sql.value("SELECT id FROM accounts WHERE name = ?", {idOrName});
+    require(found.isValid(), Status::notFound, "there is no such player");
+    return found.toString();
+}
+
+/// Marks the player's row. If they have none, makes one that has these other fields.
+void markRow(Database& database, const RowClass& rowClass, const QString& playerId, QJsonObject newRow) {
+    QJsonObject marker;
+    if (rowClass.markerField) {
+        marker[rowClass.markerField] = markerValue;
+        newRow[rowClass.markerField] = markerValue;
+    }
+    newRow[ownerKey.name] = playerId;
+    // Two transactions, so that neither holds one lock while it waits for another. The row may go in between.
+    for (bool marked = false; !marked;) {
+        const Rows::Created row = database.write([&](Sql& sql) { return Rows(sql, rowClass).create(newRow); });
+        marked = row.isNew || database.write([&](Sql& sql) { return Rows(sql, rowClass).update(row.id, marker); });
+    }
 }
 
 }  // namespace
 
 void setUpDatabase(Sql& sql, qint64 bossHp) {
-    sql.once(sql.dialect.lockSchema);
+    sql.lock("yunjie schema");
     sql.once("CREATE TABLE IF NOT EXISTS store (version BIGINT NOT NULL, boss_hp BIGINT NOT NULL)");
-    if (const QVariant version = sql.value("SELECT version FROM store"); version.isValid()) {
-        if (version.toLongLong() != schemaVersion) throw DatabaseError("the database belongs to another version");
-        return;
+    if (const QVariant version = sql.value("SELECT version FROM store"); !version.isValid()) {
+        createTables(sql, bossHp);
+    } else if (version.toLongLong() != schemaVersion) {
+        throw DatabaseError("the database belongs to another version");
     }
+    StoredFiles::upgradeTable(sql);
 
-    sql.run("INSERT INTO store (version, boss_hp) VALUES (?, ?)", {schemaVersion, bossHp});
-    Users::createTables(sql);
-    StoredFiles::createTable(sql);
-    for (const RowClass& rowClass : rowClasses) Rows(sql, rowClass.name).createTable();
+    restoreFixedRows(sql, shelterClass, numbered(shelterCount, emptyShelter));
+    restoreFixedRows(sql, seatClass, numbered(seatTitles.size(), vacantSeat));
+    restoreFixedRows(sql, bossClass, {unhurtBoss(sql)});
+    for (const RowClass* rowClass : rowClasses) {
+        if (rowClass->rowsPerPlayer == 1) removeDuplicates(sql, *rowClass);
+    }
+}
 
-    for (int number = 1; number <= shelterCount; ++number) Rows(sql, "Help").create(emptyShelter(number));
-    for (int number = 1; number <= std::ssize(seatTitles); ++number) Rows(sql, "TaZhu").create(vacantSeat(number));
-    restoreBoss(sql, std::nullopt);
+void requireIntact(Sql& sql) {
+    const auto requireThat = [](bool intact) {
+        if (!intact) throw DatabaseError("the file fails its check", true);
+    };
+    requireThat(sql.value("PRAGMA integrity_check(1)") == "ok");
+    if (!sql.hasColumn("store", "version") || sql.value("SELECT version FROM store") != schemaVersion) return;
+    // SQLite keeps no checksum of what a row holds, and one broken row would spoil every list that it is in.
+    for (const RowClass* rowClass : rowClasses) {
+        const std::string broken = fmt::format("SELECT id FROM \"{}\" WHERE NOT json_valid(fields)", rowClass->name);
+        requireThat(!sql.value(broken).isValid());
+    }
 }
 
 void restoreBoss(Sql& sql, std::optional<qint64> newMaxHp) {
     if (newMaxHp) sql.run("UPDATE store SET boss_hp = ?", {*newMaxHp});
-    const qint64 maxHp = sql.value("SELECT boss_hp FROM store").toLongLong();
-    changeOrCreate(Rows(sql, "WorldBOSSAtt"), "bossId", 0,
-                   {{"HP", QString::number(maxHp)}, {"maxHP", maxHp}, {"killPlayer", ""}});
+    Rows rows(sql, bossClass);
+    for (const qint64 id : rows.idsWhere("bossId", 0)) rows.replace(id, unhurtBoss(sql));
 }
 
-void writeMarker(Sql& sql, Marker marker, const QString& player) {
-    // By id first: anybody may register another's id as a name.
-    QVariant found = sql.value("SELECT id FROM accounts WHERE id = ?", {player});
-    if (!found.isValid()) found = sql.value("SELECT id FROM accounts WHERE name = ?", {player});
-    require(found.isValid(), Status::notFound, "there is no such player");
-
-    const QString id = found.toString();
+void writeMarker(Database& database, Marker marker, const QString& player) {
+    const QString id = database.write([&](Sql& sql) { return idOfPlayer(sql, player); });
     switch (marker) {
-        case Marker::banRow: return changeOrCreate(Rows(sql, "Ban"), "userId", id, {});
+        case Marker::banRow: return markRow(database, banClass, id, {});
         case Marker::statsRow:
-            return changeOrCreate(Rows(sql, "EndlessLvNew"), "userId", id, {{"maxEndlessLv", -1}},
-                                  {{"userName", ""}, {"reincarnationCnt", 0}, {"baseAtt", 0}});
-        case Marker::progressRow:
-            return changeOrCreate(Rows(sql, "TaZhuJinDu"), "userId", id, {{"JinDu", -1}}, {{"userName", ""}});
+            return markRow(database, statsClass, id, {{"userName", ""}, {"reincarnationCnt", 0}, {"baseAtt", 0}});
+        case Marker::progressRow: return markRow(database, progressClass, id, {{"userName", ""}});
     }
 }
 

@@ -38,11 +38,16 @@ std::size_t SocketPeer::receive(std::span<char> buffer, Clock::time_point deadli
     return 0;
 }
 
-bool SocketPeer::send(std::string_view bytes, Clock::time_point deadline) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+bool SocketPeer::send(std::string_view head, std::string_view body, Clock::time_point deadline) {
+    const auto part = [](std::string_view bytes) { return iovec{const_cast<char*>(bytes.data()), bytes.size()}; };
+    while (!head.empty() || !body.empty()) {
+        std::array parts{part(head), part(body)};
+        const msghdr message{.msg_iov = parts.data(), .msg_iovlen = parts.size()};
+        const ssize_t count = ::sendmsg(socket, &message, MSG_NOSIGNAL);
         if (count >= 0) {
-            bytes.remove_prefix(count);
+            const std::size_t ofHead = std::min<std::size_t>(count, head.size());
+            head.remove_prefix(ofHead);
+            body.remove_prefix(count - ofHead);
         } else if (errno != EAGAIN || !await(POLLOUT, deadline)) {
             return false;
         }

@@ -16,7 +16,7 @@ public:
 
     /// Gives the number of bytes that came: none once the peer has gone or the deadline has passed.
     virtual std::size_t receive(std::span<char> buffer, Clock::time_point deadline) = 0;
-    virtual bool send(std::string_view bytes, Clock::time_point deadline) = 0;
+    virtual bool send(std::string_view head, std::string_view body, Clock::time_point deadline) = 0;
 };
 
 /// Owns a connected socket that does not block.
@@ -27,7 +27,7 @@ public:
     ~SocketPeer() override;
 
     std::size_t receive(std::span<char> buffer, Clock::time_point deadline) override;
-    bool send(std::string_view bytes, Clock::time_point deadline) override;
+    bool send(std::string_view head, std::string_view body, Clock::time_point deadline) override;
 
     /// Lets the peer read the last answer: closing at once with its bytes unread would reset the connection.
     void finishSending();

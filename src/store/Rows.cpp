@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 
 #include "store/Refusal.h"
+#include "store/SaveCopies.h"
 #include "store/Values.h"
 
 namespace yunjie::store {
@@ -14,24 +17,19 @@ constexpr qint64 usualLimit = 100;
 constexpr qint64 highestLimit = 1000;
 constexpr qsizetype largestAnswer = 16 << 20;
 
-QLatin1String nameOf(const Key& key) { return QLatin1String(key.name.data(), std::ssize(key.name)); }
-
-const RowClass& classNamed(std::string_view name) {
-    const auto found = std::ranges::find(rowClasses, name, &RowClass::name);
-    require(found != rowClasses.end(), Status::notFound, "there is no such class");
-    return *found;
-}
-
 /// The pattern once for each key, with the key's name in it.
 std::string forKeys(const RowClass& rowClass, std::string_view pattern) {
     std::string text;
-    for (const Key& key : rowClass.keys) text += fmt::format(fmt::runtime(pattern), key.name);
+    for (const Field& field : rowClass.fields) {
+        if (field.isKey()) text += fmt::format(fmt::runtime(pattern), field.name);
+    }
     return text;
 }
 
-QVariant keyValue(const Key& key, const QJsonValue& value) {
-    if (key.type == Key::number ? isInteger(value) : isPlainText(value)) return value.toVariant();
-    const auto needed = key.type == Key::number ? "a 64-bit integer" : "a short text without control characters";
+QVariant filterValue(const Field& key, const QJsonValue& value) {
+    const bool isText = key.type == Field::plainText;
+    if (isText ? isPlainText(value) : isInteger(value)) return value.toVariant();
+    const auto needed = isText ? "a short text without control characters" : "a 64-bit integer";
     throw Refusal(Status::badRequest, fmt::format("\"{}\" takes {}", key.name, needed));
 }
 
@@ -41,42 +39,68 @@ qint64 limitOf(const QJsonValue& limit) {
     return std::min(limit.toInteger(), highestLimit);
 }
 
+void requireComplete(const RowClass& rowClass, const QJsonObject& fields) {
+    for (const Field& field : rowClass.fields) {
+        if (field.role == Field::optional || fields.contains(field.jsonName())) continue;
+        throw Refusal(Status::badRequest, fmt::format("the row needs \"{}\"", field.name));
+    }
+}
+
+bool addsNobodyBut(const QString& id, const QJsonValue& listBefore, const QJsonValue& listAfter) {
+    QStringList allowed = listBefore.toVariant().toStringList(), after = listAfter.toVariant().toStringList();
+    if (!allowed.contains(id)) allowed += id;
+    allowed.sort();
+    after.sort();
+    return std::ranges::includes(allowed, after);
+}
+
 }  // namespace
 
-Rows::Rows(Sql& connection, std::string_view className, std::optional<QString> callerId)
-    : sql(connection),
-      rowClass(classNamed(className)),
-      caller(std::move(callerId)),
-      table(fmt::format("\"{}\"", rowClass.name)) {}
+const RowClass& classNamed(std::string_view name) {
+    const auto found = std::ranges::find(rowClasses, name, &RowClass::name);
+    require(found != std::end(rowClasses), Status::notFound, "there is no such class");
+    return **found;
+}
+
+Rows::Rows(Sql& connection, const RowClass& ofClass, std::optional<Player> player)
+    : sql(connection), rowClass(ofClass), caller(std::move(player)), table(fmt::format("\"{}\"", rowClass.name)) {}
+
+QString Rows::subjectOf(const RowClass& rowClass, qint64 id, const Player& player) {
+    // Making room for a private row removes others, so all of one player's go together.
+    if (rowClass.isPrivate()) return belongingsOf(player.id);
+    return QString::fromStdString(fmt::format("{} {}", rowClass.name, id));
+}
 
 void Rows::createTable() {
     const Dialect& dialect = sql.dialect;
     std::string columns;
-    for (const Key& key : rowClass.keys) {
-        columns += fmt::format("\"{}\" {}, ", key.name, key.type == Key::number ? "BIGINT" : dialect.text);
+    for (const Field& field : rowClass.fields) {
+        if (!field.isKey()) continue;
+        columns += fmt::format("\"{}\" {}, ", field.name, field.type == Field::plainText ? dialect.text : "BIGINT");
     }
     sql.once(fmt::format("CREATE TABLE {} (id {}, {}fields TEXT NOT NULL)", table, dialect.serialKey, columns));
-    for (const Key& key : rowClass.keys) {
-        sql.once(fmt::format(R"(CREATE INDEX "{0}_{1}" ON "{0}" ("{1}" {2}, id))", rowClass.name, key.name,
+    for (const Field& field : rowClass.fields) {
+        if (!field.isKey()) continue;
+        sql.once(fmt::format(R"(CREATE INDEX "{0}_{1}" ON "{0}" ("{1}" {2}, id))", rowClass.name, field.name,
                              dialect.highestFirst));
     }
 }
 
-const Key& Rows::keyNamed(const QJsonValue& name) const {
-    for (const Key& key : rowClass.keys) {
-        if (name.toString() == nameOf(key)) return key;
+const Field& Rows::keyNamed(const QJsonValue& name) const {
+    for (const Field& field : rowClass.fields) {
+        if (field.isKey() && name.toString() == field.jsonName()) return field;
     }
     throw Refusal(Status::badRequest, "this class is filtered and ordered only by" + forKeys(rowClass, " \"{}\""));
 }
 
 std::string Rows::condition(const QJsonValue& filter, QVariantList& parameters) const {
-    const Key& key = keyNamed(filter["field"]);
+    const Field& key = keyNamed(filter["field"]);
     if (filter["endsWith"].isUndefined()) {
-        parameters += keyValue(key, filter["equalTo"]);
+        parameters += filterValue(key, filter["equalTo"]);
         return fmt::format(" AND \"{}\" = ?", key.name);
     }
     // Not LIKE, which has wildcards and in SQLite ignores case.
-    const QVariant ending = keyValue({key.name, Key::text}, filter["endsWith"]);
+    const QVariant ending = filterValue({key.name, Field::plainText}, filter["endsWith"]);
     parameters << ending << ending;
     return fmt::format(" AND substr({0}, length({0}) + 1 - length(?)) = ?",
                        fmt::format("CAST(\"{}\" AS TEXT)", key.name));
@@ -85,8 +109,8 @@ std::string Rows::condition(const QJsonValue& filter, QVariantList& parameters) 
 QByteArray Rows::find(const QJsonObject& query) {
     std::string statement = fmt::format("SELECT id, fields FROM {} WHERE TRUE", table);
     QVariantList parameters;
-    if (caller && rowClass.rights == Rights::ownerOnly) {
-        statement += condition(QJsonObject{{"field", nameOf(ownerKey)}, {"equalTo", *caller}}, parameters);
+    if (caller && rowClass.isPrivate()) {
+        statement += condition(QJsonObject{{"field", ownerKey.name}, {"equalTo", caller->id}}, parameters);
     }
     if (query.contains("where")) statement += condition(query["where"], parameters);
     if (query.contains("after")) {
@@ -112,52 +136,124 @@ QByteArray Rows::find(const QJsonObject& query) {
     return json.append(']');
 }
 
-void Rows::requireOwner(const QJsonObject& fields) const {
-    require(!caller || rowClass.rights == Rights::shared || fields[nameOf(ownerKey)] == *caller, Status::forbidden,
+void Rows::requireRight(Who who) const {
+    if (!caller) return;
+    require(who != Who::nobody, Status::forbidden, "no player does that to a row of this class");
+    // The game adds its own "Ban" row when it meets a marker, perhaps more than once.
+    require(!caller->banned || rowClass.isPrivate() || &rowClass == &banClass, Status::forbidden,
+            "this account is banned");
+}
+
+/// Holds both for a row as it is and for the row as it would be.
+void Rows::requireWritable(Who who, const QJsonObject& fields) const {
+    if (!caller) return;
+    require(who == Who::anyone || fields[ownerKey.jsonName()] == caller->id, Status::forbidden,
             "a row of this class is written only for the caller's own \"userId\"");
+    require(!rowClass.markerField || fields[QLatin1String(rowClass.markerField)] != markerValue, Status::forbidden,
+            "only the operator writes or removes a marker");
+}
+
+void Rows::requireAllowedChange(const QJsonObject& before, const QJsonObject& after) const {
+    if (!caller) return;
+    requireWritable(rowClass.rights.update, before);
+    requireWritable(rowClass.rights.update, after);
+    requireComplete(rowClass, after);
+    for (const Field& field : rowClass.fields) {
+        const QLatin1String name = field.jsonName();
+        if (field.role == Field::fixedKey) {
+            require(after[name] == before[name], Status::forbidden, "this row keeps its number");
+        } else if (field.type == Field::playerIds && after[name].toArray().size() > mostUncheckedPlayerIds) {
+            require(addsNobodyBut(caller->id, before[name], after[name]), Status::tooLarge,
+                    "a list this long takes no new player but the caller");
+        }
+    }
+}
+
+Rows::Created Rows::create(const QJsonObject& fields) {
+    requireRight(rowClass.rights.create);
+    requireWritable(rowClass.rights.create, fields);
+    requireFit(rowClass, fields);
+    requireComplete(rowClass, fields);
+
+    const QString owner = fields[ownerKey.jsonName()].toString();
+    sql.lock(belongingsOf(owner));
+    if (&rowClass == &copyClass) {
+        SaveCopies copies(sql, owner);
+        if (const auto same = copies.rowWithFileOf(fields)) return {*same, false};
+        copies.keepAtMost(rowClass.rowsPerPlayer - 1);
+    } else if (const std::vector<qint64> own = idsWhere(ownerKey.name, owner); !own.empty()) {
+        return {own.back(), false};
+    }
+    return {insert(fields), true};
+}
+
+std::optional<QJsonObject> Rows::lockForChange(qint64 id) {
+    std::string statement = fmt::format("SELECT fields FROM {} WHERE id = ?", table);
+    QVariantList parameters{id};
+    if (caller && rowClass.isPrivate()) {
+        sql.lock(belongingsOf(caller->id));
+        statement += fmt::format(" AND \"{}\" = ?", ownerKey.name);
+        parameters += caller->id;
+    }
+    const QVariant json = sql.value(statement.append(sql.dialect.forUpdate), parameters);
+    if (!json.isValid()) return std::nullopt;
+    return QJsonDocument::fromJson(json.toByteArray()).object();
+}
+
+bool Rows::update(qint64 id, const QJsonObject& changes) {
+    requireRight(rowClass.rights.update);
+    requireFit(rowClass, changes);
+    const std::optional<QJsonObject> before = lockForChange(id);
+    if (!before) return false;
+
+    QJsonObject after = changes;
+    for (const Field& field : rowClass.fields) {
+        const QLatin1String name = field.jsonName();
+        if (!after.contains(name) && fits(field, before->value(name))) after.insert(name, before->value(name));
+    }
+    requireAllowedChange(*before, after);
+    replace(id, after);
+    return true;
+}
+
+bool Rows::remove(qint64 id) {
+    requireRight(rowClass.rights.remove);
+    const std::optional<QJsonObject> fields = lockForChange(id);
+    if (!fields) return false;
+    requireWritable(rowClass.rights.remove, *fields);
+    sql.run(fmt::format("DELETE FROM {} WHERE id = ?", table), {id});
+    return true;
 }
 
 QVariantList Rows::columnsOf(const QJsonObject& fields) const {
-    const QByteArray json = toJson(fields);
-    require(std::cmp_less_equal(json.size(), rowClass.maxBytes), Status::tooLarge, "the row would be too large");
-    QVariantList columns{QString::fromUtf8(json)};
-    for (const Key& key : rowClass.keys) {
-        columns += fields.contains(nameOf(key)) ? keyValue(key, fields[nameOf(key)]) : QVariant();
+    QVariantList columns{QString::fromUtf8(toJson(fields))};
+    for (const Field& field : rowClass.fields) {
+        if (field.isKey()) columns += fields[field.jsonName()].toVariant();
     }
     return columns;
 }
 
-qint64 Rows::create(const QJsonObject& fields) {
-    requireFields(fields);
-    requireOwner(fields);
+qint64 Rows::insert(const QJsonObject& fields) {
     const std::string statement = fmt::format("INSERT INTO {} (fields{}) VALUES (?{}) RETURNING id", table,
                                               forKeys(rowClass, ", \"{}\""), forKeys(rowClass, ", ?"));
     return sql.value(statement, columnsOf(fields)).toLongLong();
 }
 
-QJsonObject Rows::lockForChange(qint64 id) {
-    require(!caller || rowClass.rights != Rights::ownerAdds, Status::forbidden, "a row of this class is never changed");
-    const QVariant json =
-        sql.value(fmt::format("SELECT fields FROM {} WHERE id = ?{}", table, sql.dialect.forUpdate), {id});
-    const QJsonObject fields = json.isValid() ? parseObject(json.toByteArray()) : QJsonObject();
-    const bool hidden = caller && rowClass.rights == Rights::ownerOnly && fields[nameOf(ownerKey)] != *caller;
-    require(json.isValid() && !hidden, Status::notFound, "there is no such row");
-    requireOwner(fields);
-    return fields;
-}
-
-void Rows::update(qint64 id, const QJsonObject& changes) {
-    requireFields(changes);
-    QJsonObject fields = lockForChange(id);
-    for (auto change = changes.begin(); change != changes.end(); ++change) fields.insert(change.key(), change.value());
-    requireOwner(fields);
+void Rows::replace(qint64 id, const QJsonObject& fields) {
     sql.run(fmt::format("UPDATE {} SET fields = ?{} WHERE id = ?", table, forKeys(rowClass, ", \"{}\" = ?")),
             columnsOf(fields) << id);
 }
 
-void Rows::remove(qint64 id) {
-    lockForChange(id);
-    sql.run(fmt::format("DELETE FROM {} WHERE id = ?", table), {id});
+std::vector<qint64> Rows::idsWhere(const char* key, const QVariant& value) {
+    std::vector<qint64> ids;
+    sql.forEach(fmt::format("SELECT id FROM {} WHERE \"{}\" = ? ORDER BY id", table, key), {value},
+                [&](const QSqlQuery& row) { ids.push_back(row.value(0).toLongLong()); });
+    return ids;
+}
+
+QJsonObject Rows::fieldsOf(qint64 id) {
+    const QVariant json = sql.value(fmt::format("SELECT fields FROM {} WHERE id = ?", table), {id});
+    return QJsonDocument::fromJson(json.toByteArray()).object();
 }
 
 }  // namespace yunjie::store

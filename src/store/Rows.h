@@ -6,34 +6,62 @@
 #include <optional>
 
 #include "store/Classes.h"
+#include "store/Player.h"
 #include "store/Sql.h"
 
 namespace yunjie::store {
 
+/// Throws a `Refusal` if there is none.
+const RowClass& classNamed(std::string_view name);
+
 /// Each operation throws a `Refusal`, before it has written anything, for what is malformed or not allowed.
 class Rows {
 public:
-    /// The caller is a player's id; the operator, who has none, may do anything.
-    Rows(Sql& connection, std::string_view className, std::optional<QString> callerId = {});
+    /// Without a player, the caller is the operator, who has every right.
+    Rows(Sql& connection, const RowClass& ofClass, std::optional<Player> player = {});
+
+    /// The subject of `Database::write` for a player's update or removal of this row.
+    static QString subjectOf(const RowClass& rowClass, qint64 id, const Player& player);
 
     void createTable();
 
     /// Gives [{"id":…,"fields":{…}},…] for a query as docs/store.md describes it.
     QByteArray find(const QJsonObject& query);
-    qint64 create(const QJsonObject& fields);
-    void update(qint64 id, const QJsonObject& changes);
-    void remove(qint64 id);
+
+    struct Created {
+        qint64 id;
+        bool isNew;
+    };
+
+    /// Adds a player's row, within their quota. If they have that row already, gives its id and writes nothing.
+    Created create(const QJsonObject& fields);
+
+    // These two are false if there is no such row.
+
+    /// Fields that an earlier version let in, and that do not fit, are dropped.
+    bool update(qint64 id, const QJsonObject& changes);
+    bool remove(qint64 id);
+
+    // These check nothing, and are for the store's own use.
+
+    qint64 insert(const QJsonObject& fields);
+    void replace(qint64 id, const QJsonObject& fields);
+    /// Oldest first.
+    std::vector<qint64> idsWhere(const char* key, const QVariant& value);
+    QJsonObject fieldsOf(qint64 id);
 
 private:
-    const Key& keyNamed(const QJsonValue& name) const;
+    const Field& keyNamed(const QJsonValue& name) const;
     std::string condition(const QJsonValue& filter, QVariantList& parameters) const;
-    void requireOwner(const QJsonObject& fields) const;
-    QJsonObject lockForChange(qint64 id);
+    void requireRight(Who who) const;
+    void requireWritable(Who who, const QJsonObject& fields) const;
+    void requireAllowedChange(const QJsonObject& before, const QJsonObject& after) const;
+    std::optional<QJsonObject> lockForChange(qint64 id);
     QVariantList columnsOf(const QJsonObject& fields) const;
 
     Sql& sql;
     const RowClass& rowClass;
-    const std::optional<QString> caller;
+    const std::optional<Player> caller;
     const std::string table;
 };
 

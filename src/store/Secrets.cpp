@@ -10,6 +10,8 @@
 namespace yunjie::store {
 namespace {
 
+constexpr int idBytes = 12;
+
 // The least that is recommended for Argon2id: more would not fit beside the game, which may run the store itself.
 constexpr std::size_t hashMemory = 19 << 20;
 constexpr int hashPasses = 2;
@@ -37,7 +39,9 @@ QString randomHex(int bytes) {
     return random.toHex();
 }
 
-QString newId() { return randomHex(12); }
+QString newId() { return randomHex(idBytes); }
+
+QString idFrom(std::string_view seed) { return digestOf(seed).left(2 * idBytes); }
 
 QString digestOf(std::string_view token) {
     prepareSodium();

@@ -10,6 +10,9 @@ QString randomHex(int bytes);
 /// An id that nobody can guess.
 QString newId();
 
+/// An id of the same form that is the same whenever the seed is.
+QString idFrom(std::string_view seed);
+
 /// The form in which a token is stored. A token is random, so a fast hash is enough.
 QString digestOf(std::string_view token);
 

@@ -30,11 +30,14 @@ public:
         std::chrono::milliseconds timeout{5000};
     };
 
-    /// Sets a new database up. Throws if the database or the port cannot be had.
+    /// Sets the database up. Throws if the database or the port cannot be had.
     explicit Service(const Options& options);
 
     /// Where it is reached: "http://HOST:PORT".
     const std::string& address() const { return url; }
+
+    /// Whether a call has failed because the SQLite file is broken.
+    bool foundDamage() const { return api.foundDamage(); }
 
 private:
     Database database;

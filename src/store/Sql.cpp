@@ -5,6 +5,7 @@
 
 #include <QScopeGuard>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
@@ -17,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Dialect sqlite{.begin = "BEGIN IMMEDIATE",
-                         .lockSchema = "SELECT 1",  // Its transactions take turns anyway.
+                         .lock = "",
                          .forUpdate = "",
                          .serialKey = "INTEGER PRIMARY KEY AUTOINCREMENT",
                          .text = "TEXT",
@@ -25,7 +26,7 @@ constexpr Dialect sqlite{.begin = "BEGIN IMMEDIATE",
                          .highestFirst = "DESC"};
 
 constexpr Dialect postgres{.begin = "BEGIN",
-                           .lockSchema = "SELECT pg_advisory_xact_lock(hashtext('yunjie schema'))",
+                           .lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .forUpdate = " FOR UPDATE",
                            .serialKey = "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY",
                            .text = "TEXT COLLATE \"C\"",
@@ -34,10 +35,11 @@ constexpr Dialect postgres{.begin = "BEGIN",
 
 std::atomic<std::uint64_t> connectionsMade;
 
-/// Only the first line: PostgreSQL goes on to quote the statement, with its parameters.
-[[noreturn]] void fail(const QSqlError& error) {
-    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    throw DatabaseError(text.section('\n', 0, 0).toStdString());
+bool showsDamageInSqlite(const QSqlError& error) {
+    constexpr int general = 1, corrupt = 11, notADatabase = 26;
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    // The statements are our own, so if one does not compile, the tables are not as we left them.
+    return code == corrupt || code == notADatabase || (code == general && error.type() == QSqlError::StatementError);
 }
 
 }  // namespace
@@ -99,6 +101,12 @@ void Sql::openPostgres(const std::string& address) {
     once("SET idle_in_transaction_session_timeout = '10s'");
 }
 
+void Sql::fail(const QSqlError& error) const {
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    // Only the first line: PostgreSQL goes on to quote the statement, with its parameters.
+    throw DatabaseError(text.section('\n', 0, 0).toStdString(), &dialect == &sqlite && showsDamageInSqlite(error));
+}
+
 void Sql::open() {
     if (!database.open()) fail(database.lastError());
 }
@@ -143,6 +151,14 @@ QVariant Sql::value(const std::string& statement, const QVariantList& parameters
     QVariant found;
     forEach(statement, parameters, [&](const QSqlQuery& row) { found = row.value(0); });
     return found;
+}
+
+void Sql::lock(const QString& name) {
+    if (!dialect.lock.empty()) value(std::string(dialect.lock), {name});
+}
+
+bool Sql::hasColumn(const QString& table, const QString& column) const {
+    return database.record(table).contains(column);
 }
 
 }  // namespace yunjie::store

@@ -13,14 +13,18 @@
 namespace yunjie::store {
 
 struct DatabaseError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, bool isDamage = false)
+        : runtime_error(message), damaged(isDamage) {}
+
+    /// Whether the SQLite file itself is broken, and not just full, busy or out of reach.
+    bool damaged;
 };
 
 /// All that the two databases say differently.
 struct Dialect {
     const char* begin;
-    /// Makes those who set up the same database at once take turns.
-    const char* lockSchema;
+    /// Takes a lock by name. Empty where transactions take turns anyway.
+    std::string_view lock;
     std::string_view forUpdate;
     /// A key that counts up and is never given out twice.
     std::string_view serialKey;
@@ -52,6 +56,11 @@ public:
     /// The one value that a statement gives; invalid if it gives no row.
     QVariant value(const std::string& statement, const QVariantList& parameters = {});
 
+    /// Makes every other transaction that locks this name wait until this one ends.
+    void lock(const QString& name);
+
+    bool hasColumn(const QString& table, const QString& column) const;
+
 private:
     /// Qt knows connections by name, and wants a name withdrawn only once nothing uses it.
     struct Registration {
@@ -63,6 +72,7 @@ private:
     void openSqlite(const std::string& path);
     void openPostgres(const std::string& address);
     void open();
+    [[noreturn]] void fail(const QSqlError& error) const;
     QSqlQuery& execute(const std::string& statement, const QVariantList& parameters);
 
     Registration registration;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "store/Player.h"
 #include "store/Refusal.h"
+#include "store/SaveCopies.h"
 #include "store/Secrets.h"
 #include "store/Values.h"
 
@@ -18,11 +20,41 @@ void StoredFiles::createTable(Sql& sql) {
                          sql.dialect.text, sql.dialect.bytes));
 }
 
-QString StoredFiles::add(const QString& name, const QByteArray& bytes) {
+void StoredFiles::upgradeTable(Sql& sql) {
+    if (sql.hasColumn("files", "ordinal")) return;
+    sql.once("ALTER TABLE files ADD COLUMN ordinal BIGINT NOT NULL DEFAULT 0");
+    sql.once("CREATE INDEX files_owner ON files (owner, ordinal, id)");
+}
+
+QString StoredFiles::add(const QString& name, const QByteArray& bytes, std::string_view repeatKey) {
     require(!name.isEmpty() && isPlainText(name), Status::badRequest, "a file needs a plain name");
-    const QString id = newId();
-    sql.run("INSERT INTO files (id, owner, name, bytes) VALUES (?, ?, ?, ?)", {id, owner, name, bytes});
+    const QString id = repeatKey.empty() ? newId() : idFrom(fmt::format("{} {}", owner.toStdString(), repeatKey));
+
+    sql.lock(belongingsOf(owner));
+    QStringList own;
+    qint64 lastOrdinal = 0;
+    sql.forEach("SELECT id, ordinal FROM files WHERE owner = ? ORDER BY ordinal", {owner}, [&](const QSqlQuery& row) {
+        own += row.value(0).toString();
+        lastOrdinal = row.value(1).toLongLong();
+    });
+    if (own.contains(id)) return id;
+    makeRoom(own);
+    sql.run("INSERT INTO files (id, owner, name, bytes, ordinal) VALUES (?, ?, ?, ?, ?)",
+            {id, owner, name, bytes, lastOrdinal + 1});
     return id;
+}
+
+void StoredFiles::makeRoom(const QStringList& oldestFirst) {
+    qsizetype tooMany = oldestFirst.size() + 1 - mostPerPlayer();
+    if (tooMany <= 0) return;
+    SaveCopies copies(sql, owner);
+    // An earlier version may have let in more rows, which between them would need every file.
+    copies.keepAtMost(copyClass.rowsPerPlayer);
+    for (const QString& id : oldestFirst) {
+        if (copies.needFile(id)) continue;
+        remove(id);
+        if (--tooMany == 0) return;
+    }
 }
 
 QByteArray StoredFiles::read(const QString& id) {
@@ -33,6 +65,7 @@ QByteArray StoredFiles::read(const QString& id) {
 }
 
 void StoredFiles::remove(const QString& id) {
+    sql.lock(belongingsOf(owner));
     requireFile(isPlainText(id) && sql.run("DELETE FROM files WHERE id = ? AND owner = ?", {id, owner}) == 1);
 }
 

@@ -57,16 +57,26 @@ bool add(Sql& sql, const QString& name, const Account& account) {
                    {account.id, name, account.passwordHash}) == 1;
 }
 
+void addToken(Sql& sql, const QString& token, const QString& accountId) {
+    sql.run("INSERT INTO tokens (digest, account) VALUES (?, ?)", {digestOf(token.toStdString()), accountId});
+}
+
+/// False if somebody else has just done so.
+bool giveFirstPassword(Sql& sql, const Account& account) {
+    return sql.run("UPDATE accounts SET password_hash = ? WHERE id = ? AND password_hash = ''",
+                   {account.passwordHash, account.id}) == 1;
+}
+
 QString identify(Database& database, const QString& name, const QString& password) {
     const auto known = database.write(accountNamed(name), [&](Sql& sql) { return admitGuess(sql, name); });
-    if (known) {
+    if (known && !known->passwordHash.isEmpty()) {
         require(passwordMatches(password, known->passwordHash), Status::unauthorized, "the password is wrong");
         return known->id;
     }
-    const Account made{newId(), hashPassword(password)};
-    return database.write(accountNamed(name), [&](Sql& sql) { return add(sql, name, made); })
-               ? made.id
-               : identify(database, name, password);
+    const Account made{known ? known->id : newId(), hashPassword(password)};
+    const bool taken = database.write(
+        accountNamed(name), [&](Sql& sql) { return known ? giveFirstPassword(sql, made) : add(sql, name, made); });
+    return taken ? made.id : identify(database, name, password);
 }
 
 }  // namespace
@@ -91,7 +101,7 @@ QJsonObject Users::signIn(const QJsonObject& credentials) {
     const QString token = randomHex(tokenBytes);
     database.write(accountNamed(name), [&](Sql& sql) {
         sql.run("UPDATE accounts SET guesses = 0, next_guess_at = 0 WHERE id = ?", {id});
-        sql.run("INSERT INTO tokens (digest, account) VALUES (?, ?)", {digestOf(token.toStdString()), id});
+        addToken(sql, token, id);
     });
     return {{"objectId", id}, {"name", name}, {"token", token}};
 }
@@ -101,12 +111,25 @@ void Users::logOut(std::string_view token) {
     database.write("token " + digest, [&](Sql& sql) { sql.run("DELETE FROM tokens WHERE digest = ?", {digest}); });
 }
 
-QString Users::holderOf(std::string_view token) {
+Player Users::holderOf(std::string_view token) {
     const QString digest = digestOf(token);
-    const QVariant id =
-        database.read([&](Sql& sql) { return sql.value("SELECT account FROM tokens WHERE digest = ?", {digest}); });
-    require(id.isValid(), Status::unauthorized, "sign in first");
-    return id.toString();
+    std::optional<Player> holder;
+    database.read([&](Sql& sql) {
+        sql.forEach(
+            R"(SELECT account, EXISTS (SELECT 1 FROM "Ban" WHERE "userId" = account) FROM tokens WHERE digest = ?)",
+            {digest}, [&](const QSqlQuery& row) {
+                holder = {row.value(0).toString(), row.value(1).toBool()};
+            });
+    });
+    require(holder.has_value(), Status::unauthorized, "sign in first");
+    return *holder;
+}
+
+void Users::adopt(Sql& sql, const QJsonObject& login) {
+    const Account account{login["objectId"].toString(), ""};
+    const QString name = login["name"].toString(), token = login["token"].toString();
+    if (account.id.isEmpty() || name.isEmpty() || token.isEmpty()) return;
+    if (add(sql, name, account)) addToken(sql, token, account.id);
 }
 
 }  // namespace yunjie::store

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "store/Database.h"
+#include "store/Player.h"
 
 namespace yunjie::store {
 
@@ -17,8 +18,12 @@ public:
     QJsonObject signIn(const QJsonObject& credentials);
     void logOut(std::string_view token);
 
-    /// The id of the player who holds this token. Throws a `Refusal` if nobody does.
-    QString holderOf(std::string_view token);
+    /// Throws a `Refusal` if nobody holds this token.
+    Player holderOf(std::string_view token);
+
+    /// Makes an answer of `signIn` hold in a database that has neither its id nor its name. The account has no
+    /// password until its next sign-in gives it one, so this is for a store that serves one player.
+    static void adopt(Sql& sql, const QJsonObject& login);
 
 private:
     Database& database;

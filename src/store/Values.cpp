@@ -1,32 +1,33 @@
 #include "store/Values.h"
 
+#include <fmt/format.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <utility>
 
 #include "store/Refusal.h"
 
 namespace yunjie::store {
 namespace {
 
-constexpr int longestPlainText = 128;
-constexpr int longestFieldName = 64;
+bool isShortText(const QJsonValue& value) { return value.isString() && value.toString().size() <= longestText; }
 
-bool isFieldName(const QString& name) {
-    const auto fits = [](QChar letter) {
-        return letter.unicode() < 0x80 && (letter.isLetterOrNumber() || letter == '_');
-    };
-    return !name.isEmpty() && name.size() <= longestFieldName && std::ranges::all_of(name, fits);
+bool isDigits(const QJsonValue& value) {
+    return value.isString() && QString::number(value.toString().toLongLong()) == value.toString();
 }
 
-bool isValue(const QJsonValue& value) {
-    if (value.isArray()) {
-        const QJsonArray list = value.toArray();
-        return std::all_of(list.begin(), list.end(), [](const QJsonValue& entry) { return entry.isString(); });
+bool isListOf(const QJsonValue& value, int most, bool (*isEntry)(const QJsonValue&)) {
+    const QJsonArray list = value.toArray();
+    return value.isArray() && list.size() <= most && std::all_of(list.begin(), list.end(), isEntry);
+}
+
+const Field& fieldNamed(const RowClass& rowClass, const QString& name) {
+    for (const Field& field : rowClass.fields) {
+        if (name == field.jsonName()) return field;
     }
-    if (value.isObject())
-        return value.toObject().size() == 2 && value["objectId"].isString() && value["url"].isString();
-    return value.isString() || isInteger(value);
+    throw Refusal(Status::badRequest, "this class has no such field");
 }
 
 }  // namespace
@@ -40,16 +41,43 @@ bool isPlainText(const QJsonValue& value) {
     const auto special = [](QChar letter) {
         return letter.category() == QChar::Other_Control || letter.isNonCharacter() || letter == QChar::ByteOrderMark;
     };
-    return value.isString() && text.size() <= longestPlainText && text.isValidUtf16() &&
-           std::ranges::none_of(text, special);
+    return isShortText(value) && text.isValidUtf16() && std::ranges::none_of(text, special);
 }
 
-void requireFields(const QJsonObject& fields) {
-    for (auto field = fields.begin(); field != fields.end(); ++field) {
-        require(isFieldName(field.key()), Status::badRequest, "a field's name is made of letters, digits and _");
-        require(isValue(field.value()), Status::badRequest,
-                "a field holds a 64-bit integer, a text, a list of texts or a file");
+bool isPlayerId(const QJsonValue& value) {
+    const QString text = value.toString();
+    // Each of these takes one byte in JSON.
+    const auto simple = [](QChar letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+    return !text.isEmpty() && text.size() <= longestPlayerId && std::ranges::all_of(text, simple);
+}
+
+bool fits(const Field& field, const QJsonValue& value) {
+    switch (field.type) {
+        case Field::int32: return isInteger(value) && std::in_range<qint32>(value.toInteger());
+        case Field::int64: return isInteger(value);
+        case Field::digits: return isDigits(value);
+        case Field::plainText: return isPlainText(value);
+        case Field::text: return isShortText(value);
+        case Field::texts: return isListOf(value, mostTexts, isShortText);
+        case Field::playerIds: return isListOf(value, mostPlayerIds, isPlayerId);
+        case Field::file:
+            return value.toObject().size() == 2 && isShortText(value["objectId"]) && isShortText(value["url"]);
     }
+    return false;
+}
+
+void requireFit(const RowClass& rowClass, const QJsonObject& fields) {
+    for (auto given = fields.begin(); given != fields.end(); ++given) {
+        const Field& field = fieldNamed(rowClass, given.key());
+        if (fits(field, given.value())) continue;
+        throw Refusal(Status::badRequest, fmt::format("\"{}\" has the wrong type, or is too long", field.name));
+    }
+}
+
+bool isUsable(const RowClass& rowClass, const QJsonObject& fields) {
+    return std::ranges::all_of(rowClass.fields, [&](const Field& field) {
+        return field.role == Field::optional || fits(field, fields[field.jsonName()]);
+    });
 }
 
 QJsonObject parseObject(const QByteArray& json) {

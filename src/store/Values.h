@@ -3,6 +3,8 @@
 
 #include <QJsonObject>
 
+#include "store/Classes.h"
+
 namespace yunjie::store {
 
 /// A whole number of 64 bits.
@@ -10,9 +12,16 @@ bool isInteger(const QJsonValue& value);
 
 /// A text that both databases keep and compare as it is: short, well-formed and without control characters.
 bool isPlainText(const QJsonValue& value);
+bool isPlayerId(const QJsonValue& value);
 
-/// Throws a `Refusal` unless each field has a plain name and holds an integer, a text, a list of texts or a file.
-void requireFields(const QJsonObject& fields);
+/// Whether the value has the field's type, and is not too long.
+bool fits(const Field& field, const QJsonValue& value);
+
+/// Throws a `Refusal` unless each of these is one of the class's fields, and fits.
+void requireFit(const RowClass& rowClass, const QJsonObject& fields);
+
+/// Whether a row has every field that its class requires, and these fit.
+bool isUsable(const RowClass& rowClass, const QJsonObject& fields);
 
 /// Throws a `Refusal` for anything but a JSON object.
 QJsonObject parseObject(const QByteArray& json);

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -7,6 +10,7 @@
 #include <filesystem>
 #include <map>
 
+#include "store/Log.h"
 #include "store/Service.h"
 
 namespace {
@@ -31,10 +35,10 @@ void operate(const QStringList& words, const std::string& location, std::optiona
     }
     if (!isPostgres(location) && !std::filesystem::exists(location))
         throw std::runtime_error("there is no such database");
-    Database(location, 0).write([&](Sql& sql) {
-        setUpDatabase(sql, bossHp.value_or(usualBossHp));
-        restores ? restoreBoss(sql, bossHp) : writeMarker(sql, markerCommands.at(words[0]), words[1]);
-    });
+    Database database(location, 0);
+    database.write([&](Sql& sql) { setUpDatabase(sql, bossHp.value_or(usualBossHp)); });
+    if (!restores) return writeMarker(database, markerCommands.at(words[0]), words[1]);
+    database.write([&](Sql& sql) { restoreBoss(sql, bossHp); });
 }
 
 void serve(Service::Options options, const QString& hostAndPort) {
@@ -49,11 +53,24 @@ void serve(Service::Options options, const QString& hostAndPort) {
     for (const int number : {SIGINT, SIGTERM}) sigaddset(&endings, number);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    // Left to itself, the allocator would raise this threshold, and then keep large bodies' memory for each thread.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+
     const Service service(options);
     fmt::print("listening on {}\n", service.address());
     std::fflush(stdout);
     int received = 0;
     sigwait(&endings, &received);
+}
+
+/// A log that is closed, full or no longer read must not end the service, nor lend its descriptor to a connection.
+void guardAgainstBrokenLog() {
+    for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
+    for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(standard, F_GETFD) < 0) ::open("/dev/null", O_RDWR);
+    }
+    qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { logLine("Qt", message.toStdString()); });
 }
 
 void run(const QCoreApplication& application) {
@@ -84,10 +101,11 @@ void run(const QCoreApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    guardAgainstBrokenLog();
     try {
         run(QCoreApplication(argc, argv));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "yunjie-store: {}\n", error.what());
+        logLine("cannot go on", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -58,9 +58,9 @@ struct FilledStore {
             player.statsRow = player.caller.create("EndlessLvNew", statsOf(player.caller.id, random));
             // The others' rows lie in between, so that no two players' updates fall on one page of the disk.
             direct.write([&](store::Sql& sql) {
-                store::Rows rows(sql, "EndlessLvNew");
+                store::Rows rows(sql, store::statsClass);
                 for (int row = index + clientCount; row < rowCount; row += clientCount) {
-                    rows.create(statsOf(store::newId(), random));
+                    rows.insert(statsOf(store::newId(), random));
                 }
             });
         }

@@ -30,12 +30,11 @@ struct Script : Peer {
         return count;
     }
 
-    bool send(std::string_view bytes, Clock::time_point) override {
-        const QByteArray answer(bytes.data(), std::ssize(bytes));
-        ensure(!answer.startsWith("HTTP/1.1 5"), "the service failed");
-        ensure(!answer.contains(secret), "a private row or file was given away");
-        const QByteArray body = answer.mid(answer.lastIndexOf("\r\n\r\n") + 4);
-        if (answer.contains("application/json") && !body.isEmpty()) {
+    bool send(std::string_view headBytes, std::string_view bodyBytes, Clock::time_point) override {
+        const QByteArray head(headBytes.data(), std::ssize(headBytes)), body(bodyBytes.data(), std::ssize(bodyBytes));
+        ensure(!head.startsWith("HTTP/1.1 5"), "the service failed");
+        ensure(!body.contains(secret), "a private row or file was given away");
+        if (head.contains("application/json") && !body.isEmpty()) {
             ensure(!QJsonDocument::fromJson(body).isNull(), "an answer is not JSON");
         }
         return true;
@@ -48,7 +47,7 @@ struct Store {
     Store() {
         database.write([](Sql& sql) {
             setUpDatabase(sql, usualBossHp);
-            Rows(sql, "Player").create({{"userId", "victim"}, {"name", secret.data()}});
+            Rows(sql, copyClass).insert({{"userId", "victim"}, {"name", secret.data()}});
             sql.run("INSERT INTO files (id, owner, name, bytes) VALUES ('1', 'victim', 'a', ?)", {secret});
         });
     }
@@ -58,7 +57,8 @@ struct Store {
             ensure(sql.value("SELECT fields FROM \"Player\" WHERE id = 1").toByteArray().contains(secret) &&
                        sql.value("SELECT bytes FROM files WHERE id = '1'").toByteArray() == secret,
                    "a private row or file was changed");
-            // The last input may have logged out.
+            // The last input may have logged out, or banned itself.
+            sql.run("DELETE FROM \"Ban\"");
             sql.run("INSERT INTO tokens (digest, account) VALUES (?, 'me') ON CONFLICT DO NOTHING", {digestOf(token)});
         });
     }

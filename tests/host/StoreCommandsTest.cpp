@@ -1,14 +1,16 @@
 // The driver's commands for the store, which every other test of the online features leans on.
 #include "host/WindowTest.h"
+#include "store/support/SampleRows.h"
 
 namespace yunjie::test {
 namespace {
 
-/// Makes one row after another, and then one in each frame.
-Task<> addRows(int atOnce, int& made) {
+/// Writes the player's progress row again and again, and then once in each frame.
+Task<> writeProgress(int atOnce, int& made) {
+    const std::string me = co_await playerId();
     for (;; ++made) {
         if (made >= atOnce) co_await engine().nextFrame();
-        const CloudFields fields{{"JinDu", made}};
+        const CloudFields fields{{"userId", me}, {"userName", ""}, {"JinDu", made}};
         co_await cloud().create("TaZhuJinDu", fields);
     }
 }
@@ -19,10 +21,11 @@ using StoreCommands = WindowTest;
 
 TEST_F(StoreCommands, WaitForEveryCallListEveryRowAndKeepTheStoreDownOverARestart) {
     startPlaying();
+    insertRows(folder.path + "/store.sqlite", store::progressClass, std::vector<QJsonObject>(122));
     {
         int made = 0;
-        Task<> adding = addRows(120, made);
-        adding.begin();
+        Task<> writing = writeProgress(120, made);
+        writing.begin();
         run("get player.name");
         EXPECT_EQ(made, 120);
         run("frames 3");
@@ -33,7 +36,7 @@ TEST_F(StoreCommands, WaitForEveryCallListEveryRowAndKeepTheStoreDownOverARestar
     run("store up");
     const QJsonArray rows = run("rows TaZhuJinDu").toArray();
     EXPECT_EQ(rows.size(), 123);
-    EXPECT_EQ(rows.last(), QJsonObject({{"JinDu", 122}}));
+    EXPECT_EQ(rows.last()["JinDu"], 122);
 }
 
 }  // namespace yunjie::test

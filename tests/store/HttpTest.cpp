@@ -51,12 +51,19 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
         {"expecting", find + "Expect: 100-continue\r\n" + empty, {100, 200, 404}},
         {"no length", find + "\r\n", {400, 404}},
         {"ranges", find + "Range: bytes=0-1" + repeated(",0-", 2600) + "\r\n" + empty, {200, 404}},
+        {"long range", find + "Range: bytes=" + std::string(7900, '1') + "\r\n" + empty, {200, 404}},
         {"packed", find + "Content-Encoding: gzip\r\nAccept-Encoding: br\r\n" + empty, {200, 404}},
         {"as a form", find + "Content-Type: multipart/form-data; boundary=a\r\n" + empty, {200, 404}},
         {"largest file", upload + chunked + repeated(chunk, chunksThatFit) + "0\r\n\r\n", {200, 404}},
         {"too many chunks", upload + chunked + repeated(chunk, chunksThatFit + 1) + "0\r\n\r\n", {413}},
         {"endless chunk size", find + chunked + std::string(100'000, '0'), {413}},
         {"broken chunk", find + chunked + "zz\r\n", {400}},
+        {"chunk with extension", upload + chunked + "1;a=b\r\nx\r\n0\r\n\r\n", {200, 404}},
+        {"chunk longer than it says", upload + chunked + "3\r\nabcdef\r\n0\r\n\r\n", {400}},
+        {"chunk size with more", upload + chunked + "0x3\r\n\r\n", {400}},
+        {"chunk size that wraps", upload + chunked + "10000000000000000\r\n\r\n", {400}},
+        {"bare line feed", upload + chunked + "1;\nx\r\n0\r\n\r\n", {400}},
+        {"other coding", upload + "Transfer-Encoding: gzip\r\n\r\n", {400}},
         {"too long", upload + "Content-Length: 99999999999\r\n\r\n", {413}},
         {"negative length", find + "Content-Length: -1\r\n\r\n", {400}},
         {"two lengths", find + "Content-Length: 2\r\n" + chunked, {400}},
@@ -64,7 +71,7 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
         {"stranger's body", "POST /v1/files/a HTTP/1.1\r\n" + smuggled, {401}},
         {"long path", head("POST /" + std::string(7000, 'a')) + empty, {404}},
         {"endless headers", find + repeated("A: b\r\n", 10'000), {400}},
-        {"endless line", std::string(100'000, 'G'), {}},
+        {"endless line", std::string(100'000, 'G'), {400}},
         {"not HTTP", "\x16\x03\x01\r\n\r\n", {400}},
     };
     for (const auto& [what, request, statuses] : cases) {
@@ -72,7 +79,7 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
         connection.write(request + head("GET /") + "Connection: close\r\n\r\n");
         EXPECT_EQ(statusesIn(connection.readToEnd()), statuses) << what;
     }
-    EXPECT_EQ(me.find("Help").size(), 8);
+    EXPECT_EQ(store::Sql(database.location).value("SELECT COUNT(*) FROM files"), 2) << "none that was refused";
 }
 
 TEST(Http, ACrowdThatStallsKeepsNobodyOutAndDoesNotHoldUpTheEnd) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 #include <numeric>
 
@@ -10,26 +11,26 @@ ON_BOTH_DATABASES(Rows);
 TEST_P(Rows, KeepEveryValueExactlyAndChangeOnlyTheFieldsGiven) {
     Caller me(address(), "me");
     const QString hostile = R"('); DROP TABLE accounts; -- \' $1 ? :a "% _ 云🙂)";
-    QJsonObject fields{{"userId", hostile},
-                       {"JinDu", std::numeric_limits<qint64>::max()},
-                       {"lowest", std::numeric_limits<qint64>::min()},
-                       {"odd", (qint64{1} << 53) + 1},
-                       {"digits", "007"},
-                       {"controls", QString::fromUtf8("a\0b\n", 4)},
-                       {"list", QJsonArray{"", hostile}},
-                       {"file", QJsonObject{{"objectId", "a"}, {"url", "b"}}}};
-    const std::string row = me.create("TaZhuJinDu", fields);
+    QJsonObject seat{{"userId", hostile},
+                     {"userName", QString::fromUtf8("a\0b\n", 4).leftJustified(store::longestText, '\1')},
+                     {"ZhiWei", 2},
+                     {"STR", std::numeric_limits<qint64>::max()},
+                     {"AGI", std::numeric_limits<qint64>::min()},
+                     {"CONnew", (qint64{1} << 53) + 1},
+                     {"INT", -1},
+                     {"LingHunDmg", 0}};
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", jsonText(seat)).status, 200);
     const std::string byUser = jsonText({{"where", QJsonObject{{"field", "userId"}, {"equalTo", hostile}}}});
-    EXPECT_EQ(me.find("TaZhuJinDu", byUser), QJsonArray{fields});
+    EXPECT_EQ(me.find("TaZhu", byUser), QJsonArray{seat});
 
-    EXPECT_EQ(me.send("PATCH", row, R"({"JinDu":5,"digits":7,"new":[]})").status, 200);
-    fields["JinDu"] = 5;
-    fields["digits"] = 7;
-    fields["new"] = QJsonArray();
-    EXPECT_EQ(me.find("TaZhuJinDu", R"({"where":{"field":"JinDu","equalTo":5}})"), QJsonArray{fields});
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", R"({"userId":"new","INT":7})").status, 200);
+    seat["userId"] = "new";
+    seat["INT"] = 7;
+    EXPECT_EQ(me.find("TaZhu", R"({"where":{"field":"userId","equalTo":"new"}})"), QJsonArray{seat});
 
+    const std::string row = me.create("TaZhuJinDu", progressRow(me.id));
     EXPECT_EQ(me.send("DELETE", row).status, 200);
-    EXPECT_NE(me.create("TaZhuJinDu", {}), row) << "a stale id must not reach a later row";
+    EXPECT_NE(me.create("TaZhuJinDu", progressRow(me.id)), row) << "a stale id must not reach a later row";
     EXPECT_EQ(me.send("PATCH", row, "{}").status, 404);
     EXPECT_EQ(me.send("DELETE", row).status, 404);
 }
@@ -37,17 +38,14 @@ TEST_P(Rows, KeepEveryValueExactlyAndChangeOnlyTheFieldsGiven) {
 TEST_P(Rows, AreFilteredOrderedAndLimited) {
     Caller me(address(), "me");
     constexpr qint64 big = qint64{1} << 62;
-    const std::vector<QJsonObject> rows{{{"userId", "ab"}, {"JinDu", 9}},   {{"userId", "B"}, {"JinDu", big}},
-                                        {{"userId", "a%"}, {"JinDu", 10}},  {{"userId", ""}},
-                                        {{"userId", "云b"}, {"JinDu", -1}}, {{"userId", "b"}, {"JinDu", big + 1}},
-                                        {{"userId", "ab"}, {"JinDu", 10}}};
-    std::vector<std::string> paths;
-    for (QJsonObject row : rows) {
-        row["n"] = static_cast<int>(paths.size());
-        paths.push_back(me.create("TaZhuJinDu", row));
-    }
+    std::vector<QJsonObject> rows{{{"userId", "ab"}, {"JinDu", 9}},   {{"userId", "B"}, {"JinDu", big}},
+                                  {{"userId", "a%"}, {"JinDu", 10}},  {{"userId", ""}},
+                                  {{"userId", "云b"}, {"JinDu", -1}}, {{"userId", "b"}, {"JinDu", big + 1}},
+                                  {{"userId", "ab"}, {"JinDu", 10}}};
+    for (int number = 0; QJsonObject & row : rows) row["n"] = number++;
+    insertRows(database->location, store::progressClass, rows);
     // A change does not make a row younger.
-    me.send("PATCH", paths[2], R"({"JinDu":10})");
+    store::Sql(database->location).run(R"(UPDATE "TaZhuJinDu" SET "JinDu" = 10 WHERE id = 3)");
 
     const std::pair<std::string, QJsonArray> cases[] = {
         {"{}", {0, 1, 2, 3, 4, 5, 6}},
@@ -72,7 +70,14 @@ TEST_P(Rows, AreFilteredOrderedAndLimited) {
 
 TEST_P(Rows, ThatAreMalformedAreRefusedAndChangeNothing) {
     Caller me(address(), "me");
-    const QJsonArray before = me.find("TaZhu");
+    const auto everything = [&] {
+        QJsonArray all;
+        for (const store::RowClass* rowClass : store::rowClasses) all += me.find(std::string(rowClass->name));
+        return all;
+    };
+    const QJsonArray before = everything();
+    QJsonObject nameless = statsRow(me.id);
+    nameless.remove("userName");
     const struct {
         std::string method, path, body;
         int status;
@@ -86,9 +91,23 @@ TEST_P(Rows, ThatAreMalformedAreRefusedAndChangeNothing) {
         {"POST", "TaZhu/find", R"({"where":7})", 400},
         {"POST", "TaZhu/find", R"({"limit":-1})", 400},
         {"POST", "TaZhu/find", R"({"after":"x"})", 400},
-        {"POST", "TaZhu", "[]", 400},
-        {"POST", "TaZhu", std::string(100'000, '['), 400},
-        {"POST", "TaZhu", "{\"a\":\"\xff\"}", 400},
+        {"POST", "Player", "[]", 400},
+        {"POST", "EndlessLvNew", jsonText(nameless), 400},
+        {"POST", "Ban", jsonText({{"userId", me.id}, {"why", "x"}}), 400},
+        {"POST", "Player", jsonText({{"userId", me.id}, {"saveFile", "x"}}), 400},
+        {"PATCH", "Help/1", std::string(100'000, '['), 400},
+        {"PATCH", "Help/1", R"({"helpId":2})", 403},
+        {"PATCH", "Help/1", R"({"totalPerson":2147483648})", 400},
+        {"PATCH", "Help/1", R"({"totalMoney":"much"})", 400},
+        {"PATCH", "Help/1", R"({"totalMoney":"9223372036854775808"})", 400},
+        {"PATCH", "Help/1", R"({"allPerson":"me"})", 400},
+        {"PATCH", "Help/1", jsonText({{"allPerson", playerIds(1, store::longestPlayerId + 1)}}), 400},
+        {"PATCH", "Help/1", jsonText({{"allPersonName", playerIds(store::mostTexts + 1)}}), 400},
+        {"PATCH", "WorldBOSSAtt/1", R"({"bossId":1})", 403},
+        {"PATCH", "WorldBOSSAtt/1", R"({"HP":" 1"})", 400},
+        {"PATCH", "TaZhu/1", R"({"ZhiWei":6})", 403},
+        {"PATCH", "TaZhu/1", "{\"userName\":\"\xff\"}", 400},
+        {"PATCH", "TaZhu/1", jsonText({{"userName", QString(store::longestText + 1, 'x')}}), 400},
         {"PATCH", "TaZhu/1", R"({"STR":1,"a\"b":1})", 400},
         {"PATCH", "TaZhu/1", R"({"STR":1.5})", 400},
         {"PATCH", "TaZhu/1", R"({"STR":9223372036854775808})", 400},
@@ -98,8 +117,8 @@ TEST_P(Rows, ThatAreMalformedAreRefusedAndChangeNothing) {
         {"PATCH", "TaZhu/1", R"({"ZhiWei":"6"})", 400},
         {"PATCH", "TaZhu/1", R"({"userId":"\ud800"})", 400},
         {"PATCH", "TaZhu/1", jsonText({{"userName", QString(5000, 'x')}}), 413},
-        {"DELETE", "TaZhu", "", 404},
-        {"DELETE", "TaZhu/1%20OR%201=1", "", 404},
+        {"DELETE", "Player", "", 404},
+        {"PATCH", "TaZhu/1%20OR%201=1", "{}", 404},
         {"PUT", "TaZhu/1", "{}", 404},
     };
     for (const auto& [method, path, body, status] : cases) {
@@ -107,25 +126,26 @@ TEST_P(Rows, ThatAreMalformedAreRefusedAndChangeNothing) {
         EXPECT_EQ(answer.status, status) << path << " " << body.substr(0, 60);
         EXPECT_TRUE(answer["error"].isString());
     }
-    EXPECT_EQ(me.find("TaZhu"), before);
+    EXPECT_EQ(everything(), before);
 }
 
 TEST_P(Rows, AreReachedOnlyByThoseWhoHaveTheRight) {
     Caller owner(address(), "owner"), other(address(), "other"), stranger(address());
-    const QJsonObject owned{{"userId", owner.id}};
-    const std::string asOwner = jsonText(owned), asOther = jsonText({{"userId", other.id}});
+    const std::string asOther = jsonText({{"userId", other.id}});
     const struct {
         std::string className;
-        int othersSee, otherCreates, otherChanges, ownerGivesAway, ownerChanges;
+        QJsonObject fields;
+        int othersSee, otherChanges, otherRemoves, ownerChanges, ownerRemoves;
     } cases[] = {
-        {"Player", 0, 403, 404, 403, 200},
-        {"EndlessLvNew", 1, 403, 403, 403, 200},
-        {"Ban", 1, 403, 403, 403, 403},
-        {"TaZhuJinDu", 1, 200, 200, 200, 200},
+        {"Player", wholeCopy(owner.id, "a"), 0, 404, 404, 200, 200},
+        {"EndlessLvNew", statsRow(owner.id), 1, 403, 403, 200, 403},
+        {"TaZhuJinDu", progressRow(owner.id), 1, 403, 200, 200, 200},
+        {"Ban", {{"userId", owner.id}}, 1, 403, 403, 403, 403},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.className);
-        const std::string all = "/v1/classes/" + expected.className, row = owner.create(expected.className, owned);
+        const std::string all = "/v1/classes/" + expected.className, asOwner = jsonText(expected.fields);
+        const std::string row = owner.create(expected.className, expected.fields);
         EXPECT_EQ(stranger.send("POST", all + "/find", "{}").status, 401);
         EXPECT_EQ(stranger.send("POST", all, asOwner).status, 401);
         EXPECT_EQ(stranger.send("PATCH", row, "{}").status, 401);
@@ -135,33 +155,77 @@ TEST_P(Rows, AreReachedOnlyByThoseWhoHaveTheRight) {
         EXPECT_EQ(owner.find(expected.className, ofOwner).size(), 1);
         EXPECT_EQ(other.find(expected.className, ofOwner).size(), expected.othersSee);
         EXPECT_EQ(other.find(expected.className).size(), expected.othersSee);
-        EXPECT_EQ(other.send("POST", all, asOwner).status, expected.otherCreates);
-        EXPECT_EQ(other.send("POST", all, "{}").status, expected.otherCreates);
+        EXPECT_EQ(other.send("POST", all, asOwner).status, 403);
+        EXPECT_EQ(other.send("POST", all, "{}").status, 403);
         EXPECT_EQ(other.send("PATCH", row, asOther).status, expected.otherChanges);
-        EXPECT_EQ(owner.send("PATCH", row, asOther).status, expected.ownerGivesAway);
-        EXPECT_EQ(owner.send("PATCH", row, R"({"a":1})").status, expected.ownerChanges);
-        EXPECT_EQ(other.send("DELETE", row).status, expected.otherChanges);
-        EXPECT_EQ(owner.send("DELETE", owner.create(expected.className, owned)).status, expected.ownerChanges);
+        EXPECT_EQ(owner.send("PATCH", row, asOther).status, 403);
+        EXPECT_EQ(owner.send("PATCH", row, asOwner).status, expected.ownerChanges);
+        EXPECT_EQ(other.send("DELETE", row).status, expected.otherRemoves);
+        EXPECT_EQ(owner.send("DELETE", owner.create(expected.className, expected.fields)).status,
+                  expected.ownerRemoves);
     }
+
+    for (const std::string className : {"Help", "TaZhu", "WorldBOSSAtt"}) {
+        SCOPED_TRACE(className);
+        const std::string all = "/v1/classes/" + className, first = jsonText(other.find(className)[0].toObject());
+        EXPECT_EQ(other.send("POST", all, first).status, 403);
+        EXPECT_EQ(other.send("DELETE", all + "/1").status, 403);
+        EXPECT_EQ(other.send("PATCH", all + "/1", first).status, 200);
+    }
+}
+
+TEST_P(Rows, BearAMarkerOnlyByTheOperatorsHandAndNoneIsSharedByABannedPlayer) {
+    Caller cheat(address(), "cheat"), winner(address(), "winner");
+    store::Database direct(database->location, 0);
+    for (const auto& [className, rowOf, marker] :
+         {std::tuple("EndlessLvNew", &statsRow, store::Marker::statsRow),
+          std::tuple("TaZhuJinDu", &progressRow, store::Marker::progressRow)}) {
+        SCOPED_TRACE(className);
+        const std::string all = std::string("/v1/classes/") + className;
+        const std::string marked = jsonText(rowOf(cheat.id, -1)), unmarked = jsonText(rowOf(cheat.id, 7));
+        EXPECT_EQ(cheat.send("POST", all, marked).status, 403);
+        const std::string row = cheat.create(className, rowOf(cheat.id, 7));
+        EXPECT_EQ(cheat.send("PATCH", row, marked).status, 403);
+
+        store::writeMarker(direct, marker, cheat.id);
+        EXPECT_EQ(cheat.send("POST", all, unmarked).status, 403);
+        EXPECT_EQ(cheat.send("PATCH", row, unmarked).status, 403);
+        EXPECT_EQ(cheat.send("DELETE", row).status, 403);
+        EXPECT_EQ(winner.send("DELETE", row).status, 403);
+        EXPECT_EQ(winner.find(className), QJsonArray{rowOf(cheat.id, -1)});
+    }
+
+    Caller banned(address(), "banned");
+    const std::string ownStats = banned.create("EndlessLvNew", statsRow(banned.id));
+    const std::string winners = winner.create("TaZhuJinDu", progressRow(winner.id));
+    store::writeMarker(direct, store::Marker::banRow, banned.id);
+    EXPECT_EQ(banned.send("POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(banned.id))).status, 403);
+    EXPECT_EQ(banned.send("DELETE", winners).status, 403);
+    EXPECT_EQ(banned.send("PATCH", ownStats, "{}").status, 403);
+    for (const std::string row : {"Help/1", "TaZhu/1", "WorldBOSSAtt/1"}) {
+        EXPECT_EQ(banned.send("PATCH", "/v1/classes/" + row, "{}").status, 403) << row;
+    }
+    EXPECT_EQ(banned.find("Ban").size(), 1) << "the game has to learn of it";
 }
 
 TEST_P(Rows, LoseNoFieldAndNeverDeadlockWhenTwoServicesChangeThemAtOnce) {
     const store::Service second({.database = database->location});
-    Caller me(address(), "me");
-    const std::vector rows{me.create("TaZhuJinDu", {}), me.create("TaZhuJinDu", {}), me.create("TaZhuJinDu", {})};
-    constexpr int writers = 32, rounds = 9;
-    allAtOnce(writers, [&](int index) {
-        Caller writer(index % 2 ? address() : second.address());
-        writer.token = me.token;
+    const std::array fields{"STR", "AGI", "CONnew", "INT", "LingHunDmg"};
+    constexpr int seats = 6, rounds = 9;
+    std::vector<Caller> players;
+    for (const char* field : fields) players.emplace_back(address(), field);
+    allAtOnce(seats * fields.size(), [&](int index) {
+        const int seat = index % seats, field = index / seats;
+        Caller writer(field % 2 ? address() : second.address());
+        writer.token = players[field].token;
+        const std::string row = "/v1/classes/TaZhu/" + std::to_string(seat + 1);
         for (int round = 0; round < rounds; ++round) {
-            const std::string& row = rows[(index + round) % rows.size()];
-            ASSERT_EQ(writer.send("PATCH", row, jsonText({{QString("f%1_%2").arg(index).arg(round), 1}})).status, 200);
+            ASSERT_EQ(writer.send("PATCH", row, jsonText({{fields[field], round}})).status, 200);
             // A refusal shares its transaction with the others' writes, and must not undo them.
-            ASSERT_EQ(writer.send("PATCH", row, R"({"JinDu":"x"})").status, 400);
+            ASSERT_EQ(writer.send("PATCH", row, R"({"ZhiWei":0})").status, 403);
+            ASSERT_EQ(writer.find("TaZhu").at(seat)[fields[field]], round);
         }
     });
-    for (const QJsonValue row : me.find("TaZhuJinDu"))
-        EXPECT_EQ(row.toObject().size(), writers * rounds / std::ssize(rows));
 }
 
 ON_BOTH_DATABASES(Files);

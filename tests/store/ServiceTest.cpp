@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <list>
 
 #include "store/StoreTest.h"
@@ -53,40 +54,41 @@ TEST_P(Service, LetsTheOperatorRestoreTheBossAndMarkAPlayer) {
     cheat.send("PATCH", "/v1/classes/WorldBOSSAtt/1", R"({"HP":"0","maxHP":1,"killPlayer":"x"})");
     EXPECT_EQ(operate(database->location, {"restore-boss"}), 0);
     EXPECT_EQ(cheat.find("WorldBOSSAtt"), boss("500", 500));
-    cheat.send("DELETE", "/v1/classes/WorldBOSSAtt/1");
     EXPECT_EQ(operate(database->location, {"restore-boss", "--boss-hp", "900"}), 0);
     EXPECT_EQ(cheat.find("WorldBOSSAtt"), boss("900", 900));
 
-    cheat.create("EndlessLvNew", {{"userId", cheat.id}, {"maxEndlessLv", 99}, {"Lv", 7}});
+    cheat.create("EndlessLvNew", statsRow(cheat.id, 99));
     for (const char* command : {"ban", "mark-stats", "mark-progress"}) {
         for (const QString& player : {QString("cheat"), cheat.id})
             EXPECT_EQ(operate(database->location, {command, player}), 0);
     }
     EXPECT_EQ(operate(database->location, {"ban", "nobody"}), 1);
     EXPECT_EQ(column(cheat.find("Ban"), "userId"), QJsonArray{cheat.id});
-    EXPECT_EQ(cheat.find("EndlessLvNew"),
-              (QJsonArray{QJsonObject{{"userId", cheat.id}, {"maxEndlessLv", -1}, {"Lv", 7}}}));
+    EXPECT_EQ(cheat.find("EndlessLvNew"), QJsonArray{statsRow(cheat.id, -1)});
     EXPECT_EQ(column(cheat.find("TaZhuJinDu"), "JinDu"), QJsonArray{-1});
 }
 
 TEST_P(Service, KilledUnderLoadLosesNoAcknowledgedWrite) {
     constexpr int writerCount = 16, kills = 3, writesBeforeAKill = 300;
-    Caller me(address(), "me");
+    std::vector<Caller> players;
     std::vector<std::string> rows;
-    for (int index = 0; index < writerCount; ++index) rows.push_back(me.create("TaZhuJinDu", {{"JinDu", 0}}));
+    for (int index = 0; index < writerCount; ++index) {
+        Caller& player = players.emplace_back(address(), QString::number(index));
+        rows.push_back(player.create("TaZhuJinDu", progressRow(player.id, 0)));
+    }
     service.reset();
 
     std::array<int, writerCount> acknowledged{};
     for (int life = 0; life <= kills; ++life) {
         ServiceProcess process(database->location);
         const std::string at = process.address();
-        const auto connect = [&] {
+        const auto connect = [&](int index) {
             Caller caller(at);
-            caller.token = me.token;
+            caller.token = players[index].token;
             return caller;
         };
         // A write that was under way may have landed too.
-        const QJsonArray kept = column(connect().find("TaZhuJinDu"), "JinDu");
+        const QJsonArray kept = column(connect(0).find("TaZhuJinDu"), "JinDu");
         for (int index = 0; index < writerCount; ++index) {
             EXPECT_THAT(kept[index].toInt() - acknowledged[index], testing::AnyOf(0, 1));
         }
@@ -94,7 +96,7 @@ TEST_P(Service, KilledUnderLoadLosesNoAcknowledgedWrite) {
 
         std::atomic<int> writes = 0;
         allAtOnce(writerCount, [&, pid = static_cast<pid_t>(process.processId())](int index) {
-            Caller writer = connect();
+            Caller writer = connect(index);
             while (writer.send("PATCH", rows[index], jsonText({{"JinDu", acknowledged[index] + 1}})).status == 200) {
                 ++acknowledged[index];
                 if (++writes == writesBeforeAKill) kill(pid, SIGKILL);
@@ -126,9 +128,9 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
                 "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
                 "WHERE datname = current_database() AND pid <> pg_backend_pid()");
         }
-        back.create("TaZhuJinDu", {});
+        back.create("TaZhuJinDu", progressRow(back.id, round));
     }
-    EXPECT_EQ(back.find("TaZhuJinDu").size(), 40);
+    EXPECT_EQ(back.find("TaZhuJinDu"), QJsonArray{progressRow(back.id, 39)});
 
     process.terminate();
     process.finish();
@@ -136,9 +138,27 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
     EXPECT_THAT(process.output.toStdString(), Not(testing::ContainsRegex("secret|argon2|[0-9a-f]{32}")));
 }
 
+TEST(ServiceLog, ThatCannotBeWrittenChangesNoAnswer) {
+    // Full, closed, no longer read, and held open by a reader that takes nothing.
+    for (const char* log : {"2>/dev/full", "2>&-", "2> >(:)", "2<>$1.pipe"}) {
+        const TestDatabase database(Backend::SQLite);
+        QProcess process;
+        const QString script = R"(mkfifo "$1.pipe"; exec "$0" --listen :0 --database "$1" )";
+        process.start("bash", {"-c", script + log, PROGRAM_FOLDER "/yunjie-store", database.location.c_str()});
+        ASSERT_TRUE(process.waitForReadyRead(120'000));
+        Caller me(process.readAll().trimmed().split(' ').last().toStdString(), "me");
+        store::Sql(database.location).once("DROP TABLE tokens");
+        const int moreThanAPipeHolds = std::string_view(log).ends_with("pipe") ? 1500 : 2;
+        for (int count = 0; count < moreThanAPipeHolds; ++count) ASSERT_EQ(me.send("GET", "/").status, 503) << log;
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
 TEST(ServiceOptions, ThatAreWrongAreExplained) {
     const TestDatabase database(Backend::SQLite);
     const QString file = database.location.c_str();
+    std::ofstream(database.location + ".damaged") << std::string(8192, 'x');
     const store::Service taken({.database = database.location});
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(database.location).permissions(), perms::owner_read | perms::owner_write);
@@ -150,6 +170,7 @@ TEST(ServiceOptions, ThatAreWrongAreExplained) {
         {{"--database", file, "--boss-hp", "much"}, "--boss-hp takes"},
         {{"--database", file, "ban"}, "no such command"},
         {{"--database", file + "x", "restore-boss"}, "no such database"},
+        {{"--database", file + ".damaged"}, "not a database"},
         {{"--database", file + "/inside"}, "unable to open"},
         {{"--database", "postgresql://me:secret@127.0.0.1:1/none"}, "refused"},
     };

@@ -7,6 +7,7 @@
 
 #include "store/Service.h"
 #include "store/support/Caller.h"
+#include "store/support/SampleRows.h"
 #include "store/support/TestDatabase.h"
 
 inline void PrintTo(const QJsonArray& json, std::ostream* out) { *out << QJsonDocument(json).toJson().data(); }
@@ -14,6 +15,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStd
 
 namespace yunjie::test {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 

@@ -39,7 +39,7 @@ Caller::Answer Caller::send(const std::string& method, const std::string& path, 
     request.method = method;
     request.path = path;
     request.body = body;
-    request.headers = {{"Authorization", "Bearer " + token}, {"X-Client", client}};
+    request.headers = {{"Authorization", "Bearer " + token}, {"X-Client", client}, {"Idempotency-Key", repeatKey}};
     httplib::Result result = http->send(request);
     return result ? Answer{result->status, std::move(result->body)} : Answer{};
 }

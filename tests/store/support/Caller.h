@@ -42,6 +42,7 @@ public:
     QString id;
     std::string token;
     std::string client;
+    std::string repeatKey;
 
 private:
     std::unique_ptr<httplib::Client> http;

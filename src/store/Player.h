@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace yunjie::store {
+
+/// Whoever is calling, as their token shows.
+struct Player {
+    QString id;
+    /// Whether they have a "Ban" row.
+    bool banned = false;
+};
+
+/// The subject of `Database::write`, and the name for `Sql::lock`, of work that counts or changes what only this
+/// player can make.
+inline QString belongingsOf(const QString& playerId) { return "player " + playerId; }
+
+}  // namespace yunjie::store
