@@ -1,7 +1,5 @@
 #include "host/StoreClient.h"
 
-#include <QJsonDocument>
-
 #include "host/CloudJson.h"
 #include "store/Secrets.h"
 
@@ -11,6 +9,7 @@ namespace {
 constexpr int succeeded = 200;
 constexpr int badRequest = 400;
 constexpr int unauthorized = 401;
+constexpr int notFound = 404;
 
 constexpr auto sessionPath = "/v1/session";
 constexpr std::string_view filesPath = "/v1/files/";
@@ -30,12 +29,19 @@ QByteArray filePath(const std::string& nameOrId) { return filesPath.data() + ste
 const QByteArray& bodyOf(const StoreLink::Answer& answer) {
     if (answer.status == succeeded) return answer.body;
     if (answer.status == StoreError::unreachable) throw StoreError(answer.status, answer.body.toStdString());
-    const QString reason = QJsonDocument::fromJson(answer.body)["error"].toString("the store refused");
-    throw StoreError(answer.status, reason.toStdString());
+    const QString reason = answer.reason();
+    throw StoreError(answer.status, reason.isEmpty() ? "the store refused" : reason.toStdString());
 }
 
 /// A proxy's or a portal's own page must not pass for the store's consent.
-void acknowledged(const QByteArray& body) { objectIn(body); }
+void acknowledged(const StoreLink::Answer& answer) { objectIn(bodyOf(answer)); }
+
+/// It may have been this very call that removed it, on a try whose answer was lost.
+void gone(const StoreLink::Answer& answer) {
+    if (answer.status != notFound || answer.reason().isEmpty()) acknowledged(answer);
+}
+
+std::vector<Row> rowsOf(const StoreLink::Answer& answer) { return rowsIn(bodyOf(answer)); }
 
 User userOf(const QJsonObject& login) { return {textOf(login["objectId"]), textOf(login["name"])}; }
 
@@ -95,17 +101,17 @@ void StoreClient::send(Request request, std::function<void(const Answer&)> done)
 }
 
 template <class Read>
-auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_t<Read, QByteArray>> {
-    const Promise<std::invoke_result_t<Read, QByteArray>> promise;
+auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_t<Read, Answer>> {
+    const Promise<std::invoke_result_t<Read, Answer>> promise;
     attempt(promise, [&] {
         const QJsonObject login = logins.secretFor(home());
         if (login.isEmpty()) throw StoreError(unauthorized, "nobody is signed in");
-        request.token = login["token"].toString().toUtf8();
+        request.login = login;
         send(std::move(request), [=, this, asked = address](const Answer& answer) {
             settle(promise, [&] {
                 // The store that gave the token knows it no more, so the next launch has to ask for a login.
                 if (answer.status == unauthorized && logins.secretFor(asked) == login) logins.keep(asked, {});
-                return read(bodyOf(answer));
+                return read(answer);
             });
         });
     });
@@ -155,10 +161,10 @@ Future<> StoreClient::logOut() {
     attempt(promise, [&] {
         const QJsonObject login = logins.secretFor(home());
         if (login.isEmpty()) return promise.resolve();
-        send({.method = "DELETE", .path = sessionPath, .token = login["token"].toString().toUtf8()},
+        send({.method = "DELETE", .path = sessionPath, .login = login},
              [this, promise, store = home()](const Answer& answer) {
                  settle(promise, [&] {
-                     if (answer.status != unauthorized) acknowledged(bodyOf(answer));
+                     if (answer.status != unauthorized) acknowledged(answer);
                      logins.keep(store, {});
                  });
              });
@@ -167,16 +173,16 @@ Future<> StoreClient::logOut() {
 }
 
 Future<std::vector<Row>> StoreClient::find(const Query& query) {
-    return call({"POST", classPath(query.className) + "/find", compact(toJson(query))}, rowsIn);
+    return call({"POST", classPath(query.className) + "/find", compact(toJson(query))}, rowsOf);
 }
 
 Future<std::vector<Row>> StoreClient::findAfter(const std::string& className, const std::string& id) {
-    return call({"POST", classPath(className) + "/find", compact({{"after", QString::fromStdString(id)}})}, rowsIn);
+    return call({"POST", classPath(className) + "/find", compact({{"after", QString::fromStdString(id)}})}, rowsOf);
 }
 
 Future<std::string> StoreClient::create(const std::string& className, const CloudFields& fields) {
     return call({"POST", classPath(className), compact(toJson(fields))},
-                [](const QByteArray& body) { return textOf(objectIn(body).value("id")); });
+                [](const Answer& answer) { return textOf(objectIn(bodyOf(answer)).value("id")); });
 }
 
 Future<> StoreClient::update(const std::string& className, const std::string& id, const CloudFields& fields) {
@@ -184,17 +190,15 @@ Future<> StoreClient::update(const std::string& className, const std::string& id
 }
 
 Future<> StoreClient::remove(const std::string& className, const std::string& id) {
-    return call({"DELETE", classPath(className) + "/" + step(id)}, acknowledged);
+    return call({"DELETE", classPath(className) + "/" + step(id)}, gone);
 }
 
 Future<StoredFile> StoreClient::storeFile(const std::string& name, const std::string& bytes) {
-    return call({"POST", filePath(name), QByteArray::fromStdString(bytes)},
-                [](const QByteArray& body) { return fileOf(objectIn(body)); });
+    return call({"POST", filePath(name), QByteArray::fromStdString(bytes), store::newId().toUtf8()},
+                [](const Answer& answer) { return fileOf(objectIn(bodyOf(answer))); });
 }
 
-Future<> StoreClient::removeFile(const std::string& objectId) {
-    return call({"DELETE", filePath(objectId)}, acknowledged);
-}
+Future<> StoreClient::removeFile(const std::string& objectId) { return call({"DELETE", filePath(objectId)}, gone); }
 
 Future<std::string> StoreClient::download(const std::string& url) {
     if (!url.starts_with(filesPath)) {
@@ -202,7 +206,8 @@ Future<std::string> StoreClient::download(const std::string& url) {
         refused.reject(std::make_exception_ptr(StoreError(badRequest, "that is not one of this store's files")));
         return refused.future();
     }
-    return call({"GET", filePath(url.substr(filesPath.size()))}, std::mem_fn(&QByteArray::toStdString));
+    return call({"GET", filePath(url.substr(filesPath.size()))},
+                [](const Answer& answer) { return bodyOf(answer).toStdString(); });
 }
 
 }  // namespace yunjie

@@ -43,9 +43,9 @@ private:
     void signInWith(const QJsonObject& credentials, const Promise<User>& promise);
     void send(Request request, std::function<void(const Answer&)> done);
 
-    /// Sends a request as the signed-in player, and reads a successful answer's body with `read`.
+    /// Sends a request as the signed-in player, and reads the answer with `read`.
     template <class Read>
-    auto call(Request request, Read read) -> Future<std::invoke_result_t<Read, QByteArray>>;
+    auto call(Request request, Read read) -> Future<std::invoke_result_t<Read, Answer>>;
 
     const std::string firstAddress;
     const std::string secondAddress;

@@ -1,34 +1,35 @@
 // Sends HTTP requests to a store, one at a time and in order. The network, and the store that the game runs for
 // itself, live on another thread and start with the first request, so neither ever holds up a frame.
+// A request is repeated, before the next one goes, when its answer is lost or it is turned away for the moment. So
+// every request must be safe to repeat.
 #pragma once
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QJsonObject>
 #include <QThread>
-#include <chrono>
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "host/PrivateStore.h"
+
 namespace yunjie {
 
 class StoreLink {
 public:
-    /// The store that serves the empty address.
-    struct Embedded {
-        std::string databaseFile;
-        std::int64_t bossHp;
-    };
-
     struct Request {
         QByteArray method;
         QByteArray path;
         QByteArray body;
+        /// Tells the store that two requests are the same call, where nothing else in them does.
+        QByteArray repeatKey;
+        /// Empty for the private store.
         std::string address;
         QByteArray client;
-        QByteArray token;
+        /// What the store answered to the sign-in. Empty for the sign-in itself.
+        QJsonObject login;
         QDeadlineTimer deadline;
     };
 
@@ -36,9 +37,12 @@ public:
         /// 0 when no whole answer came; the body then says why.
         int status = 0;
         QByteArray body;
+
+        /// Why the store refused. Empty in an answer from anything else, such as a proxy.
+        QString reason() const;
     };
 
-    explicit StoreLink(Embedded store);
+    explicit StoreLink(PrivateStore::Options privateStore);
 
     /// Requests that are still open are never answered.
     ~StoreLink();
@@ -64,7 +68,7 @@ private:
     void sendNext();
     void finish(const std::weak_ptr<Call>& which, const Answer& answer);
 
-    const Embedded embedded;
+    const PrivateStore::Options privateOptions;
     std::deque<std::shared_ptr<Call>> open;
     /// The object itself belongs to the main thread, and receives what is posted there.
     QThread thread;

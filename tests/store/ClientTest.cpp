@@ -1,10 +1,13 @@
 // The game's client, against the real service and against servers that misbehave.
 #include <httplib.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "host/StoreClient.h"
@@ -28,14 +31,19 @@ int errorOf(Future<T> call) {
     }
 }
 
-/// Signs anybody in, answers all else with `answer`, and notes what it was sent.
+/// Signs anybody in who is not turned away, answers all else with `answer`, and notes what it was sent.
 class Impostor {
 public:
     explicit Impostor(std::unique_ptr<httplib::Server> made = std::make_unique<httplib::Server>())
         : server(std::move(made)) {
         const httplib::Server::Handler handle = [this](const httplib::Request& request, httplib::Response& response) {
             const std::lock_guard lock(mutex);
-            notes += request.target + " " + request.get_header_value("Authorization") + " " + request.body + "\n";
+            notes += request.target + " " + request.get_header_value("Authorization") + " " + request.body +
+                     request.get_header_value("Idempotency-Key") + "\n";
+            if (!firstAnswers.empty()) {
+                firstAnswers.front()(response);
+                return firstAnswers.pop_front();
+            }
             if (request.path != "/v1/session") return answer(response);
             response.body = R"({"objectId":"7","name":"me","token":"given"})";
         };
@@ -57,7 +65,10 @@ public:
         return std::exchange(notes, {});
     }
 
-    std::function<void(httplib::Response&)> answer = [](httplib::Response& response) { response.body = "[]"; };
+    using Answer = std::function<void(httplib::Response&)>;
+    Answer answer = [](httplib::Response& response) { response.body = "[]"; };
+    /// Each of these serves one request, before the usual answers.
+    std::deque<Answer> firstAnswers;
 
 private:
     std::unique_ptr<httplib::Server> server;
@@ -66,6 +77,24 @@ private:
     std::string notes;
     std::jthread thread;
 };
+
+Impostor::Answer answering(int status, const std::string& body = "<html>nginx</html>") {
+    return [=](httplib::Response& response) {
+        response.status = status;
+        response.body = body;
+    };
+}
+
+void breakOff(httplib::Response& response) {
+    response.set_content_provider(2, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+void stall(httplib::Response& response) {
+    response.set_content_provider(2, "a/b", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return sink.is_writable();
+    });
+}
 
 }  // namespace
 
@@ -97,13 +126,14 @@ TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
     const User guest = outcomeOf(client->signInAsGuest());
     const std::string bytes("\0\xff save", 7);
     const StoredFile file = outcomeOf(client->storeFile("saveData.moriva11", bytes));
-    CloudFields fields{{"userId", guest.objectId},
-                       {"saveFile", file},
-                       {"most", std::numeric_limits<std::int64_t>::max()},
-                       {"list", std::vector<std::string>{"云", ""}}};
+    CloudFields fields{{"userId", guest.objectId}, {"saveFile", file}};
     const std::string id = outcomeOf(client->create("Player", fields));
-    outcomeOf(client->update("Player", id, {{"digits", "12"}}));
-    fields.emplace("digits", "12");
+    outcomeOf(client->update("Player", id, {{"name", "12"}}));
+    fields.emplace("name", "12");
+    const std::vector<std::string> names{"云", ""};
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    outcomeOf(client->update("Help", "1", {{"allPersonName", names}}));
+    outcomeOf(client->update("TaZhu", "6", {{"STR", most}}));
 
     launch();
     const Query own{.className = "Player",
@@ -111,12 +141,14 @@ TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
     EXPECT_EQ(outcomeOf(client->find(own)).at(0).fields, fields);
     EXPECT_EQ(outcomeOf(client->find({.className = "WorldBOSSAtt"})).at(0).text("HP"), "77");
     const Query master{.className = "TaZhu", .orderBy = "ZhiWei", .descending = true, .limit = 1};
-    EXPECT_EQ(outcomeOf(client->find(master)).back().text("ZhiWei"), "6");
+    EXPECT_EQ(outcomeOf(client->find(master)).back().number("STR"), most);
+    EXPECT_EQ(outcomeOf(client->find({.className = "Help"})).front().list("allPersonName"), names);
     EXPECT_EQ(outcomeOf(client->download(file.url)), bytes);
     outcomeOf(client->removeFile(file.objectId));
     outcomeOf(client->remove("Player", id));
     EXPECT_EQ(errorOf(client->download(file.url)), 404);
-    EXPECT_EQ(errorOf(client->remove("Player", id)), 404);
+    EXPECT_EQ(errorOf(client->remove("Player", id)), succeeded) << "what is gone counts as removed";
+    EXPECT_EQ(errorOf(client->removeFile(file.objectId)), succeeded);
     EXPECT_EQ(errorOf(client->storeFile("huge", std::string(5 << 20, 'x'))), 413);
 
     outcomeOf(client->logOut());
@@ -134,13 +166,15 @@ TEST_F(Client, StaysSignedInWhileItsOwnStoreCannotStartButNotOnceTheTokenIsVoid)
     outcomeOf(launch().signIn("me", "password"));
     const std::string login = files.read("logins.json").value();
     client.reset();
-    files.replace("store.sqlite", std::string(8192, 'x'));
+    const std::string database = files.pathOf("store.sqlite");
+    store::Sql(database).run("UPDATE store SET version = 2");
     launch();
     EXPECT_EQ(findShelters(), StoreError::unreachable);
     EXPECT_EQ(errorOf(client->logOut()), StoreError::unreachable);
     EXPECT_TRUE(signedIn());
 
-    files.remove("store.sqlite");
+    store::Sql(database).run("UPDATE store SET version = 1");
+    store::Sql(database).run("DELETE FROM tokens");
     EXPECT_EQ(findShelters(), 401);
     EXPECT_FALSE(signedIn());
 
@@ -152,6 +186,60 @@ TEST_F(Client, StaysSignedInWhileItsOwnStoreCannotStartButNotOnceTheTokenIsVoid)
     launch();
     EXPECT_FALSE(signedIn());
     EXPECT_EQ(errorOf(client->signIn("me", "password")), succeeded);
+}
+
+TEST_F(Client, KeepsItsOwnStoreAsideOnceThatIsDamagedAndGoesOnAsTheSamePlayer) {
+    const std::string database = files.pathOf("store.sqlite");
+    const auto overwrite = [&](std::streamoff from) { std::fstream(database).seekp(from) << std::string(4096, 'x'); };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"the header", [&] { overwrite(0); }},
+        {"a page that the start does not need", [&] { overwrite(std::filesystem::file_size(database) - 4096); }},
+        {"cut short", [&] { std::filesystem::resize_file(database, 10'000); }},
+        {"a row", [&] { store::Sql(database).run(R"(INSERT INTO "Ban" (fields) VALUES ('{"'))"); }},
+        {"a table, found by a later call", [&] { store::Sql(database).once("DROP TABLE tokens"); }},
+    };
+    const User me = outcomeOf(launch().signIn("me", "password"));
+    for (int keptAside = 0; const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        client.reset();
+        damage();
+        EXPECT_EQ(errorOf(launch().create("Player", {{"userId", me.objectId}})), succeeded);
+        EXPECT_EQ(outcomeOf(client->find({.className = "Help"})).size(), 8);
+        EXPECT_EQ(QDir(folder.path.c_str()).entryList({"store.sqlite.damaged-*[0-9]"}).size(), ++keptAside);
+    }
+    outcomeOf(client->logOut());
+    EXPECT_EQ(outcomeOf(client->signIn("me", "password")).objectId, me.objectId);
+    EXPECT_EQ(errorOf(client->signIn("me", "a guess")), 401);
+}
+
+TEST_F(Client, RepeatsACallInOrderWhenItsAnswerIsLostOrAProxyTurnsItAway) {
+    Impostor proxy;
+    settings.set("store.timeLimitMs", "3000");
+    proxy.firstAnswers = {answering(429), answering(429, R"({"error":"too many wrong passwords"})")};
+    EXPECT_EQ(errorOf(launch(proxy.address()).signIn("me", "password")), 429);
+    EXPECT_TRUE(proxy.firstAnswers.empty());
+    outcomeOf(client->signIn("me", "password"));
+
+    proxy.answer = answering(200, R"({"objectId":"a","url":"b"})");
+    const Impostor::Answer busy = answering(429, R"({"error":"busy"})");
+    for (const auto& failure :
+         {Impostor::Answer(breakOff), {stall}, answering(502), answering(503), answering(504), busy}) {
+        proxy.heard();
+        proxy.firstAnswers = {failure};
+        auto first = client->remove("Player", "1"), second = client->remove("Player", "2");
+        EXPECT_EQ(errorOf(std::move(second)), succeeded);
+        EXPECT_EQ(errorOf(std::move(first)), succeeded);
+        EXPECT_THAT(proxy.heard(), testing::MatchesRegex("[^2]*/1 [^2]*/1 [^2]*/2 [^2]*"));
+    }
+
+    proxy.firstAnswers = {breakOff};
+    for (int call = 0; call < 2; ++call) outcomeOf(client->storeFile("a", ""));
+    const QStringList tries = QString::fromStdString(proxy.heard()).split('\n');
+    EXPECT_EQ(tries.at(0), tries.at(1));
+    EXPECT_NE(tries.at(1), tries.at(2)) << "each call has a key of its own";
+
+    proxy.firstAnswers = {answering(404)};
+    EXPECT_EQ(errorOf(client->remove("Player", "1")), 404) << "only the store can say that a row is gone";
 }
 
 TEST_F(Client, ShowsItsSecretsOnlyToTheStoreThatTheyBelongTo) {
@@ -193,7 +281,10 @@ TEST_F(Client, TakesNoStrayOrBrokenAnswerForASuccess) {
     EXPECT_EQ(findShelters(), StoreError::unreachable);
     EXPECT_EQ(errorOf(client->update("Help", "1", {})), StoreError::unreachable);
 
-    for (const std::size_t sent : {std::size_t{10}, Files::maxSize + (1 << 20)}) {
+    // One that is too large is given up at once; one that breaks off is tried until the time is up.
+    for (const auto& [sent, timeLimit] : {std::pair(Files::maxSize + (1 << 20), "3600000"), {10, "100"}}) {
+        settings.set("store.timeLimitMs", timeLimit);
+        launch(portal.address());
         portal.answer = [sent](httplib::Response& response) {
             response.set_content_provider(
                 sent * 2, "a/b", [sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
@@ -219,6 +310,12 @@ TEST_F(Client, GivesUpOnASilentStoreAndLeavesWithCallsOpen) {
     client.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(open.await_ready());
+}
+
+TEST_F(Client, DoesNotRepeatACallThatNobodyTakes) {
+    // With repeats, this would last for an hour.
+    settings.set("store.timeLimitMs", "3600000");
+    EXPECT_EQ(errorOf(launch("http://127.0.0.1:1").signInAsGuest()), StoreError::unreachable);
 }
 
 TEST_F(Client, SpeaksHttpsOnlyToAServerThatItTrusts) {
