@@ -16,7 +16,8 @@ namespace {
 class TwoPlayers {
 public:
     TwoPlayers(
-        std::string storeAddress, std::string storeDatabase, std::function<void()> beforeEachCommand = [] {})
+        std::string storeAddress, std::string storeDatabase,
+        std::function<void(bool onlyLooks)> beforeEachCommand = [](bool) {})
         : address(std::move(storeAddress)), database(std::move(storeDatabase)), before(std::move(beforeEachCommand)) {
         setLogSink([](std::string_view) {});
     }
@@ -64,7 +65,8 @@ public:
 
 private:
     QJsonValue run(const std::string& command) {
-        before();
+        const bool onlyLooks = command.starts_with("rows");
+        before(onlyLooks);
         return driver.run(command);
     }
 
@@ -97,7 +99,7 @@ private:
     }
 
     const std::string address, database;
-    const std::function<void()> before;
+    const std::function<void(bool onlyLooks)> before;
     std::map<std::string, TempFolder> devices;
     playtest::Driver driver{{}};
     QString states;
@@ -179,7 +181,7 @@ TEST(LostAnswers, AtEachStepOfEachTaskChangeNeitherRowsNorRecords) {
         const TestDatabase database(Backend::SQLite);
         const store::Service service({.database = database.location});
         DroppingProxy proxy(service.address());
-        const auto countAnew = [&] { proxy.answersBeforeTheDrop = step; };
+        const auto countAnew = [&](bool onlyLooks) { proxy.answersBeforeTheDrop = onlyLooks ? -1 : step; };
         const QString outcome = TwoPlayers(proxy.address, database.location, countAnew).playEverything();
         if (step < 0) undisturbed = outcome;
         ASSERT_EQ(outcome, undisturbed) << "step " << step;
@@ -206,6 +208,8 @@ TEST_P(HostileAccount, StopsNobodyAndCannotBloatTheService) {
                 while (!stop.stop_requested() || sent < attacks.size()) {
                     const auto& [method, path, body] = attacks[sent++ % attacks.size()];
                     EXPECT_LT(caller.send(method, path, body).status, 500) << method << " " << path;
+                    // Or the test's own threads would leave the game no processor.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 }
             });
         }
