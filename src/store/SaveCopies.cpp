@@ -17,7 +17,7 @@ SaveCopies::SaveCopies(Sql& connection, const QString& owner) : sql(connection) 
         const QJsonObject fields = rows.fieldsOf(id);
         copies.push_back({id, attachedFileIdOf(fields), fields["fileUrl"].toString()});
     }
-    std::ranges::stable_partition(copies, &QString::isEmpty, &Copy::fileUrl);
+    std::stable_partition(copies.begin(), copies.end(), [](const Copy& copy) { return copy.fileUrl.isEmpty(); });
 }
 
 std::optional<qint64> SaveCopies::rowWithFileOf(const QJsonObject& fields) const {
