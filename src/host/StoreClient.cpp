@@ -9,7 +9,6 @@ namespace {
 constexpr int succeeded = 200;
 constexpr int badRequest = 400;
 constexpr int unauthorized = 401;
-constexpr int notFound = 404;
 
 constexpr auto sessionPath = "/v1/session";
 constexpr std::string_view filesPath = "/v1/files/";
@@ -28,7 +27,9 @@ QByteArray filePath(const std::string& nameOrId) { return filesPath.data() + ste
 
 const QByteArray& bodyOf(const StoreLink::Answer& answer) {
     if (answer.status == succeeded) return answer.body;
-    if (answer.status == StoreError::unreachable) throw StoreError(answer.status, answer.body.toStdString());
+    if (answer.status == StoreError::unreachable || answer.status == StoreError::diskFailed) {
+        throw StoreError(answer.status, answer.body.toStdString());
+    }
     const QString reason = answer.reason();
     throw StoreError(answer.status, reason.isEmpty() ? "the store refused" : reason.toStdString());
 }
@@ -38,7 +39,7 @@ void acknowledged(const StoreLink::Answer& answer) { objectIn(bodyOf(answer)); }
 
 /// It may have been this very call that removed it, on a try whose answer was lost.
 void gone(const StoreLink::Answer& answer) {
-    if (answer.status != notFound || answer.reason().isEmpty()) acknowledged(answer);
+    if (answer.status != StoreError::notFound || answer.reason().isEmpty()) acknowledged(answer);
 }
 
 std::vector<Row> rowsOf(const StoreLink::Answer& answer) { return rowsIn(bodyOf(answer)); }
@@ -53,6 +54,8 @@ void attempt(const Promise<T>& promise, const auto& work) {
         return work();
     } catch (const StoreError&) {
         failure = std::current_exception();
+    } catch (const std::system_error& error) {
+        failure = std::make_exception_ptr(StoreError(StoreError::diskFailed, error.what()));
     } catch (const std::exception& error) {
         failure = std::make_exception_ptr(StoreError(StoreError::unreachable, error.what()));
     }
@@ -165,7 +168,11 @@ Future<> StoreClient::logOut() {
              [this, promise, store = home()](const Answer& answer) {
                  settle(promise, [&] {
                      if (answer.status != unauthorized) acknowledged(answer);
-                     logins.keep(store, {});
+                     try {
+                         logins.keep(store, {});
+                     } catch (const std::system_error&) {
+                         // A full disk must not keep the player in. The token is void, and goes at its next use.
+                     }
                  });
              });
     });

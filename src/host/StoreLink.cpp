@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include "platform/Cloud.h"
 #include "platform/Files.h"
 
 namespace yunjie {
@@ -61,7 +62,8 @@ private:
             http.setTransferTimeout(sending->longestSilenceMs);
             reply = network->sendCustomRequest(http, request.method, request.body);
         } catch (const std::exception& error) {
-            return sending->done({.body = QByteArray("the game's own store could not start: ") + error.what()});
+            return sending->done(
+                {StoreError::diskFailed, QByteArray("the game's own store could not start: ") + error.what()});
         }
         atDeadline(request.deadline, reply, [reply] { reply->abort(); });
         connect(reply, &QNetworkReply::requestSent, reply, [sending] { sending->hasLeft = true; });

@@ -34,7 +34,7 @@ public:
     };
 
     struct Answer {
-        /// 0 when no whole answer came; the body then says why.
+        /// One of `StoreError`'s own codes when no whole answer came; the body then says why.
         int status = 0;
         QByteArray body;
 

@@ -20,12 +20,18 @@ void forgetWhatWasFetched() {
     record.bossHP = record.bossMaxHP = 0;
     endMembership(record);
     for (const HoursWindow& window : syncWindows) window.makeDue();
+    prefs().mark(upData::lastWrittenKey, "");
 }
 
 Task<bool> hasChanged(std::string playerId) {
-    if (prefs().find(fetchedAsKey)) co_return prefs().getString(fetchedAsKey) != playerId;
-    // Earlier versions did not note the id. If they uploaded a stats row and it is not here, it went somewhere else.
-    if (upData::window.lastRun() == DateTime()) co_return false;
+    const bool noted = prefs().find(fetchedAsKey);
+    if (noted && prefs().getString(fetchedAsKey) != playerId) co_return true;
+
+    // The id does not tell if the private store was replaced, and earlier versions did not note it. But no player can
+    // remove a stats row, so one that was uploaded and is not here went somewhere else.
+    const bool uploaded =
+        noted ? !prefs().getString(upData::lastWrittenKey).empty() : upData::window.lastRun() != DateTime();
+    if (!uploaded) co_return false;
     const std::vector<Row> own = co_await findWhere(statsClass, "userId", playerId);
     co_return own.empty();
 }

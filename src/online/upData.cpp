@@ -14,9 +14,6 @@ namespace {
 
 const std::string banClass = "Ban";
 
-/// The stored text that tells whether the row is still the one that this game wrote.
-constexpr std::string_view lastWrittenKey = "statsRowWritten";
-
 /// Rebirths and level. Until a grand rebirth, a game's standing only rises.
 std::pair<Int64, Int64> standingOf(const Row& row) {
     const auto value = [&](std::string_view field) { return row.hasNumber(field) ? row.number(field) : Int64(0); };
@@ -31,7 +28,7 @@ std::string standingText(const Row& row) {
 /// Whether the account plays another game, on another device, that is ahead of this one.
 bool isFromAFurtherGame(const Row& stored, const Row& own) {
     if (prefs().getInt(upData::downloadedKey) == 1 || player().daMengCiShu > 0) return false;
-    return standingOf(stored) > standingOf(own) && standingText(stored) != prefs().getString(lastWrittenKey);
+    return standingOf(stored) > standingOf(own) && standingText(stored) != prefs().getString(upData::lastWrittenKey);
 }
 
 bool isMarked(const Row& row) { return row.hasNumber(floorField) && row.number(floorField) == cheatMarker; }

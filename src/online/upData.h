@@ -12,6 +12,9 @@ public:
 
     static constexpr HoursWindow window{"EndlessLvDate", std::chrono::hours(6)};
 
+    /// The stored text that tells whether the row is still the one that this game wrote. Empty before the first.
+    static constexpr std::string_view lastWrittenKey = "statsRowWritten";
+
     /// The stored int that is 1 from a download until that record's first upload, which replaces any row.
     static constexpr std::string_view downloadedKey = "recordDownloaded";
 

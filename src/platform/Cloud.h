@@ -19,7 +19,7 @@ struct StoreError : std::runtime_error {
     static constexpr int unreachable = 0;
     /// The data folder could not be read or written.
     static constexpr int diskFailed = 1;
-    static constexpr int forbidden = 403, notFound = 404;
+    static constexpr int notFound = 404;
     static constexpr int loginCancelled = 80002;
 
     StoreError(int errorCode, const std::string& message) : runtime_error(message), code(errorCode) {}

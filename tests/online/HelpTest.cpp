@@ -183,6 +183,12 @@ TEST_F(Shelters, WhatCameFromOneStoreIsNotShownOnAnotherAndBlocksNoJoin) {
         restart();
         EXPECT_EQ(player().helpIdForMe, 3);
     }
+
+    // As when a damaged private store is replaced, under the same login.
+    call("NickName.later");
+    store.classes.clear();
+    restart();
+    EXPECT_EQ(player().helpIdForMe, 0);
 }
 
 TEST_F(Shelters, LeavingCostsTheBonusesButNotWhatWasEarnedAndWorksOnceADay) {

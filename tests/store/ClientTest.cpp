@@ -169,8 +169,8 @@ TEST_F(Client, StaysSignedInWhileItsOwnStoreCannotStartButNotOnceTheTokenIsVoid)
     const std::string database = files.pathOf("store.sqlite");
     store::Sql(database).run("UPDATE store SET version = 2");
     launch();
-    EXPECT_EQ(findShelters(), StoreError::unreachable);
-    EXPECT_EQ(errorOf(client->logOut()), StoreError::unreachable);
+    EXPECT_EQ(findShelters(), StoreError::diskFailed);
+    EXPECT_EQ(errorOf(client->logOut()), StoreError::diskFailed);
     EXPECT_TRUE(signedIn());
 
     store::Sql(database).run("UPDATE store SET version = 1");
