@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -33,6 +35,8 @@ private:
 /// `Game` in QML: the scene and its open panels, and the way to its actions.
 class Bridge : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Game)
+    QML_SINGLETON
     Q_PROPERTY(QString sceneView MEMBER sceneView NOTIFY sceneChanged)
     Q_PROPERTY(QString refusal MEMBER refusal NOTIFY sceneChanged)
     Q_PROPERTY(QVariantList panels MEMBER panels NOTIFY sceneChanged)

@@ -11,6 +11,7 @@ namespace yunjie {
 /// Without a name it reads as an empty control that is shown and interactable.
 class ControlView : public QObject, public QQmlParserStatus, public Follower {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Control)
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString name MEMBER name WRITE setName NOTIFY targetChanged)
     Q_PROPERTY(QString field MEMBER field WRITE setField NOTIFY targetChanged)

@@ -10,6 +10,7 @@ namespace yunjie {
 /// controls. Rows come and go at the end, so a redraw never moves the view.
 class RowsModel : public QAbstractListModel, public Follower {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Rows)
     Q_PROPERTY(QString name MEMBER name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
