@@ -89,7 +89,7 @@ bool MTchoice::isOpen(int tower) {
     switch (tower) {
         case 1: return player().isPassMT0;
         case 2: return player().isCompleteBlackVampireAchive;
-        case 3: return player().guYongQuan >= tower3Vouchers;
+        case paidTower: return player().guYongQuan >= tower3Vouchers;
         default: return true;
     }
 }
@@ -104,7 +104,7 @@ void MTchoice::enter(int tower) {
         std::array{&go, &go1, &go2}[tower - 1]->shown = true;
         return;
     }
-    if (tower == 3) player().guYongQuan -= tower3Vouchers;
+    if (tower == paidTower) player().guYongQuan -= tower3Vouchers;
     player().stageRecord = player().progressRecord = 1;
     player().curMT = tower;
     Monsters::single->clearMonsters();

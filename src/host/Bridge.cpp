@@ -23,6 +23,7 @@ void registerQmlTypes() {
         name == "Theme" ? qmlRegisterSingletonType(url, "Yunjie", 1, 0, name)
                         : qmlRegisterType(url, "Yunjie", 1, 0, name);
     }
+    qmlRegisterAnonymousType<TapGuard>("Yunjie", 1);
     qmlRegisterType<ControlView>("Yunjie", 1, 0, "Control");
     qmlRegisterType<RowsModel>("Yunjie", 1, 0, "Rows");
     qmlRegisterSingletonType<Bridge>("Yunjie", 1, 0, "Game", [](QQmlEngine*, QJSEngine*) {
@@ -48,9 +49,11 @@ void Follower::follow(const QString& name, const QObject* self) {
     if (!member && !name.isEmpty()) qmlWarning(self) << "there is no control " << name;
 }
 
-Bridge::Bridge(Engine& running) : engine(running) {
+Bridge::Bridge(Engine& running, const Clock& steadyClock) : engine(running), tapGuard(running, steadyClock) {
     [[maybe_unused]] static const bool registered = (registerQmlTypes(), true);
     current = this;
+    // Any action may change what an armed button would destroy.
+    connect(this, &Bridge::actionCalled, &tapGuard, &TapGuard::disarm);
 }
 
 Bridge::~Bridge() { current = nullptr; }
@@ -58,6 +61,7 @@ Bridge::~Bridge() { current = nullptr; }
 void Bridge::sync() {
     if (engine.scene() != shownScene || (engine.refusal() && refusal.isEmpty())) syncScene();
     syncOpenPanels();
+    tapGuard.update();
     for (std::size_t i = 0; i < followers.size(); ++i) {
         if (followers[i] && followers[i]->member) followers[i]->refresh();
     }

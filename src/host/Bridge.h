@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <vector>
 
+#include "host/TapGuard.h"
 #include "platform/Engine.h"
 #include "platform/Slot.h"
 
@@ -40,10 +41,14 @@ class Bridge : public QObject {
     Q_PROPERTY(QString frontPage MEMBER frontPage NOTIFY openPanelsChanged)
     Q_PROPERTY(QString frontDialog MEMBER frontDialog NOTIFY openPanelsChanged)
     Q_PROPERTY(QString currentTab MEMBER currentTab NOTIFY openPanelsChanged)
+    Q_PROPERTY(yunjie::TapGuard* taps READ taps CONSTANT)
 
 public:
-    explicit Bridge(Engine& engine);
+    /// `steadyClock` times the taps.
+    Bridge(Engine& engine, const Clock& steadyClock);
     ~Bridge() override;
+
+    TapGuard* taps() { return &tapGuard; }
 
     /// Passes on to QML whatever has changed since the last time.
     void sync();
@@ -70,6 +75,7 @@ private:
     void syncOpenPanels();
 
     Engine& engine;
+    TapGuard tapGuard;
     std::vector<Follower*> followers;
     const Scene* shownScene = nullptr;
 

@@ -55,6 +55,15 @@ void wireArrows(Scene& scene) {
     });
 }
 
+/// What choosing this tower would throw away; empty if that is nothing that was paid for.
+std::string warningBefore(int tower) {
+    if (player().curMT != MTchoice::paidTower) return "";
+    return fmt::format(
+        fmt::runtime(tower == MTchoice::paidTower ? "你已在地星。再点一次：再花{}张雇佣券，从难度1、一层重新开始。"
+                                                  : "再点一次：离开地星，这次入场作废，回来要再花{}张雇佣券。"),
+        MTchoice::tower3Vouchers);
+}
+
 void wireTowerChoice(Scene& scene) {
     const auto choice = scene.add<MTchoice>("MTchoice").shownOn("MTchoice");
     EXPOSE(choice, choice0, choice1, choice2, choice3, go, go1, go2);
@@ -67,6 +76,7 @@ void wireTowerChoice(Scene& scene) {
         choice.readout(fmt::format("lock{}", tower), [tower, condition = conditions[tower]] {
             return lockLabel(MTchoice::isOpen(tower), condition);
         });
+        choice.readout(fmt::format("warning{}", tower), [tower] { return warningBefore(tower); });
         if (!notices[tower]) continue;
         const std::string name = fmt::format("Tower{}Locked", tower);
         scene.addPanel(

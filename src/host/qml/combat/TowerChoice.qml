@@ -10,8 +10,10 @@ ScrollPage {
         property string towerName
 
         Control { id: current; name: "MTchoice.current" + tower }
+        Control { id: warning; name: "MTchoice.warning" + tower }
 
         action: "MTchoice.choice" + tower
+        confirm: locked ? "" : warning.text
         lock: "MTchoice.lock" + tower
         icon: "tower" + tower
         title: towerName + (current.shown ? "（当前）" : "")
