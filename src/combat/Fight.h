@@ -19,8 +19,12 @@ public:
 
     explicit Fight(KillCounter killCounter) : Single(this), countKills(std::move(killCounter)) {}
 
-    void start() override;
+    /// The scene opens with a pause, which should not be a blank screen.
+    void start() override { takeUpRecord(); }
     void update() override;
+
+    /// Builds the combat record and shows it. Only for a pause: it would heal the hero in the middle of a fight.
+    void takeUpRecord();
 
     /// The win or the loss, and all that follows from it.
     void winOrLoseJudgment() override;

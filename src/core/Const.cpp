@@ -53,6 +53,14 @@ std::string convertData(std::string_view num) {
 
 std::string convertData(Int64 number) { return convertData(toText(number)); }
 
+std::string spoken(Int64 number) {
+    constexpr std::pair<int, std::string_view> units[] = {{100'000'000, "亿"}, {10'000, "万"}};
+    for (const auto& [size, unit] : units) {
+        if (number != 0 && number % size == 0) return fmt::format("{}{}", number / size, unit);
+    }
+    return toText(number);
+}
+
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert) {
     return counterText(parseCounter(x) + parseCounter(y), convert);
 }

@@ -61,10 +61,12 @@ void Contribute::calContributeAdd() {
     for (Tier tier{1}; tier.number <= tierCount && tier.reached(); ++tier.number) grant(tier, player().playerData);
 }
 
+void Contribute::showPoints() { c1Text.text = fmt::format("贡献值:{}", player().playerData.contribute); }
+
 void Contribute::initContribute() {
     calContributeAdd();
     const Data::PlayerData& base = player().playerData;
-    c1Text.text = fmt::format("贡献值:{}", base.contribute);
+    showPoints();
     cExpText.text = fmt::format("经验加成:{}%", base.contributeExpAdd);
     cDmgText.text = fmt::format("伤害加成:{}%", base.contributeDmgAdd);
     cIntervalText.text = fmt::format("攻击间隔:{}%", base.contributeIntervalAdd);

@@ -23,6 +23,7 @@ public:
     void start() override { initContribute(); }
     void initContribute();
     void calContributeAdd();
+    void showPoints();
 
     Label c1Text, cExpText, cDmgText, cIntervalText, cDiamondText, cEquiGiveText;
     std::array<TierRow, tierCount> tierRows;

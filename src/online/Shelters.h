@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/Limits.h"
-#include "core/SaveData.h"
+#include "core/PlayerManager.h"
 
 namespace yunjie {
 
@@ -52,6 +52,20 @@ inline void endMembership(Data::PlayerSaveData& record) {
     record.helpExpMult = 0;
     for (const ShelterBonus& bonus : shelterBonuses) record.*bonus.multiplier = 0;
 }
+
+/// A way to strengthen the shelter, and the contribution points that it earns.
+struct ShelterOffer {
+    static constexpr int goldPerPoint = 1'000'000, diamondsPerPoint = 10'000;
+
+    int points;
+    std::string_view name;
+
+    Int64 gold() const { return points * goldPerPoint; }
+    Int64 diamonds() const { return points * diamondsPerPoint; }
+    bool affordable() const { return player().playerData.money >= gold() && player().playerData.diamond >= diamonds(); }
+};
+
+inline constexpr ShelterOffer plainOffer{1, "强化"}, superOffer{5, "超级强化"};
 
 /// A member's standing, by contribution points.
 struct Grade {

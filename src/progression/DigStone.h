@@ -29,13 +29,12 @@ public:
     void refreshCnt();
     void refreshPanel();
     void digStone();
+    void showSeams();
 
     Label sayText;
     std::vector<SeamRow> seamRows;
 
 private:
-    void showSeams();
-
     DateTime today;
 };
 

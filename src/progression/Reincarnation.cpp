@@ -51,6 +51,10 @@ PlayerData rebornFrom(const Data::PlayerSaveData& save) {
 
 }  // namespace
 
+bool Reincarnation::GrandRequirement::met() const {
+    return player().playerData.level >= level && player().playerData.reincarnationCnt >= rebirths;
+}
+
 Reincarnation::GrandRequirement Reincarnation::grandRequirement() {
     const Int64 number = player().daMengCiShu + 1;
     return {.level = number * 100'000, .rebirths = number * 1'000};
@@ -69,11 +73,6 @@ void Reincarnation::turnedOn() {
     refreshrReincarnationPanel();
 }
 
-void Reincarnation::update() {
-    // The fight goes on behind the panel, and may reach the level while the player watches.
-    if (GORein.shown) refreshrReincarnationPanel();
-}
-
 void Reincarnation::check() {
     GOCheck.shown = player().playerData.pointLeft >= 1;
     GORein.shown = !GOCheck.shown;
@@ -89,10 +88,10 @@ void Reincarnation::refreshrReincarnationPanel() {
     hitRateText.text = fmt::format("命中率提升:<color=green>{}%</color>", gains.hitRateAdd);
     lossLvText.text = fmt::format("失去等级:<color=red>{}</color>", base.level);
     inheritedAttribute.text = "继承属性:当前各项<color=red>加点属性</color>的<color=green>50%</color>";
-    ExpRateAllText.text = fmt::format("经验倍率:{}%", base.ExpRate + 100);
-    DmgRateAllText.text = fmt::format("伤害倍率:{}%", base.DmgRate + 100);
-    injuryFreeRateAllText.text = fmt::format("免伤率:{}%", base.injuryFreeRate);
-    hitRateAllText.text = fmt::format("命中率:{}%", base.hitRate);
+    ExpRateAllText.text = fmt::format("经验倍率:{}%", realText(base.ExpRate + 100));
+    DmgRateAllText.text = fmt::format("伤害倍率:{}%", realText(base.DmgRate + 100));
+    injuryFreeRateAllText.text = fmt::format("免伤率:{}%", realText(base.injuryFreeRate));
+    hitRateAllText.text = fmt::format("命中率:{}%", realText(base.hitRate));
     levelSlider.show(base.level, gains.reincarnationLv);
     reincarnationButton.interactable = hasTheLevel();
 }
@@ -103,9 +102,7 @@ void Reincarnation::transmigration() {
 }
 
 void Reincarnation::daMengQianQiu() {
-    const PlayerData& base = player().playerData;
-    const GrandRequirement needs = grandRequirement();
-    if (base.level < needs.level || base.reincarnationCnt < needs.rebirths) return;
+    if (!grandRequirement().met()) return;
     ++player().daMengCiShu;
     beReborn([](const Data::EquiData& piece) {
         return piece.hasSpecialCode() || piece.equiQuality == PieceCode::angelSigh;

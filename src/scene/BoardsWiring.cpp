@@ -4,6 +4,7 @@
 #include "online/PaihangFight.h"
 #include "online/upData.h"
 #include "platform/Scene.h"
+#include "scene/Locks.h"
 #include "scene/Reopening.h"
 #include "scene/Scenes.h"
 
@@ -57,9 +58,11 @@ void wireBoards(Scene& scene) {
     wireBoard(panel, panel->floors, "", 1);
     wireBoard(panel, panel->rebirths, "1", 2);
     panel.readout("banned", [] { return Object{player().ban}; });
-    panel.readout("rewardHint", [] { return rankReward.usedToday() ? "今日已领" : "每天一次"; });
-    panel.readout("duelHint",
-                  []() -> std::string { return duelWindow.due() ? "12小时一次" : reopening(duelWindow) + "再开"; });
+    panel.readout("refreshLock", adCardLock);
+    panel.readout("rewardLock", [] { return lockLabel(!rankReward.usedToday(), "今日已领"); });
+    panel.readout("duelHint", [] { return fmt::format("{}小时一次", duelWindow.length.count()); });
+    panel.readout("duelLock",
+                  [] { return duelWindow.due() ? Label{.shown = false} : Label{reopening(duelWindow) + "再开"}; });
 
     wireDuel(scene, panel->randFightOBJ);
 }

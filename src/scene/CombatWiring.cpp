@@ -2,6 +2,7 @@
 #include "combat/Fight.h"
 #include "combat/IllustratedHandbook.h"
 #include "combat/Maps.h"
+#include "combat/SpawnTable.h"
 #include "core/PlayerManager.h"
 #include "core/Towers.h"
 #include "platform/Scene.h"
@@ -20,6 +21,12 @@ void countKills(const std::vector<Data::Monster>& team) {
     Statistics::single->calStaticCnt(team);
 }
 
+/// What the "(5倍)" after a difficulty's name stands for.
+std::string multiplierLegend() {
+    if (isUpperTower(player().curMT)) return "倍数对本塔的怪物无效，难度只增加怪物的数量";
+    return fmt::format("{0}倍：怪物的生命、攻击和防御是基础值的{0}倍", difficultyMultiplier(player().stageRecord));
+}
+
 void wireFight(Scene& scene) {
     const auto team = scene.add<Monsters>("Monsters");
     EXPOSE(team, clearMonsters);
@@ -31,6 +38,7 @@ void wireFight(Scene& scene) {
            playerExpText, playerHPSlider, playerExpSlider, scrollbar, playText);
     // The gauges are written before a frame's blows, so they never get to show the one that felled the player.
     fight.readout("fallenText", [fight] { return Label{"倒下了，稍作休整", fight->playerData.HP <= 0}; });
+    fight.readout("multiplierLegend", multiplierLegend);
     fight.readout("backdrop", [] { return Picture{fmt::format("scenery/arena{}", player().curMT)}; });
     fight.readout("towerIcon", [] { return Picture{fmt::format("icons/tower{}", player().curMT)}; });
 

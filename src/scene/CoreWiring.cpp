@@ -1,5 +1,6 @@
 #include "combat/CalculateOfflineEarnings.h"
 #include "combat/Fight.h"
+#include "core/Const.h"
 #include "core/Contribute.h"
 #include "core/FPS.h"
 #include "core/Gates.h"
@@ -9,6 +10,7 @@
 #include "core/PlayerAttributePanel.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/SoundManager.h"
+#include "equipment/PieceNames.h"
 #include "online/upData.h"
 #include "platform/Scene.h"
 #include "scene/Locks.h"
@@ -63,6 +65,11 @@ void wireHub(Scene& scene) {
     holding("adCard", save.adsCard);
     holding("starStone", save.starStone);
     holding("starCrystal", save.starCrystal);
+
+    // What the game's abbreviations stand for, for any panel that uses them.
+    const auto legend = scene.add("Legend");
+    legend.readout("units", [] { return Const::unitsLegend; });
+    legend.readout("rates", [] { return fmt::format("四率：{}", fmt::join(setNames, "、")); });
 }
 
 void wireCharacter(Scene& scene) {
@@ -74,6 +81,7 @@ void wireCharacter(Scene& scene) {
     EXPOSE(sheet, refreshAttributePanel, levelText, ExpText, combatPowerText, ADText, APText, DefText, maxHPText,
            attackIntervalText, criticalRateText, criticalDamageText, dodgeRateText, STRText, AGIText, CONText, INTText,
            pointLeftText);
+    sheet.redrawsOn("Hero", &PlayerAttributePanel::refreshAttributePanel);
 
     const auto points = scene.add<PlayerADD>("PlayerADD").startsWith("Hero");
     EXPOSE(points, addSTR1, addAGI1, addCON1, addINT1, addSTR2, addAGI2, addCON2, addINT2, reSet, bt1, bt2);
@@ -83,6 +91,7 @@ void wireCharacter(Scene& scene) {
     const auto contribute = scene.add<Contribute>("Contribute").shownOn("Contribute");
     EXPOSE(contribute, initContribute, c1Text, cExpText, cDmgText, cIntervalText, cDiamondText, cEquiGiveText,
            tierRows);
+    contribute.redrawsOn("Contribute", &Contribute::showPoints);
 }
 
 void wireGates(Scene& scene) {

@@ -6,6 +6,7 @@
 #include "online/TaZhu.h"
 #include "online/TaZhuFight.h"
 #include "platform/Scene.h"
+#include "scene/Locks.h"
 #include "scene/Reopening.h"
 #include "scene/Scenes.h"
 
@@ -37,6 +38,8 @@ void wireSeats(Scene& scene) {
     const auto seats = scene.add<TaZhu>("TaZhu").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(seats, taZhuUI, refreshForce, initTaZhuName, initJinDu, liRen, jinDuText, shuoMinText, refreshBt, guanliGO);
     seats.readout("ownValues", ownValues);
+    seats.readout("refreshLock", adCardLock);
+    seats.readout("applicationLock", [] { return lockLabel(!TaZhu::application.usedToday(), "今日已申请"); });
     seats.readout("nextRefresh", [] {
         const HoursWindow& window = TaZhu::listWindow;
         if (window.due()) return std::string("下次打开本页时自动刷新");

@@ -97,12 +97,14 @@ void wireDigging(Scene& scene) {
     scene.addPanel({.name = "DigStone", .view = "progression/Digging", .parent = "More"});
     const auto mine = scene.add<DigStone>("DigStone").startsWith("DigStone", Renew::onANewDay);
     EXPOSE(mine, digStone, refreshCnt, refreshPanel, sayText, seamRows);
+    mine.redrawsOn("DigStone", &DigStone::showSeams);
 
     const auto digsLeft = [](int done) -> std::string {
         const Int64 left = DigStone::digsPerDay() - done;
         return left > 0 ? fmt::format("今日还能挖{}次", left) : "今日次数已用完";
     };
     mine.readout("digsLeft", [digsLeft] { return digsLeft(DigStone::digs.count()); });
+    mine.readout("digButton", [] { return Button{DigStone::digs.count() < DigStone::digsPerDay()}; });
     mine.readout("blurb", [digsLeft] { return digsLeft(DigStone::digs.day.usedToday() ? DigStone::digs.count() : 0); });
     mine.readout("attributeSum", [] { return fmt::format("你的基础四维之和:{}", player().playerData.attributeSum()); });
 }

@@ -44,7 +44,7 @@ protected:
         const std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
             const std::string action = item->property("action").toString().toStdString();
             const bool asks = !item->property("confirm").toString().isEmpty();
-            if (playtest::isButton(*item) && asks) found.emplace(action, item);
+            if (playtest::isButton(*item) && asks && !action.empty()) found.emplace(action, item);
             for (QQuickItem* child : item->childItems()) search(child);
         };
         search(driver.game().window.contentItem());

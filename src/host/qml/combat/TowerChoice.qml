@@ -4,6 +4,7 @@ import Yunjie
 ScrollPage {
     title: "选择魔塔"
     icon: "tower0"
+    trailing: Legend { about: "rates" }
 
     component TowerTile: Tile {
         property int tower

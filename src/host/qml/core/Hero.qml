@@ -7,7 +7,7 @@ ScrollPage {
     title: "角色"
     icon: "hero"
     isTab: true
-    trailing: IconButton { action: "PlayerAttributePanel.refreshAttributePanel"; icon: "refresh"; caption: "刷新" }
+    trailing: Legend { about: "units" }
 
     component AttributeRow: RowLayout {
         id: line

@@ -31,6 +31,7 @@ ScrollPage {
                 Layout.fillWidth: false
                 implicitWidth: 92
                 action: "SellAll." + sale.key
+                name: action + "Button"
                 text: "出售"
                 detail: sale.title
                 confirm: "全部卖掉"

@@ -5,6 +5,7 @@ import Yunjie
 ScrollPage {
     title: "合成"
     icon: "synthesis"
+    trailing: Legend { about: "rates" }
 
     component Product: RowLayout {
         id: product

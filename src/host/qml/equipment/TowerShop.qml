@@ -19,11 +19,10 @@ Dialog {
         }
     }
     Hint { words: "阴阳石来自塔主之争的每日职位奖励。" }
-    Control { id: hasStone; name: "MoTaShop.hasStone" }
     Button {
         action: "MoTaShop.mt1shop"
         name: "MoTaShop.mtButton1"
-        interactable: hasStone.shown
+        lock: "MoTaShop.lock"
         text: "淬魂：灵魂伤害+1000"
         detail: "消耗1颗阴阳石"
         primary: true

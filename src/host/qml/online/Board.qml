@@ -52,6 +52,7 @@ ColumnLayout {
             Button {
                 action: "PaiHang.refreshForce" + board.suffix
                 name: "PaiHang.refreshBt" + board.suffix
+                lock: "PaiHang.refreshLock"
                 text: "立即刷新"
                 icon: "refresh"
                 detail: "1张广告卡"

@@ -10,7 +10,6 @@ Page {
     Control { id: floors; name: "PaiHang.go1" }
     Control { id: rebirths; name: "PaiHang.go2" }
     Control { id: banned; name: "PaiHang.banned" }
-    Control { id: rewardHint; name: "PaiHang.rewardHint" }
     Control { id: duelHint; name: "PaiHang.duelHint" }
 
     TabStrip {
@@ -23,6 +22,7 @@ Page {
 
         Button {
             action: "PaiHang.randFight"
+            lock: "PaiHang.duelLock"
             text: "切磋"
             icon: "duel"
             detail: duelHint.text
@@ -30,9 +30,10 @@ Page {
         Button {
             action: "PaiHang.getReward"
             name: "PaiHang.rewardBt"
+            lock: "PaiHang.rewardLock"
             text: "领取奖励"
             icon: "box3"
-            detail: rewardHint.text
+            detail: "每天一次"
             primary: true
         }
     }

@@ -68,7 +68,8 @@ Page {
         icon: "fight"
         text: usedToday.shown ? "今日已挑战" : "开始挑战"
         detail: usedToday.shown ? "明日再来" : "每日一次"
-        primary: !usedToday.shown
+        interactable: control.interactable && !usedToday.shown
+        primary: true
     }
     Button {
         visible: running.shown

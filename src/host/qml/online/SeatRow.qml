@@ -43,6 +43,7 @@ ListRow {
         visible: seat.isGuard && mayApply.shown
         action: seat.isGuard ? "TaZhu.shengqing" + seat.index : ""
         name: action && action + "Bt"
+        lock: "TaZhu.applicationLock"
         text: "申请"
         primary: true
     }

@@ -30,7 +30,8 @@ Page {
                     action: "Reward.getReward"
                     name: "Reward.rewardBt"
                     text: paidToday.shown ? "今日已领" : "领取俸禄"
-                    primary: hasPost.shown && !paidToday.shown
+                    interactable: control.interactable && hasPost.shown && !paidToday.shown
+                    primary: true
                 }
             }
             Hint { name: "Reward.sayText"; visible: words !== ""; ink: Theme.gold; centered: true }
@@ -74,6 +75,7 @@ Page {
             Layout.fillWidth: false
             action: "TaZhu.refreshForce"
             name: "TaZhu.refreshBt"
+            lock: "TaZhu.refreshLock"
             icon: "refresh"
             text: "立即刷新"
             detail: "消耗1张广告卡"

@@ -34,6 +34,7 @@ ScrollPage {
                 implicitWidth: 92
                 action: good.prefix
                 name: "Help.helpShop" + good.number + "UpButton"
+                lock: good.prefix + "Lock"
                 text: "升级"
                 detail: price.text
                 primary: true

@@ -12,8 +12,8 @@ ScrollPage {
             Chip { icon: "diamond"; name: "Purse.diamond" }
         }
         Columns {
-            Button { action: "Help.strHelp"; name: "Help.strBt1"; text: "强化 贡献+1"; detail: "100万金币、1万钻石"; primary: true }
-            Button { action: "Help.str1Help"; name: "Help.strBt5"; text: "超级强化 贡献+5"; detail: "500万金币、5万钻石"; primary: true }
+            Button { action: "Help.strHelp"; name: "Help.strBt1"; lock: action + "Lock"; text: "强化 贡献+1"; detail: "100万金币、1万钻石"; primary: true }
+            Button { action: "Help.str1Help"; name: "Help.strBt5"; lock: action + "Lock"; text: "超级强化 贡献+5"; detail: "500万金币、5万钻石"; primary: true }
         }
         Label { name: "Help.strText"; words: control.text.trim(); visible: words !== ""; ink: Theme.gold; centered: true }
         Hint { words: "每天任选一种，庇护所都得到100万金币和1万钻石。" }

@@ -10,6 +10,10 @@ Item {
     property int row: -1
     property alias field: control.field
     readonly property alias control: control
+    // Names a label that, while it is shown, says what stands in the way.
+    property alias lock: lockControl.name
+    readonly property bool locked: lock !== "" && lockControl.shown
+    readonly property string whyLocked: lockControl.text
     property bool interactable: control.interactable
     property string confirm
     // Says what a button without words does.
@@ -36,6 +40,7 @@ Item {
     Component.onCompleted: if (action) Game.checkAction(action, tap)
 
     Control { id: control; row: tap.row }
+    Control { id: lockControl }
     MouseArea {
         id: area
         anchors.fill: parent

@@ -79,5 +79,12 @@ Page {
             }
         }
     }
-    Button { action: "DigStone.digStone"; text: "挖矿"; detail: digsLeft.text; primary: true; onTapped: swing.restart() }
+    Button {
+        action: "DigStone.digStone"
+        name: "DigStone.digButton"
+        text: "挖矿"
+        detail: digsLeft.text
+        primary: true
+        onTapped: swing.restart()
+    }
 }

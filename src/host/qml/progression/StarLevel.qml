@@ -11,7 +11,6 @@ ScrollPage {
     readonly property bool highest: level.value === 1
 
     icon: "sevenStar"
-    trailing: IconButton { action: "SevenStarPanel.refreshPanel" + panel.set; icon: "refresh"; caption: "刷新" }
 
     Control { id: star; name: "SevenStar.icon" + panel.set }
     Control { id: resetWords; name: "SevenStarPanel.reSet" + panel.own }
