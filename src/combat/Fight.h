@@ -15,6 +15,8 @@ namespace yunjie {
 /// Fight.cpp holds the cycle, FightScreen.cpp its texts, FightTurns.cpp the swings and FightRewards.cpp the spoils.
 class Fight : public FightCycle, public Single<Fight> {
 public:
+    static constexpr int pointsPerLevel = 10;
+
     using KillCounter = std::function<void(const std::vector<Data::Monster>&)>;
 
     explicit Fight(KillCounter killCounter) : Single(this), countKills(std::move(killCounter)) {}

@@ -1,5 +1,6 @@
 #include "core/Const.h"
 
+#include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "core/PlayerManager.h"
@@ -59,6 +60,12 @@ std::string spoken(Int64 number) {
         if (number != 0 && number % size == 0) return fmt::format("{}{}", number / size, unit);
     }
     return toText(number);
+}
+
+std::string numeral(int number) {
+    constexpr std::array<std::string_view, 10> digits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    const int tens = number / 10;
+    return fmt::format("{}{}{}", tens > 1 ? digits.at(tens) : "", tens > 0 ? "十" : "", digits.at(number % 10));
 }
 
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert) {

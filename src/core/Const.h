@@ -16,6 +16,9 @@ constexpr std::string_view unitsLegend = "单位：A=千，B=百万，C=十亿�
 /// A round number as it is spoken: "5万", "10亿". Any other is given in full.
 std::string spoken(Int64 number);
 
+/// A number from 1 to 99 in Chinese numerals: "二十五".
+std::string numeral(int number);
+
 // The decimal counters: exact at any length. `convert` passes the result through the number display.
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert);
 std::string stringSubCal(std::string_view x, std::string_view y, bool convert);

@@ -14,7 +14,7 @@ struct HighBonus {
 struct Tier {
     int number;
 
-    int threshold() const { return 70 << (number - 1); }
+    int threshold() const { return Contribute::thresholdOf(number); }
     int expAndDamage() const { return 50 * number; }
     int interval() const { return 100 - 10 * number; }
     int diamonds() const { return 20 * number; }

@@ -13,6 +13,9 @@ class Contribute : public Component {
 public:
     static constexpr int tierCount = 9;
 
+    /// The contribution that a tier, counted from 1, takes.
+    static constexpr int thresholdOf(int tier) { return 70 << (tier - 1); }
+
     struct TierRow {
         Label title, bonuses;
         Object reached;

@@ -115,6 +115,13 @@ void Bridge::checkAction(const QString& action, QObject* button) const {
     }
 }
 
+QString Bridge::words(const QString& name) const {
+    const Member* label = engine.scene() ? engine.scene()->find(name.toStdString()) : nullptr;
+    if (label && label->read) return QString::fromStdString(std::string(label->read().text.value_or("")));
+    if (QJSEngine* script = qjsEngine(this)) script->throwError("there is no label " + name);
+    return {};
+}
+
 QString Bridge::styled(const QString& markup) const { return styledText(markup); }
 
 }  // namespace yunjie

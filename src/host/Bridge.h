@@ -58,6 +58,9 @@ public:
     /// Reports an action that does not exist as an error of `button`.
     Q_INVOKABLE void checkAction(const QString& action, QObject* button) const;
 
+    /// The text of a label that never changes. An unknown name is reported.
+    Q_INVOKABLE QString words(const QString& name) const;
+
     /// Turns the game's markup into Qt's styled text, with its dark colours lifted.
     Q_INVOKABLE QString styled(const QString& markup) const;
 

@@ -30,6 +30,12 @@ inline constexpr std::array<ShelterLevel, 5> shelterLevels{{
 
 constexpr int topShelterLevel = shelterLevels.size() - 1;
 
+/// The final experience, in percent, that every shelter gives, and that each of its levels adds.
+constexpr int shelterExperience = 20, experiencePerShelterLevel = 10;
+
+constexpr float shareOfPercent(int percent) { return static_cast<float>(percent) / 100; }
+static_assert(shareOfPercent(10) == 0.1f && shareOfPercent(20) == 0.2f);
+
 struct ShelterBonus {
     float Data::PlayerSaveData::*multiplier;
     std::string_view attribute;
@@ -72,12 +78,10 @@ struct Grade {
     char letter;
     int points;
     int experiencePercent;
-    float experience;
 };
 
-inline constexpr Grade gradeA{'A', 300, 20, 0.2f}, gradeB{'B', 150, 20, 0.2f};
-inline constexpr std::array<Grade, 5> grades{
-    {gradeA, gradeB, {'C', 50, 20, 0.2f}, {'D', 20, 10, 0.1f}, {'E', 0, 0, 0}}};
+inline constexpr Grade gradeA{'A', 300, 20}, gradeB{'B', 150, 20};
+inline constexpr std::array<Grade, 5> grades{{gradeA, gradeB, {'C', 50, 20}, {'D', 20, 10}, {'E', 0, 0}}};
 
 constexpr const Grade& gradeOf(int points) {
     for (const Grade& grade : grades) {

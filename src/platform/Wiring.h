@@ -114,6 +114,12 @@ public:
         }
     }
 
+    /// Names a text that never changes, and states numbers of the rules. QML reads it with `Game.words`.
+    template <class... Values>
+    void words(const std::string& name, fmt::format_string<Values...> format, Values&&... values) const {
+        readout(name, [text = fmt::format(format, std::forward<Values>(values)...)] { return text; });
+    }
+
     /// What `EXPOSE` calls.
     template <class Owner, class Type>
     void expose(const std::string& name, Type Owner::*member) const {

@@ -2,6 +2,7 @@
 
 #include "combat/Monsters.h"
 #include "core/Attributes.h"
+#include "core/Contribute.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "equipment/Equi.h"
@@ -10,6 +11,8 @@ namespace yunjie {
 namespace {
 
 using Data::PlayerData;
+
+constexpr int leastCarriedPercent = 50;
 
 Data::ReincarnationData nextRebirth() { return Data::ReincarnationData(player().playerData.reincarnationCnt); }
 
@@ -61,11 +64,11 @@ Reincarnation::GrandRequirement Reincarnation::grandRequirement() {
 }
 
 int Reincarnation::carriedPercent() {
-    constexpr std::pair<int, int> percentFrom[] = {{17920, 100}, {8960, 90}, {4480, 80}, {2240, 70}, {1120, 60}};
-    for (const auto& [contribution, percent] : percentFrom) {
-        if (player().playerData.contribute >= contribution) return percent;
+    constexpr std::pair<int, int> percentFromTier[] = {{9, 100}, {8, 90}, {7, 80}, {6, 70}, {5, 60}};
+    for (const auto& [tier, percent] : percentFromTier) {
+        if (player().playerData.contribute >= Contribute::thresholdOf(tier)) return percent;
     }
-    return 50;
+    return leastCarriedPercent;
 }
 
 void Reincarnation::turnedOn() {
@@ -87,7 +90,8 @@ void Reincarnation::refreshrReincarnationPanel() {
     injuryFreeRateText.text = fmt::format("免伤率提升:<color=green>{}%</color>", gains.injuryFreeRateAdd);
     hitRateText.text = fmt::format("命中率提升:<color=green>{}%</color>", gains.hitRateAdd);
     lossLvText.text = fmt::format("失去等级:<color=red>{}</color>", base.level);
-    inheritedAttribute.text = "继承属性:当前各项<color=red>加点属性</color>的<color=green>50%</color>";
+    inheritedAttribute.text =
+        fmt::format("继承属性:当前各项<color=red>加点属性</color>的<color=green>{}%</color>", leastCarriedPercent);
     ExpRateAllText.text = fmt::format("经验倍率:{}%", realText(base.ExpRate + 100));
     DmgRateAllText.text = fmt::format("伤害倍率:{}%", realText(base.DmgRate + 100));
     injuryFreeRateAllText.text = fmt::format("免伤率:{}%", realText(base.injuryFreeRate));

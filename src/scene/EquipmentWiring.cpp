@@ -1,7 +1,10 @@
+#include "core/Const.h"
 #include "core/PlayerManager.h"
+#include "core/Rewards.h"
 #include "equipment/Arrange.h"
 #include "equipment/Equi.h"
 #include "equipment/EquiAttributeBonusPanel.h"
+#include "equipment/FateStones.h"
 #include "equipment/MoTaShop.h"
 #include "equipment/RowButtons.h"
 #include "equipment/SellAll.h"
@@ -47,6 +50,10 @@ void wireBar(Scene& scene) {
 
     const auto row = scene.add<EquiBarEquiTemplateButton>("EquiBarEquiTemplateButton").shownOn("Worn");
     EXPOSE(row, equiBurLock, equiAttribute, equiBoost, equiOff);
+    row.words("terms",
+              "每次强化用一颗命运石：先用二级（+{}），再用一级（+{}）。\n上限+{}"
+              "，命格和肝肝肝没有上限；宝石、无尽命运和弑神剑不能强化。",
+              greaterFateStone.boost, lesserFateStone.boost, boostCap);
     row.readout("fateStone1", [] { return fmt::format("一级命运石x{}", player().FateStone1); });
     row.readout("fateStone2", [] { return fmt::format("二级命运石x{}", player().FateStone2); });
 
@@ -60,6 +67,7 @@ void wireBulkSales(Scene& scene) {
     scene.addPanel({.name = "SellAll", .view = "equipment/BulkSales", .parent = "Bag"});
     const auto sales = scene.add<SellAll>("SellAll").shownOn("SellAll");
     EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
+    sales.words("terms", "穿着的和锁定的不会卖掉。会让金币超过{}的那一件照样卖掉，但不给金币。", saleGoldLimit);
 
     using enum SellAll::Lot;
     const auto preview = [&](const std::string& action, SellAll::Lot lot) {
@@ -78,6 +86,11 @@ void wireSynthesis(Scene& scene) {
     const auto synthesis = scene.add<Synthesis>("Synthesis").startsWith("Synthesis", Renew::atEachOpening);
     EXPOSE(synthesis, initSynthesis, startSynthesis, startSynthesis1, cells, collectionText, praisesText,
            fantacyStoneText, praiseButton, sighButton, statusText);
+    synthesis.words("praiseGives", "四率+{}%", praiseRate);
+    synthesis.words("sighGives", "四率+{}%", sighRate);
+    synthesis.words("sighNeeds", "消耗恰好{}件强化到+{}的赞颂和{}颗幻石。多于{}件时，请先锁定多余的。", praisesNeeded,
+                    boostCap, phantomStonesNeeded, praisesNeeded);
+    synthesis.words("sighWarning", "消耗{}件赞颂和{}颗幻石", praisesNeeded, phantomStonesNeeded);
 }
 
 /// The readouts of one good, named after its action. The lack is shown while the player cannot pay.
@@ -145,6 +158,7 @@ void wireShops(Scene& scene) {
     scene.addPanel({.name = "MoTaShop", .view = "equipment/TowerShop", .kind = dialog, .parent = "Shop"});
     const auto towerShop = scene.add<MoTaShop>("MoTaShop").startsWith("MoTaShop", Renew::atEachOpening);
     EXPOSE(towerShop, refreshYYS, mt1shop, mtText, yysText, mtButton1);
+    towerShop.words("gives", "淬魂：灵魂伤害+{}", MoTaShop::soulDamagePerStone);
     towerShop.readout("lock", [] { return lockLabel(player().yinYangShi > 0, "阴阳石不足"); });
     towerShop.readout("soulDamage", [] { return fmt::format("灵魂伤害:{}", player().lingHunShangHai); });
 }

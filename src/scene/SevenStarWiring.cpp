@@ -55,6 +55,11 @@ Wiring<SevenStarPanel> wireLevels(Scene& scene) {
     const auto levels = scene.add<SevenStarPanel>("SevenStarPanel").startsWith("StarLevel1");
     EXPOSE(levels, refreshPanel1, refreshPanel2, upNeed, upNeed2, iHave, iHave2, upSelf1, upSelf2, reSetSevenStar,
            reSetSevenStar2, self, self2, need, need2, have, have2, reSet, reSet2, GO);
+    levels.words("pickTerms", "选一颗星。以后改选要花{}钻石，等级会保留。", SevenStarPanel::resetPrice);
+    levels.words("pickWarning", "再点一次选定\n以后改选要花{}钻石", SevenStarPanel::resetPrice);
+    levels.words("resetWarning", "花费{}钻石，放弃这颗星", SevenStarPanel::resetPrice);
+    levels.words("sources", "星石和星晶来自挖矿与每日首领，{}级起才用到星晶。", SevenStarPanel::firstLevelWithCrystals);
+    levels.words("secondSetTerms", "你拥有第二七星的资格，{}转起可以再选一颗星。", starSets[1].gate.rebirths);
     levels.redrawsOn("StarLevel1", &SevenStarPanel::iHave);
     levels.redrawsOn("StarLevel2", &SevenStarPanel::iHave2);
     levels.readout("resetButton", [] { return Button{SevenStarPanel::canReset()}; });

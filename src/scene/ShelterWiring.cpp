@@ -19,7 +19,9 @@ std::string promiseOf(int number) {
 
 /// What the save record holds, which is all that the panel knows between two fetches.
 std::string bonusesInForce() {
-    if (!isMember()) return "选一座加入：每座都有20%起的最终经验加成，1至4号另有属性加成。";
+    if (!isMember())
+        return fmt::format("选一座加入：每座都有{}%起的最终经验加成，1至{}号另有属性加成。", shelterExperience,
+                           shelterBonuses.size());
     if (player().helpExpMult == 0) return "加成将在下次刷新后生效。";
     std::string text = fmt::format("生效中：最终经验+{}%", realText(100 * player().helpExpMult));
     for (const ShelterBonus& bonus : shelterBonuses) {
@@ -46,6 +48,8 @@ std::string costText(Int64 gold, Int64 diamonds) {
 
 void wireOffer(const Wiring<Help>& help, const std::string& name, const ShelterOffer& offer) {
     const std::string cost = costText(offer.gold(), offer.diamonds());
+    help.words(name + "Gives", "{} 贡献+{}", offer.name, offer.points);
+    help.words(name + "Cost", "{}", cost);
     help.readout(name + "Lock", [&offer, cost] {
         return firstLock({lockLabel(!shelterStrengthening.usedToday(), "今日已强化，明天再来"),
                           lockLabel(offer.affordable(), "不足" + cost)});
@@ -83,6 +87,8 @@ void wireShop(Scene& scene, const Wiring<Help>& help) {
             return firstLock({lockLabel(level < ShelterGood::topLevel, "已满级"),
                               lockLabel(player().helpShopMoney >= price, fmt::format("不足{}庇护石", price))});
         });
+        help.words(fmt::format("shop{}Terms", number), "每级+{}{}，最高{}级", good.perLevel,
+                   good.effect.ends_with('%') ? "%" : "格", ShelterGood::topLevel);
         ++number;
     }
 }
@@ -98,6 +104,17 @@ void wireShelters(Scene& scene) {
     const auto help = scene.add<Help>("Help").startsWith("Help", Renew::onANewDay);
     EXPOSE(help, getHelp, refreshForce, initHelpPanel, initHelp, leave, sayText, refreshSayText, refreshBt,
            leaveButton);
+    help.words("strengthenTerms", "每天任选一种，庇护所都得到{}金币和{}钻石。",
+               Const::spoken(ShelterOffer::goldPerPoint), Const::spoken(ShelterOffer::diamondsPerPoint));
+    help.words("gradeD", "{}点：最终经验+{}%", grades[3].points, grades[3].experiencePercent);
+    help.words("gradeC", "{}点：最终经验+{}%", grades[2].points, grades[2].experiencePercent);
+    help.words("gradeB", "{}点：开启商店，每点贡献另得1颗庇护石", gradeB.points);
+    help.words("gradeA", "{}点：最高等级", gradeA.points);
+    help.words("levelTerms", "全体成员的投入合计达到下列数目即升级，每级最终经验再+{}%。", experiencePerShelterLevel);
+    for (int level = 1; level <= topShelterLevel; ++level) {
+        help.words(fmt::format("level{}", level), "{}",
+                   costText(shelterLevels[level].gold, shelterLevels[level].diamonds));
+    }
     help.readout("member", [] { return Object{isMember()}; });
     help.readout("home", []() -> std::string {
         return isMember() ? fmt::format("我的庇护所：{}号", player().helpIdForMe) : "尚未加入庇护所";

@@ -23,7 +23,7 @@ Dialog {
         action: "MoTaShop.mt1shop"
         name: "MoTaShop.mtButton1"
         lock: "MoTaShop.lock"
-        text: "淬魂：灵魂伤害+1000"
+        text: Game.words("MoTaShop.gives")
         detail: "消耗1颗阴阳石"
         primary: true
     }

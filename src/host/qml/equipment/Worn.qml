@@ -69,7 +69,7 @@ Page {
         Chip { icon: "fateStone2"; name: "EquiBarEquiTemplateButton.fateStone2" }
     }
     Hint {
-        words: "每次强化用一颗命运石：先用二级（+10），再用一级（+1）。\n上限+900，命格和肝肝肝没有上限；宝石、无尽命运和弑神剑不能强化。"
+        words: Game.words("EquiBarEquiTemplateButton.terms")
         size: Theme.tiny
     }
 }

@@ -18,7 +18,7 @@ Page {
     }
     Board {
         visible: floors.shown
-        rules: "每日奖励：第1名10万无尽币、50星石；第2、3名8万无尽币和25、15星石；第4至10名5万无尽币；其余2金宝箱。15转起计入层数。"
+        rules: Game.words("PaiHang.terms")
 
         Button {
             action: "PaiHang.randFight"

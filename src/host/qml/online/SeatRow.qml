@@ -56,7 +56,7 @@ ListRow {
     }
     SeatButton {
         visible: seat.isGuard && seat.managed
-        action: seat.isGuard ? "GuanLi.baMian" + (11 - seat.index) : ""
+        action: seat.isGuard ? Game.words("GuanLi.dismissal" + seat.index) : ""
         text: "罢免"
         confirm: "确认罢免此人"
     }

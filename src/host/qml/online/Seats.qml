@@ -38,7 +38,7 @@ Page {
         }
         Columns {
             Button { action: "Panels.TaZhuFight"; icon: "duel"; text: "挑战塔主"; detail: "每日一战，积累进度" }
-            Button { action: "Panels.PuTongZhiWei"; icon: "voucher"; text: "担任杂役"; detail: "100转起，无需席位" }
+            Button { action: "Panels.PuTongZhiWei"; icon: "voucher"; text: "担任杂役"; detail: Game.words("PuTongZhiWei.terms") }
         }
 
         Heading { words: "六大席位" }

@@ -31,7 +31,7 @@ Page {
             Heading { name: "World.damage"; shrink: true; horizontalAlignment: Text.AlignRight }
         }
         Chip { icon: "attributes"; name: "World.prospect" }
-        Hint { words: "所有玩家共用它的生命。每日一战，共200回合；它不会还手，你每一击的伤害约等于四维总和。" }
+        Hint { words: Game.words("World.terms") }
     }
     LogView { name: "World.fightText"; whyEmpty: usedToday.shown ? "今日已参与，请明日再来。" : "先搜寻首领，再开始讨伐。" }
     Columns {

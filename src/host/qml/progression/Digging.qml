@@ -36,7 +36,7 @@ Page {
         spacing: 2
 
         Label { name: "DigStone.attributeSum"; centered: true; shrink: true }
-        Hint { words: "不含加点。未超过5万时一无所获，也会用掉次数。"; centered: true }
+        Hint { words: Game.words("DigStone.terms"); centered: true }
         Columns {
             Layout.topMargin: Theme.gap
             columns: 4
