@@ -1,4 +1,5 @@
 import QtQuick
+import Yunjie
 
 GateNotice {
     title: "庇护所尚未开启"

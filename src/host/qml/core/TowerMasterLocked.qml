@@ -1,4 +1,5 @@
 import QtQuick
+import Yunjie
 
 GateNotice {
     title: "塔主之争尚未开启"

@@ -1,4 +1,5 @@
 import QtQuick
+import Yunjie
 
 GateNotice {
     title: "每日首领尚未开启"

@@ -1,4 +1,5 @@
 import QtQuick
+import Yunjie
 
 GateNotice {
     title: "世界首领尚未开启"
