@@ -13,7 +13,7 @@ constexpr DailyCount watched{"adsCnt", videoDay}, contributed{"contribute", vide
 constexpr int baseLimit = 10;
 constexpr int baseDiamonds = 900;
 constexpr int contributionPoints = 3, videosWithContribution = 5;
-constexpr int firstVideoWithCard = 6, lastVideoWithCard = 11;
+constexpr int firstVideoWithCard = 6, lastVideoWithCard = 11, cardsPerVideo = 1;
 
 void countOneMore(const DailyCount& counter) { counter.setCount(Int32(counter.count()) + 1); }
 
@@ -27,7 +27,13 @@ VideoReward nextVideoReward() {
     const Int64 number = Int64(watched.count()) + 1;
     return {.diamonds = toInt64(boostedDiamonds(baseDiamonds)),
             .contribution = contributed.count() < videosWithContribution ? contributionPoints : 0,
-            .adCards = number >= firstVideoWithCard && number <= lastVideoWithCard ? 1 : 0};
+            .adCards = number >= firstVideoWithCard && number <= lastVideoWithCard ? cardsPerVideo : 0};
+}
+
+std::string videoTerms() {
+    return fmt::format("每次都得钻石；每天前{}次另得{}点贡献，第{}至{}次另得{}张广告卡。", videosWithContribution,
+                       contributionPoints, firstVideoWithCard, std::min<Int64>(lastVideoWithCard, dailyVideoLimit()),
+                       cardsPerVideo);
 }
 
 void payVideoReward() {

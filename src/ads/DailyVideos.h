@@ -1,6 +1,8 @@
 // The day's reward videos: how many there are, and what the next one pays.
 #pragma once
 
+#include <string>
+
 #include "platform/Numbers.h"
 
 namespace yunjie {
@@ -16,6 +18,9 @@ Int64 dailyVideoLimit();
 inline bool videosLeftToday() { return videosWatchedToday() < dailyVideoLimit(); }
 
 VideoReward nextVideoReward();
+
+/// Says which of the day's videos pay what.
+std::string videoTerms();
 
 /// Pays the next reward, counts it and saves.
 void payVideoReward();

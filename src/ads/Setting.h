@@ -13,8 +13,7 @@ public:
     void start() override { refreshSetting(); }
     void refreshSetting();
 
-    Label cntText;
-    Label sayText{"每次都得钻石；每天前5次另得3点贡献，第6至11次另得1张广告卡。广告卡可立即刷新榜单，次日清零。"};
+    Label cntText, sayText;
     Button yunButton{.interactable = false};
 
     /// 加载 and 观看: hold the load and the play buttons.

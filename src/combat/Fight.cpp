@@ -9,9 +9,8 @@
 
 namespace yunjie {
 
-void Fight::start() {
+void Fight::takeUpRecord() {
     buildCombatRecord();
-    // The scene opens with a pause, which should not be a blank screen.
     ban.shown = player().ban;
     showPlayer();
     showPosition();

@@ -15,12 +15,18 @@ namespace yunjie {
 /// Fight.cpp holds the cycle, FightScreen.cpp its texts, FightTurns.cpp the swings and FightRewards.cpp the spoils.
 class Fight : public FightCycle, public Single<Fight> {
 public:
+    static constexpr int pointsPerLevel = 10;
+
     using KillCounter = std::function<void(const std::vector<Data::Monster>&)>;
 
     explicit Fight(KillCounter killCounter) : Single(this), countKills(std::move(killCounter)) {}
 
-    void start() override;
+    /// The scene opens with a pause, which should not be a blank screen.
+    void start() override { takeUpRecord(); }
     void update() override;
+
+    /// Builds the combat record and shows it. Only for a pause: it would heal the hero in the middle of a fight.
+    void takeUpRecord();
 
     /// The win or the loss, and all that follows from it.
     void winOrLoseJudgment() override;

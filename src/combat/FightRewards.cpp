@@ -11,7 +11,6 @@
 namespace yunjie {
 namespace {
 
-constexpr int pointsPerLevel = 10;
 constexpr int tower3Gold = 1000;
 
 /// Without bonuses, one fight in so many drops a piece.

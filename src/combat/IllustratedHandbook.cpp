@@ -33,7 +33,14 @@ std::string traitsOf(const MonsterKind& kind) {
     std::string traits(attacks[kind.type]);
     if (kind.characteristic > 0) traits += fmt::format(" · {}连击", kind.characteristic + 1);
     if (kind.strikesFirst) traits += " · 先手";
-    return traits + fmt::format(" · 闪避{} · 免伤{}", kind.ratings.dodgeRate, kind.ratings.injuryFreeRate);
+    return traits;
+}
+
+std::string ratesOf(const MonsterKind& kind) {
+    if (kind.type == DamageType::undiminished) return "四率在本塔不起作用";
+    const MonsterKind::Ratings& rates = kind.ratings;
+    return fmt::format("闪避{} · 免伤{} · 命中{} · 破免{}", rates.dodgeRate, rates.injuryFreeRate, rates.hitRate,
+                       rates.brokenInjuryFreeRate);
 }
 
 IllustratedHandbook::Entry entryFor(const Habitat& habitat) {
@@ -46,7 +53,8 @@ IllustratedHandbook::Entry entryFor(const Habitat& habitat) {
         .habitat = {habitat.areas.empty() ? "无人见过" : fmt::format("{}层", fmt::join(habitat.areas, "、"))},
         .values = {fmt::format("生命 {}  攻击 {}  防御 {}", Const::convertData(monster.maxHP),
                                Const::convertData(std::max(monster.AD, monster.AP)), Const::convertData(monster.Def))},
-        .traits = {traitsOf(kind)}};
+        .traits = {traitsOf(kind)},
+        .rates = {ratesOf(kind)}};
 }
 
 }  // namespace

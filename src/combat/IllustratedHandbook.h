@@ -14,9 +14,9 @@ class IllustratedHandbook : public Component {
 public:
     struct Entry {
         Picture picture;
-        Label name, rank, habitat, values, traits;
+        Label name, rank, habitat, values, traits, rates;
 
-        FIELDS(picture, name, rank, habitat, values, traits);
+        FIELDS(picture, name, rank, habitat, values, traits, rates);
     };
 
     void start() override { setChildSize(); }

@@ -1,6 +1,7 @@
 #include "combat/Maps.h"
 
 #include "combat/Monsters.h"
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/Towers.h"
@@ -16,11 +17,8 @@ Names tinted(std::string_view color, std::string_view words, Names names = {""})
 }
 
 Names areasOf(const Tower& tower) {
-    constexpr std::string_view tens[] = {"", "十", "二十"};
-    constexpr std::string_view ones[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     Names names{""};
-    for (int k = 1; k <= tower.areas; ++k)
-        names.push_back(fmt::format("{}{}{}层", tower.name, tens[k / 10], ones[k % 10]));
+    for (int k = 1; k <= tower.areas; ++k) names.push_back(fmt::format("{}{}层", tower.name, Const::numeral(k)));
     return names;
 }
 
@@ -89,7 +87,7 @@ bool MTchoice::isOpen(int tower) {
     switch (tower) {
         case 1: return player().isPassMT0;
         case 2: return player().isCompleteBlackVampireAchive;
-        case 3: return player().guYongQuan >= tower3Vouchers;
+        case paidTower: return player().guYongQuan >= tower3Vouchers;
         default: return true;
     }
 }
@@ -104,7 +102,7 @@ void MTchoice::enter(int tower) {
         std::array{&go, &go1, &go2}[tower - 1]->shown = true;
         return;
     }
-    if (tower == 3) player().guYongQuan -= tower3Vouchers;
+    if (tower == paidTower) player().guYongQuan -= tower3Vouchers;
     player().stageRecord = player().progressRecord = 1;
     player().curMT = tower;
     Monsters::single->clearMonsters();

@@ -46,7 +46,8 @@ public:
 /// The choice of tower. Entering one, even the current one, starts it over at difficulty 1, area 1.
 class MTchoice : public Component {
 public:
-    static constexpr int tower3Vouchers = 2;
+    /// Each entry into this tower costs hiring vouchers.
+    static constexpr int paidTower = 3, tower3Vouchers = 2;
 
     void choice0();
     void choice1();

@@ -23,8 +23,8 @@ FixedEffect effectOf(const EquiData& piece) {
             case PieceCode::tireless: return {.multiplier = 50, .rate = 1000, .rateInUpperTowers = 1000};
         }
     }
-    if (piece.isEndless && piece.equiQuality == PieceCode::angelPraise) return {.rate = 200};
-    if (piece.isEndless && piece.equiQuality == PieceCode::angelSigh) return {.rate = 8000};
+    if (piece.isEndless && piece.equiQuality == PieceCode::angelPraise) return {.rate = praiseRate};
+    if (piece.isEndless && piece.equiQuality == PieceCode::angelSigh) return {.rate = sighRate};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/Const.h"
 
+#include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "core/PlayerManager.h"
@@ -52,6 +53,20 @@ std::string convertData(std::string_view num) {
 }
 
 std::string convertData(Int64 number) { return convertData(toText(number)); }
+
+std::string spoken(Int64 number) {
+    constexpr std::pair<int, std::string_view> units[] = {{100'000'000, "亿"}, {10'000, "万"}};
+    for (const auto& [size, unit] : units) {
+        if (number != 0 && number % size == 0) return fmt::format("{}{}", number / size, unit);
+    }
+    return toText(number);
+}
+
+std::string numeral(int number) {
+    constexpr std::array<std::string_view, 10> digits{"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    const int tens = number / 10;
+    return fmt::format("{}{}{}", tens > 1 ? digits.at(tens) : "", tens > 0 ? "十" : "", digits.at(number % 10));
+}
 
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert) {
     return counterText(parseCounter(x) + parseCounter(y), convert);

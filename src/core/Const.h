@@ -11,6 +11,13 @@ namespace yunjie::Const {
 /// The number display: "123,456", and from seven digits on "1,235A", with the units A (10^3) to H (10^24).
 std::string convertData(std::string_view num);
 std::string convertData(Int64 number);
+constexpr std::string_view unitsLegend = "单位：A=千，B=百万，C=十亿，直到H，每级×1000";
+
+/// A round number as it is spoken: "5万", "10亿". Any other is given in full.
+std::string spoken(Int64 number);
+
+/// A number from 1 to 99 in Chinese numerals: "二十五".
+std::string numeral(int number);
 
 // The decimal counters: exact at any length. `convert` passes the result through the number display.
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert);

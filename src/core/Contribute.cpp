@@ -14,7 +14,7 @@ struct HighBonus {
 struct Tier {
     int number;
 
-    int threshold() const { return 70 << (number - 1); }
+    int threshold() const { return Contribute::thresholdOf(number); }
     int expAndDamage() const { return 50 * number; }
     int interval() const { return 100 - 10 * number; }
     int diamonds() const { return 20 * number; }
@@ -61,10 +61,12 @@ void Contribute::calContributeAdd() {
     for (Tier tier{1}; tier.number <= tierCount && tier.reached(); ++tier.number) grant(tier, player().playerData);
 }
 
+void Contribute::showPoints() { c1Text.text = fmt::format("贡献值:{}", player().playerData.contribute); }
+
 void Contribute::initContribute() {
     calContributeAdd();
     const Data::PlayerData& base = player().playerData;
-    c1Text.text = fmt::format("贡献值:{}", base.contribute);
+    showPoints();
     cExpText.text = fmt::format("经验加成:{}%", base.contributeExpAdd);
     cDmgText.text = fmt::format("伤害加成:{}%", base.contributeDmgAdd);
     cIntervalText.text = fmt::format("攻击间隔:{}%", base.contributeIntervalAdd);

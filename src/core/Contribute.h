@@ -13,6 +13,9 @@ class Contribute : public Component {
 public:
     static constexpr int tierCount = 9;
 
+    /// The contribution that a tier, counted from 1, takes.
+    static constexpr int thresholdOf(int tier) { return 70 << (tier - 1); }
+
     struct TierRow {
         Label title, bonuses;
         Object reached;
@@ -23,6 +26,7 @@ public:
     void start() override { initContribute(); }
     void initContribute();
     void calContributeAdd();
+    void showPoints();
 
     Label c1Text, cExpText, cDmgText, cIntervalText, cDiamondText, cEquiGiveText;
     std::array<TierRow, tierCount> tierRows;

@@ -32,6 +32,9 @@ constexpr int setSlotCount = 7;
 constexpr std::size_t rolledExtraCount = 5;
 constexpr float fivePieceBonus = 50, sevenPieceBonus = 200;
 
+/// What the two synthesised pieces add to each of the four rates.
+constexpr int praiseRate = 200, sighRate = 8000;
+
 namespace Data {
 
 struct EquiEntry {

@@ -6,7 +6,6 @@
 namespace yunjie {
 namespace {
 
-constexpr std::size_t longestName = 5;
 constexpr std::string_view reservedName = "竹溪鸣";
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace yunjie {
 /// The one chance to name the character. The dialog comes back at every start until it is used.
 class NickName : public Component {
 public:
+    static constexpr std::size_t longestName = 5;
+
     static constexpr OneTimeQuestion question{"modifyNameCnt"};
 
     void start() override;

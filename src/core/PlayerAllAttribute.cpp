@@ -31,10 +31,12 @@ std::array<CombatValue, 4> combatValues() {
     const float defenceFactor = save.achieveMent.defenceBonus(1) + shelter(save.helpDefMult) - 1;
     const float hpFactor = save.achieveMent.hpBonus(1) + shelter(save.helpHpMult) - 1;
     return {{
-        {&PlayerData::AD, strength, 10, Gem::attack, &BarSums::STR, shelter(save.helpADMult)},
-        {&PlayerData::AP, intelligence, 5, Gem::mana, &BarSums::INT, shelter(save.helpAPMult)},
-        {&PlayerData::Def, agility, 5, Gem::defence, &BarSums::AGI, defenceFactor},
-        {&PlayerData::maxHP, constitution, 50, Gem::hp, &BarSums::CON, hpFactor},
+        {&PlayerData::AD, strength, PlayerAllAttribute::attackPerPoint, Gem::attack, &BarSums::STR,
+         shelter(save.helpADMult)},
+        {&PlayerData::AP, intelligence, PlayerAllAttribute::manaPerPoint, Gem::mana, &BarSums::INT,
+         shelter(save.helpAPMult)},
+        {&PlayerData::Def, agility, PlayerAllAttribute::defencePerPoint, Gem::defence, &BarSums::AGI, defenceFactor},
+        {&PlayerData::maxHP, constitution, PlayerAllAttribute::hpPerPoint, Gem::hp, &BarSums::CON, hpFactor},
     }};
 }
 

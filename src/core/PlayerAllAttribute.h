@@ -9,6 +9,9 @@ namespace yunjie {
 /// shelter all counted in. It only reads the save record.
 class PlayerAllAttribute : public Component, public Single<PlayerAllAttribute> {
 public:
+    /// What one point of strength, intelligence, agility and constitution gives.
+    static constexpr float attackPerPoint = 10, manaPerPoint = 5, defencePerPoint = 5, hpPerPoint = 50;
+
     PlayerAllAttribute() : Single(this) {}
 
     /// For towers 0 and 1, and for the side fights.

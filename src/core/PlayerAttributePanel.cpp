@@ -20,10 +20,10 @@ void PlayerAttributePanel::refreshAttributePanel() {
     APText.text = fmt::format("法力:{}", combat.AP);
     DefText.text = fmt::format("防御:{}", combat.Def);
     maxHPText.text = fmt::format("生命值:{}", combat.maxHP);
-    attackIntervalText.text = fmt::format("攻击间隔:{}/s", combat.attackInterval);
-    criticalRateText.text = fmt::format("暴击率:{}%", combat.criticalRate);
-    criticalDamageText.text = fmt::format("暴击伤害:{}%", combat.criticalDamage);
-    dodgeRateText.text = fmt::format("闪避率:{}%", combat.dodgeRate);
+    attackIntervalText.text = fmt::format("攻击间隔:{}/s", realText(combat.attackInterval));
+    criticalRateText.text = fmt::format("暴击率:{}%", realText(combat.criticalRate));
+    criticalDamageText.text = fmt::format("暴击伤害:{}%", realText(combat.criticalDamage));
+    dodgeRateText.text = fmt::format("闪避率:{}%", realText(combat.dodgeRate));
     STRText.text = attributeLine("力量", strength);
     AGIText.text = attributeLine("敏捷", agility);
     CONText.text = attributeLine("体质", constitution);

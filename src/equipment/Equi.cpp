@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/PlayerManager.h"
-#include "equipment/PieceKinds.h"
+#include "equipment/FateStones.h"
 
 namespace yunjie {
 namespace {
@@ -21,15 +21,16 @@ void Equi::openEqui() {
     backpackCapacity.text = fmt::format("容量:{}/{}", bagRows.size(), player().bagRoom());
 }
 
+void Equi::showNewArrivals() {
+    if (bagRows.size() != player().playerEquies.size()) return openEqui();
+    draw(barRows, player().playerEquipmentBar, barRow);
+}
+
 Data::EquiData& Equi::angelEquiBoost(Data::EquiData& piece) const {
-    const bool capped = piece.equiQuality != PieceCode::angelFate && piece.equiQuality != PieceCode::tireless;
-    const auto spend = [&](Int32& stones, int boost) {
-        if (stones < 1 || (capped && piece.equiBoost + boost > boostCap)) return false;
-        --stones;
-        piece.equiBoost += boost;
-        return true;
-    };
-    if (!spend(player().FateStone2, 10)) spend(player().FateStone1, 1);
+    if (const FateStone* stone = fateStoneFor(piece)) {
+        --(player().*stone->held);
+        piece.equiBoost += stone->boost;
+    }
     return piece;
 }
 

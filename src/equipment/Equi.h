@@ -14,11 +14,13 @@ class Equi : public Component, public Single<Equi> {
 public:
     Equi() : Single(this) {}
 
-    /// Offline drops and opened boxes reach the bag without a redraw, so each opening of the bag is one.
     void turnedOn() override { openEqui(); }
 
     /// Redraws from the save record.
     void openEqui();
+
+    /// Offline drops reach the bag without a redraw, and fate stones the purse. This shows whatever has come.
+    void showNewArrivals();
 
     void detailedAttribute(const Data::EquiData& piece);
 

@@ -2,7 +2,6 @@
 
 #include "core/PlayerManager.h"
 #include "equipment/PieceKinds.h"
-#include "equipment/PieceNames.h"
 
 namespace yunjie {
 namespace {

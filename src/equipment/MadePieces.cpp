@@ -90,8 +90,8 @@ void Equi::dingZhi2() const { addSpecialPiece(PieceCode::godSlayer, "弑神剑")
 
 void Equi::dingZhi3() const { addSpecialPiece(PieceCode::tireless, "肝肝肝！"); }
 
-void Equi::angelPraiseGeneration() const { addSynthesisedPiece(PieceCode::angelPraise, "大天使的赞颂", 200); }
+void Equi::angelPraiseGeneration() const { addSynthesisedPiece(PieceCode::angelPraise, "大天使的赞颂", praiseRate); }
 
-void Equi::angelTanxiGeneration() const { addSynthesisedPiece(PieceCode::angelSigh, "大天使的叹息", 8000); }
+void Equi::angelTanxiGeneration() const { addSynthesisedPiece(PieceCode::angelSigh, "大天使的叹息", sighRate); }
 
 }  // namespace yunjie

@@ -3,11 +3,6 @@
 #include "core/PlayerManager.h"
 
 namespace yunjie {
-namespace {
-
-constexpr int soulDamagePerStone = 1000;
-
-}  // namespace
 
 void MoTaShop::refreshYYS() { yysText.text = fmt::format("阴阳石:{}颗", player().yinYangShi); }
 

@@ -8,6 +8,8 @@ namespace yunjie {
 /// The tower shop, which turns yin-yang stones into soul damage. It leaves saving to the fight's next pause.
 class MoTaShop : public Component {
 public:
+    static constexpr int soulDamagePerStone = 1000;
+
     void start() override { refreshYYS(); }
 
     void refreshYYS();

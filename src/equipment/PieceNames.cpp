@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace yunjie {
 namespace {
 
@@ -25,10 +23,6 @@ std::string equiRank(int quality) { return inQualityColor(wordAt(qualityNames, q
 
 std::string endlessEquiType(int setType) {
     return fmt::format("<color=#FF8B00>{}的</color>", wordAt(setNames, setType));
-}
-
-std::string realText(float value) {
-    return std::abs(value) < 1e7f ? fmt::format("{:.7g}", value) : fmt::format("{:.0f}", value);
 }
 
 }  // namespace yunjie

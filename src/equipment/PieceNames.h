@@ -29,7 +29,4 @@ std::string equiRank(int quality);
 /// How the name of an endless piece begins.
 std::string endlessEquiType(int setType);
 
-/// The seven digits that single precision can vouch for, and never an exponent: "45.6", not "45.600002".
-std::string realText(float value);
-
 }  // namespace yunjie

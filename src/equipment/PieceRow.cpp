@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/BarSums.h"
+#include "equipment/FateStones.h"
 #include "equipment/PieceKinds.h"
 #include "equipment/PieceNames.h"
 
@@ -25,7 +26,7 @@ std::string summaryOf(const EquiData& piece) {
     addPiece(sums, piece);
     const float rate = std::ranges::max(sums.rates);
     if (piece.isEndless && !piece.isSynthesis) {
-        return fmt::format("{}号位 · {}率+{:.1f}%", piece.equiClass, wordAt(setNames, piece.equiType), rate);
+        return fmt::format("{}号位 · {}率+{}%", piece.equiClass, wordAt(setNames, piece.equiType), realText(rate));
     }
     std::vector<std::string> gains;
     if (sums.multiplier > 1) gains.push_back(fmt::format("四维+{}%", (sums.multiplier - 1) * 100));
@@ -57,6 +58,7 @@ PieceRow barRow(const EquiData& piece) {
     const bool boostable = showsBoost(piece, {PieceCode::angelShelter, PieceCode::angelFate, PieceCode::tireless});
     PieceRow row = rowOf(piece, boostable);
     row.boostButton.shown = boostable;
+    row.boostLock = {.text = hasRoomFor(piece, lesserFateStone) ? "缺石头" : "已满", .shown = !fateStoneFor(piece)};
     return row;
 }
 

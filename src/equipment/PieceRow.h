@@ -17,10 +17,11 @@ struct PieceRow {
     Label price;
     Object rare;
 
-    /// Only on the bar.
+    /// Only on the bar. The lock says why a boost would do nothing.
     Button boostButton{.shown = false};
+    Label boostLock{.shown = false};
 
-    FIELDS(icon, text, summary, lockMarker, price, rare, boostButton);
+    FIELDS(icon, text, summary, lockMarker, price, rare, boostButton, boostLock);
 };
 
 PieceRow bagRow(const Data::EquiData& piece);

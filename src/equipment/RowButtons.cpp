@@ -17,6 +17,8 @@ Pieces& bar() { return player().playerEquipmentBar; }
 
 bool has(const auto& list, int row) { return row >= 0 && row < std::ssize(list); }
 
+bool hasFateStones() { return player().FateStone1 > 0 || player().FateStone2 > 0; }
+
 void flipLock(Pieces& pieces, std::vector<PieceRow>& drawn, int row) {
     pieces[row].equiLock = !pieces[row].equiLock;
     if (has(drawn, row)) drawn[row].lockMarker.shown = pieces[row].equiLock;
@@ -60,8 +62,6 @@ void EquiTemplateButton::equiSell(int row) {
     Equi::single->openEqui();
     save();
 }
-
-bool EquiBarEquiTemplateButton::hasFateStones() { return player().FateStone1 > 0 || player().FateStone2 > 0; }
 
 void EquiBarEquiTemplateButton::equiBurLock(int row) {
     if (!has(bar(), row)) return;

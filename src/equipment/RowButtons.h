@@ -23,8 +23,6 @@ public:
     void equiAttribute(int row);
     void equiBoost(int row);
     void equiOff(int row);
-
-    static bool hasFateStones();
 };
 
 }  // namespace yunjie

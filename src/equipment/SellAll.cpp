@@ -1,5 +1,7 @@
 #include "equipment/SellAll.h"
 
+#include <algorithm>
+
 #include "core/PlayerSaveProgress.h"
 #include "core/Rewards.h"
 #include "equipment/Equi.h"
@@ -35,6 +37,10 @@ void payFor(const EquiData& piece) {
     } else {
         paySaleInGold(piece.equiMoney);
     }
+}
+
+bool SellAll::takesAny(Lot lot) {
+    return std::ranges::any_of(player().playerEquies, [lot](const EquiData& piece) { return takes(lot, piece); });
 }
 
 std::string SellAll::preview(Lot lot) {

@@ -21,6 +21,8 @@ public:
     void sellAllNotQuality5() { sell(Lot::belowTopQuality); }
     void sellAllNotEndless0() { sell(Lot::endlessOutsideSlot0); }
 
+    static bool takesAny(Lot lot);
+
     /// How many pieces the sale would take now, with a warning if some of them are hard to come by.
     static std::string preview(Lot lot);
 

@@ -1,5 +1,6 @@
 #include "equipment/Shop.h"
 
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "equipment/Equi.h"
@@ -8,11 +9,40 @@
 namespace yunjie {
 namespace {
 
-constexpr int woodenPerGoldBox = 50, ironPerGoldBox = 25;
-
 Data::PlayerData& base() { return player().playerData; }
 
 }  // namespace
+
+std::array<Shop::Good, 4> Shop::goldGoods() {
+    return {{
+        {50'000, "攻击", base().AD, 4'000},
+        {50'000, "防御", base().Def, 2'000},
+        {50'000, "法力", base().AP, 2'000},
+        {1'000'000, "生命值", base().maxHP, 100'000'000},
+    }};
+}
+
+std::array<Shop::Good, 6> Shop::diamondGoods() {
+    return {{
+        {5'000, "力量加点", base().STRx, 4'000},
+        {5'000, "敏捷加点", base().AGIx, 4'000},
+        {5'000, "体质加点", base().CONx, 4'000},
+        {5'000, "智力加点", base().INTx, 4'000},
+        {10'000, "无尽币", player().EndlessMoney, 100'000, "兑换"},
+        {100'000, "金币", base().money, 5'000'000, "兑换"},
+    }};
+}
+
+std::string Shop::Good::gives() const {
+    constexpr int tooLongToCount = 100'000'000;
+    return fmt::format("{}+{}", name, amount < tooLongToCount ? toText(amount) : Const::spoken(amount));
+}
+
+bool Shop::hasRoomForABox() { return std::ssize(player().playerEquies) < base().equiBageCap; }
+
+bool Shop::canTradeBoxes() {
+    return player().Endlessbox1 >= woodenPerGoldBox && player().Endlessbox2 >= ironPerGoldBox;
+}
 
 void Shop::Till::showBalance() const { balanceText.text = fmt::format("{}:{}", currency, balance); }
 
@@ -22,50 +52,61 @@ Shop::Till Shop::diamondTab() { return {"钻石", base().diamond, zsCntText, zsT
 
 void Shop::choose(std::size_t tab) {
     chooseTab(tab, {{jbGo, jbShopButton}, {zsGo, zsShopButton}, {wjGo, wjShopButton}});
+    showBalance();
+}
+
+void Shop::showBalance() {
+    if (jbGo.shown) goldTab().showBalance();
+    if (zsGo.shown) diamondTab().showBalance();
+    if (wjGo.shown) showEndlessCounts();
 }
 
 void Shop::jbShop() {
     choose(0);
-    goldTab().showBalance();
     jbText.text = "欢迎光临金币商店";
 }
 
 void Shop::zsShop() {
     choose(1);
-    diamondTab().showBalance();
     zsText.text = "欢迎光临三级钻石商店";
 }
 
 void Shop::wjShop() {
     choose(2);
-    showEndlessCounts();
     wjText.text = "欢迎光临无尽商店";
 }
 
-void Shop::buy(const Till& till, const Good& good) {
-    if (till.balance < good.price) {
+void Shop::buy(const Till& till, Int64 price, std::string success, const std::function<void()>& deliver) {
+    if (till.balance < price) {
         till.status.text = "没钱装什么大佬,赶紧去卖装备赚钱";
         return;
     }
-    till.balance -= good.price;
-    good.raised += good.amount;
-    till.status.text = good.success;
+    till.balance -= price;
+    deliver();
+    till.status.text = std::move(success);
     till.showBalance();
     save();
 }
 
-void Shop::jb1() { buy(goldTab(), {50'000, base().AD, 4'000, "大佬牛的!购买成功,攻击+4000"}); }
-void Shop::jb2() { buy(goldTab(), {50'000, base().Def, 2'000, "大佬牛的!购买成功,防御+2000"}); }
-void Shop::jb3() { buy(goldTab(), {50'000, base().AP, 2'000, "大佬牛的!购买成功,法力+2000"}); }
-void Shop::jb4() { buy(goldTab(), {1'000'000, base().maxHP, 100'000'000, "大佬牛的!购买成功,生命值+1亿"}); }
-void Shop::jb5() { buy(goldTab(), {50'000'000, base().diamond, 0 - base().diamond, "成功偿还欠呗"}); }
+void Shop::buy(const Till& till, const Good& good) {
+    buy(till, good.price, fmt::format("大佬牛的!{}成功,{}", good.deal, good.gives()),
+        [&] { good.raised += good.amount; });
+}
 
-void Shop::zs1() { buy(diamondTab(), {5'000, base().STRx, 4'000, "大佬牛的!购买成功,力量加点+4000"}); }
-void Shop::zs2() { buy(diamondTab(), {5'000, base().AGIx, 4'000, "大佬牛的!购买成功,敏捷加点+4000"}); }
-void Shop::zs3() { buy(diamondTab(), {5'000, base().CONx, 4'000, "大佬牛的!购买成功,体质加点+4000"}); }
-void Shop::zs4() { buy(diamondTab(), {5'000, base().INTx, 4'000, "大佬牛的!购买成功,智力加点+4000"}); }
-void Shop::zs5() { buy(diamondTab(), {10'000, player().EndlessMoney, 100'000, "大佬牛的!兑换成功,无尽币+100000"}); }
-void Shop::zs6() { buy(diamondTab(), {100'000, base().money, 5'000'000, "大佬牛的!兑换成功,金币+5000000"}); }
+void Shop::jb1() { buy(goldTab(), goldGoods()[0]); }
+void Shop::jb2() { buy(goldTab(), goldGoods()[1]); }
+void Shop::jb3() { buy(goldTab(), goldGoods()[2]); }
+void Shop::jb4() { buy(goldTab(), goldGoods()[3]); }
+void Shop::jb5() {
+    buy(goldTab(), debtPrice, "成功偿还欠呗", [] { base().diamond = 0; });
+}
+
+void Shop::zs1() { buy(diamondTab(), diamondGoods()[0]); }
+void Shop::zs2() { buy(diamondTab(), diamondGoods()[1]); }
+void Shop::zs3() { buy(diamondTab(), diamondGoods()[2]); }
+void Shop::zs4() { buy(diamondTab(), diamondGoods()[3]); }
+void Shop::zs5() { buy(diamondTab(), diamondGoods()[4]); }
+void Shop::zs6() { buy(diamondTab(), diamondGoods()[5]); }
 
 void Shop::showEndlessCounts() {
     wjCntText.text = fmt::format("无尽币:{}", player().EndlessMoney);
@@ -84,8 +125,7 @@ void Shop::closeEndlessDeal(std::string_view success) {
 
 void Shop::openBox(int box, Int32& held, std::string_view material) {
     auto& bag = player().playerEquies;
-    // The room that a shelter adds is for drops only.
-    if (std::ssize(bag) >= base().equiBageCap) {
+    if (!hasRoomForABox()) {
         wjText.text = "背包满了";
     } else if (held < 1) {
         wjText.text = fmt::format("你已经没{}箱子了", material);
@@ -100,23 +140,28 @@ void Shop::wjMy1() { openBox(1, player().Endlessbox1, "木"); }
 void Shop::wjMy2() { openBox(2, player().Endlessbox2, "铁"); }
 void Shop::wjMy3() { openBox(3, player().Endlessbox3, "金"); }
 
-void Shop::buyFateStones(int stones, Int64 price, std::string_view refusal, std::string_view success) {
+void Shop::buyFateStones(FateStonePack pack, std::string_view refusal, std::string_view success) {
     if (!player().isPassMT0) {
         wjText.text = "请先征服迷惘魔塔";
-    } else if (player().EndlessMoney < price) {
+    } else if (player().EndlessMoney < pack.price) {
         wjText.text = refusal;
     } else {
-        player().EndlessMoney -= price;
-        player().FateStone1 += stones;
+        player().EndlessMoney -= pack.price;
+        player().FateStone1 += pack.stones;
         closeEndlessDeal(success);
     }
 }
 
-void Shop::wjBuy1() { buyFateStones(1, 10'000, "无尽币不足,一级命运石1万无尽币一颗", "成功购买一颗一级命运石头"); }
-void Shop::wjBuy3() { buyFateStones(100, 1'000'000, "无尽币不足", "成功购买100颗一级命运石头"); }
+void Shop::wjBuy1() {
+    buyFateStones(smallPack, fmt::format("无尽币不足,一级命运石{}无尽币一颗", Const::spoken(smallPack.price)),
+                  "成功购买一颗一级命运石头");
+}
+void Shop::wjBuy3() {
+    buyFateStones(largePack, "无尽币不足", fmt::format("成功购买{}颗一级命运石头", largePack.stones));
+}
 
 void Shop::wjBuy2() {
-    if (player().Endlessbox1 < woodenPerGoldBox || player().Endlessbox2 < ironPerGoldBox) {
+    if (!canTradeBoxes()) {
         wjText.text = fmt::format("兑换金宝箱需要{}木宝箱+{}铁宝箱", woodenPerGoldBox, ironPerGoldBox);
         return;
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/Component.h"
@@ -10,7 +13,36 @@ namespace yunjie {
 /// The gold (jb), diamond (zs) and endless (wj) shops, a tab each. Every answer goes into the tab's status text.
 class Shop : public Component {
 public:
+    /// What gold or diamonds buy.
+    struct Good {
+        Int64 price;
+        std::string_view name;
+        Int64& raised;
+        Int64 amount;
+        std::string_view deal = "购买";
+
+        /// "攻击+4000".
+        std::string gives() const;
+    };
+
+    struct FateStonePack {
+        int stones, price;
+    };
+
+    static std::array<Good, 4> goldGoods();
+    static std::array<Good, 6> diamondGoods();
+    static constexpr int debtPrice = 50'000'000;
+    static constexpr FateStonePack smallPack{1, 10'000}, largePack{100, 1'000'000};
+    static constexpr int woodenPerGoldBox = 50, ironPerGoldBox = 25;
+
+    /// The room that a shelter adds to the bag is for drops only.
+    static bool hasRoomForABox();
+    static bool canTradeBoxes();
+
     void start() override { jbShop(); }
+
+    /// Of the tab that is open.
+    void showBalance();
 
     void jbShop();
     void zsShop();
@@ -65,21 +97,15 @@ private:
         void showBalance() const;
     };
 
-    struct Good {
-        Int64 price;
-        Int64& raised;
-        Int64 amount;
-        std::string_view success;
-    };
-
     Till goldTab();
     Till diamondTab();
     void choose(std::size_t tab);
     void buy(const Till& till, const Good& good);
+    void buy(const Till& till, Int64 price, std::string success, const std::function<void()>& deliver);
 
     void showEndlessCounts();
     void openBox(int box, Int32& held, std::string_view material);
-    void buyFateStones(int stones, Int64 price, std::string_view refusal, std::string_view success);
+    void buyFateStones(FateStonePack pack, std::string_view refusal, std::string_view success);
     void closeEndlessDeal(std::string_view success);
 };
 

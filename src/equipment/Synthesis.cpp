@@ -13,8 +13,6 @@ namespace {
 using Data::EquiData;
 using Collection = std::array<int, collectionSize>;
 
-constexpr int praisesNeeded = 7, phantomStonesNeeded = 30;
-
 bool goesIntoPraise(const EquiData& piece) { return piece.isEndless && !piece.isSynthesis && !piece.equiLock; }
 
 bool goesIntoSigh(const EquiData& piece) {

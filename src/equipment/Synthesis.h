@@ -8,6 +8,9 @@
 
 namespace yunjie {
 
+/// What one 大天使的叹息 takes.
+constexpr int praisesNeeded = 7, phantomStonesNeeded = 30;
+
 /// The two recipes (合成). They see only the unlocked pieces of the bag, and refuse in silence.
 class Synthesis : public Component {
 public:

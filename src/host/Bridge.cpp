@@ -23,6 +23,7 @@ void registerQmlTypes() {
         name == "Theme" ? qmlRegisterSingletonType(url, "Yunjie", 1, 0, name)
                         : qmlRegisterType(url, "Yunjie", 1, 0, name);
     }
+    qmlRegisterAnonymousType<TapGuard>("Yunjie", 1);
     qmlRegisterType<ControlView>("Yunjie", 1, 0, "Control");
     qmlRegisterType<RowsModel>("Yunjie", 1, 0, "Rows");
     qmlRegisterSingletonType<Bridge>("Yunjie", 1, 0, "Game", [](QQmlEngine*, QJSEngine*) {
@@ -48,9 +49,11 @@ void Follower::follow(const QString& name, const QObject* self) {
     if (!member && !name.isEmpty()) qmlWarning(self) << "there is no control " << name;
 }
 
-Bridge::Bridge(Engine& running) : engine(running) {
+Bridge::Bridge(Engine& running, const Clock& steadyClock) : engine(running), tapGuard(running, steadyClock) {
     [[maybe_unused]] static const bool registered = (registerQmlTypes(), true);
     current = this;
+    // Any action may change what an armed button would destroy.
+    connect(this, &Bridge::actionCalled, &tapGuard, &TapGuard::disarm);
 }
 
 Bridge::~Bridge() { current = nullptr; }
@@ -58,6 +61,7 @@ Bridge::~Bridge() { current = nullptr; }
 void Bridge::sync() {
     if (engine.scene() != shownScene || (engine.refusal() && refusal.isEmpty())) syncScene();
     syncOpenPanels();
+    tapGuard.update();
     for (std::size_t i = 0; i < followers.size(); ++i) {
         if (followers[i] && followers[i]->member) followers[i]->refresh();
     }
@@ -109,6 +113,13 @@ void Bridge::checkAction(const QString& action, QObject* button) const {
     if (engine.scene() && !engine.scene()->hasAction(action.toStdString())) {
         qmlWarning(button) << "there is no action " << action;
     }
+}
+
+QString Bridge::words(const QString& name) const {
+    const Member* label = engine.scene() ? engine.scene()->find(name.toStdString()) : nullptr;
+    if (label && label->read) return QString::fromStdString(std::string(label->read().text.value_or("")));
+    if (QJSEngine* script = qjsEngine(this)) script->throwError("there is no label " + name);
+    return {};
 }
 
 QString Bridge::styled(const QString& markup) const { return styledText(markup); }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <vector>
 
+#include "host/TapGuard.h"
 #include "platform/Engine.h"
 #include "platform/Slot.h"
 
@@ -44,10 +45,14 @@ class Bridge : public QObject {
     Q_PROPERTY(QString frontPage MEMBER frontPage NOTIFY openPanelsChanged)
     Q_PROPERTY(QString frontDialog MEMBER frontDialog NOTIFY openPanelsChanged)
     Q_PROPERTY(QString currentTab MEMBER currentTab NOTIFY openPanelsChanged)
+    Q_PROPERTY(yunjie::TapGuard* taps READ taps CONSTANT)
 
 public:
-    explicit Bridge(Engine& engine);
+    /// `steadyClock` times the taps.
+    Bridge(Engine& engine, const Clock& steadyClock);
     ~Bridge() override;
+
+    TapGuard* taps() { return &tapGuard; }
 
     /// Passes on to QML whatever has changed since the last time.
     void sync();
@@ -56,6 +61,9 @@ public:
 
     /// Reports an action that does not exist as an error of `button`.
     Q_INVOKABLE void checkAction(const QString& action, QObject* button) const;
+
+    /// The text of a label that never changes. An unknown name is reported.
+    Q_INVOKABLE QString words(const QString& name) const;
 
     /// Turns the game's markup into Qt's styled text, with its dark colours lifted.
     Q_INVOKABLE QString styled(const QString& markup) const;
@@ -74,6 +82,7 @@ private:
     void syncOpenPanels();
 
     Engine& engine;
+    TapGuard tapGuard;
     std::vector<Follower*> followers;
     const Scene* shownScene = nullptr;
 

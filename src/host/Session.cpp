@@ -26,13 +26,13 @@ Settings settingsFor(const std::string& dataFolder) {
     return chosen;
 }
 
-Session::Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, Random& random,
-                 Sound& sound)
+Session::Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, const Clock& steadyClock,
+                 Random& random, Sound& sound)
     : settings(std::move(chosenSettings)),
       folder(dataFolder),
       store(folder, settings),
       engine({clock, random, folder, settings, sound, store, store, playTime}, allScenes()),
-      bridge(engine) {
+      bridge(engine, steadyClock) {
     launch(dataFolder);
     bridge.sync();
 

@@ -22,7 +22,9 @@ Settings settingsFor(const std::string& dataFolder);
 class Session {
 public:
     /// Launches the game. If the folder cannot be used, or another game is using it, the window says so instead.
-    Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, Random& random, Sound& sound);
+    /// `clock` tells the date and the time of day; `steadyClock` times the taps, and is never set.
+    Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, const Clock& steadyClock,
+            Random& random, Sound& sound);
 
 private:
     void launch(const std::string& dataFolder);

@@ -57,10 +57,11 @@ int play(int argc, char** argv) {
     quitOnSignals();
 
     const SystemClock clock;
+    const SteadyClock steadyClock;
     std::random_device entropy;
     Random random(std::uint64_t{entropy()} << 32 | entropy());
     Speaker speaker;
-    Session session(options.dataFolder, options.settings, clock, random, speaker);
+    Session session(options.dataFolder, options.settings, clock, steadyClock, random, speaker);
     const FrameLoop frames(session);
     session.window.show();
     QGuiApplication::exec();

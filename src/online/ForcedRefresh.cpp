@@ -4,10 +4,12 @@
 
 namespace yunjie {
 
+bool ForcedRefresh::affordable() { return player().adsCard >= 1; }
+
 Task<> ForcedRefresh::run(HoursWindow window, Label& status, Button& button, Task<bool> fetch) {
     const auto turn = taps.tryEnter();
     if (!turn) co_return;
-    if (player().adsCard < 1) {
+    if (!affordable()) {
         status.text = "广告卡不足,刷新失败";
         co_return;
     }

@@ -10,6 +10,8 @@ namespace yunjie {
 /// One for each list: `Task<> refreshForce() { return forced.run(listWindow, sayText, refreshBt, fetchList()); }`
 class ForcedRefresh {
 public:
+    static bool affordable();
+
     /// Takes a card, makes the window due and then runs `fetch`, which says whether it fetched. If it did not, or
     /// fails, the card comes back and the controls stay as they were. A tap while another waits does nothing.
     Task<> run(HoursWindow window, Label& status, Button& button, Task<bool> fetch);

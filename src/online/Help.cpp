@@ -15,7 +15,8 @@ namespace {
 std::string grantGrade(int level) {
     Data::PlayerSaveData& record = player();
     const Grade& grade = gradeOf(record.helpContribute);
-    record.helpExpMult = 0.1f * toFloat(level) + 0.2f + grade.experience;
+    record.helpExpMult = shareOfPercent(experiencePerShelterLevel) * toFloat(level) +
+                         shareOfPercent(shelterExperience) + shareOfPercent(grade.experiencePercent);
     record.helpContributeOverB |= grade.points >= gradeB.points;
     record.helpContributeOverA |= grade.points >= gradeA.points;
     return fmt::format("{0}贡献等级为{1}\n{0}贡献等级加成{2}%最终经验\n", heroName(), grade.letter,
@@ -28,15 +29,15 @@ std::string grantShelterBonus(int number, int level) {
     const ShelterBonus& bonus = shelterBonuses[number - 1];
     const int multiplier = bonus.at(level);
     player().*bonus.multiplier = toFloat(multiplier);
-    return fmt::format("{0}号庇护所最终经验加成{1}%\n{0}号庇护所最终{2}加成{3}%\n", number, 20 + 10 * level,
-                       bonus.attribute, 100 * multiplier);
+    return fmt::format("{0}号庇护所最终经验加成{1}%\n{0}号庇护所最终{2}加成{3}%\n", number,
+                       shelterExperience + experiencePerShelterLevel * level, bonus.attribute, 100 * multiplier);
 }
 
 void grantGoods() {
     Data::PlayerSaveData& record = player();
-    record.helpShopExpMult = 0.2f * toFloat(record.helpShop1Lv);
+    record.helpShopExpMult = shareOfPercent(experienceGood.perLevel) * toFloat(record.helpShop1Lv);
     record.helpShopBage = bagGood.perLevel * record.helpShop2Lv;
-    record.helpShopTemp = 0.2f * toFloat(record.helpShop3Lv);
+    record.helpShopTemp = shareOfPercent(temporaryGood.perLevel) * toFloat(record.helpShop3Lv);
 }
 
 }  // namespace

@@ -53,13 +53,11 @@ public:
     Label helpShopSayText, helpShopMoneyText;
 
 private:
-    struct Offer;
-
     Task<bool> fetchList();
     void fillAsMemberOf(const ShelterRow& shelter);
     /// Ends a join or a leave, whether granted or refused.
     void sayAndSave(std::string text);
-    Task<> strengthen(Offer offer, Button& button);
+    Task<> strengthen(ShelterOffer offer, Button& button);
 
     /// The last fetch, and who made it.
     std::vector<ShelterRow> helpList;

@@ -7,7 +7,7 @@
 namespace yunjie {
 namespace {
 
-constexpr const char* tooWeak = "你还太弱小了,请20次转生后再来";
+const std::string tooWeak = fmt::format("你还太弱小了,请{}次转生后再来", shelterGate.rebirths);
 
 std::string memberText(int home, int asked) {
     return home == asked ? "你已经加入了该庇护所" : fmt::format("你已经加入了{}号庇护所", home);

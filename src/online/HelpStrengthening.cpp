@@ -7,12 +7,10 @@
 namespace yunjie {
 namespace {
 
-constexpr int goldPerPoint = 1'000'000, diamondsPerPoint = 10'000;
-
 /// A shelter gains one point's worth, however many points the member pays for.
 CloudFields raisedTotals(const ShelterRow& shelter) {
-    const Int64 gold = shelter.number("totalMoney") + goldPerPoint;
-    const Int64 diamonds = shelter.number("totalDiamond") + diamondsPerPoint;
+    const Int64 gold = shelter.number("totalMoney") + ShelterOffer::goldPerPoint;
+    const Int64 diamonds = shelter.number("totalDiamond") + ShelterOffer::diamondsPerPoint;
     CloudFields fields{{"totalMoney", toText(gold)}, {"totalDiamond", toText(diamonds)}};
     for (int level = 1; level <= topShelterLevel; ++level) {
         if (gold >= shelterLevels[level].gold && diamonds >= shelterLevels[level].diamonds) fields["helpLv"] = level;
@@ -25,20 +23,11 @@ void takeUpTo(Int64& holding, Int64 price) { holding = std::max<Int64>(holding -
 
 }  // namespace
 
-struct Help::Offer {
-    int points;
-    std::string_view name;
+Task<> Help::strHelp() { return strengthen(plainOffer, strBt1); }
 
-    Int64 gold() const { return points * goldPerPoint; }
-    Int64 diamonds() const { return points * diamondsPerPoint; }
-    bool affordable() const { return player().playerData.money >= gold() && player().playerData.diamond >= diamonds(); }
-};
+Task<> Help::str1Help() { return strengthen(superOffer, strBt5); }
 
-Task<> Help::strHelp() { return strengthen({1, "强化"}, strBt1); }
-
-Task<> Help::str1Help() { return strengthen({5, "超级强化"}, strBt5); }
-
-Task<> Help::strengthen(Offer offer, Button& button) {
+Task<> Help::strengthen(ShelterOffer offer, Button& button) {
     const auto turn = strengthening.tryEnter();
     if (!turn || !shelterGate.open() || player().helpIdForMe == noShelter) co_return;
     const auto refusedAsTooPoor = [&] {

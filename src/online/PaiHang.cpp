@@ -1,5 +1,6 @@
 #include "online/PaiHang.h"
 
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "platform/Tabs.h"
@@ -9,23 +10,29 @@ namespace {
 
 struct Prize {
     int endlessCoins, starStones, goldBoxes;
-    std::string_view text;
 };
 
 /// By place. The last is for everyone else.
 constexpr std::array<Prize, topPlaces + 1> prizes{{
-    {100'000, 50, 0, "排名第一获得10万无尽币,星石x50"},
-    {80'000, 25, 0, "排名第二获得8万无尽币,星石x25"},
-    {80'000, 15, 0, "排名第三获得8万无尽币,星石x15"},
-    {50'000, 0, 0, "排名第四获得5万无尽币"},
-    {50'000, 0, 0, "排名第五获得5万无尽币"},
-    {50'000, 0, 0, "排名第六获得5万无尽币"},
-    {50'000, 0, 0, "排名第七获得5万无尽币"},
-    {50'000, 0, 0, "排名第八获得5万无尽币"},
-    {50'000, 0, 0, "排名第九获得5万无尽币"},
-    {50'000, 0, 0, "排名第十获得5万无尽币"},
-    {0, 0, 2, "排名十名开外获得2金宝箱"},
+    {100'000, 50, 0},
+    {80'000, 25, 0},
+    {80'000, 15, 0},
+    {50'000, 0, 0},
+    {50'000, 0, 0},
+    {50'000, 0, 0},
+    {50'000, 0, 0},
+    {50'000, 0, 0},
+    {50'000, 0, 0},
+    {50'000, 0, 0},
+    {0, 0, 2},
 }};
+
+std::string announcementOf(const Prize& prize) {
+    const int place = static_cast<int>(&prize - prizes.data()) + 1;
+    if (place > topPlaces) return fmt::format("排名{}名开外获得{}金宝箱", Const::numeral(topPlaces), prize.goldBoxes);
+    const std::string stones = prize.starStones > 0 ? fmt::format(",星石x{}", prize.starStones) : "";
+    return fmt::format("排名第{}获得{}无尽币{}", Const::numeral(place), Const::spoken(prize.endlessCoins), stones);
+}
 
 const Prize& prizeOf(const std::string& id, const std::vector<Row>& best) {
     for (int place = 0; place < std::ssize(best) && place < topPlaces; ++place) {
@@ -35,6 +42,17 @@ const Prize& prizeOf(const std::string& id, const std::vector<Row>& best) {
 }
 
 }  // namespace
+
+std::string PaiHang::rewardTerms() {
+    static_assert(prizes[1].endlessCoins == prizes[2].endlessCoins &&
+                      prizes[3].endlessCoins == prizes[topPlaces - 1].endlessCoins,
+                  "the text names these places together");
+    const auto coins = [](int place) { return Const::spoken(prizes[place].endlessCoins); };
+    return fmt::format(
+        "每日奖励：第1名{}无尽币、{}星石；第2、3名{}无尽币和{}、{}星石；第4至{}名{}无尽币；其余{}金宝箱。", coins(0),
+        prizes[0].starStones, coins(1), prizes[1].starStones, prizes[2].starStones, topPlaces, coins(3),
+        prizes.back().goldBoxes);
+}
 
 void PaiHang::change() {
     showTab(0);
@@ -65,7 +83,7 @@ Task<> PaiHang::getReward() {
     player().EndlessMoney += prize.endlessCoins;
     player().starStone += prize.starStones;
     player().Endlessbox3 += prize.goldBoxes;
-    floors.status.text = prize.text;
+    floors.status.text = announcementOf(prize);
     rankReward.use(began);
     rewardBt.interactable = false;
     save();
@@ -73,7 +91,7 @@ Task<> PaiHang::getReward() {
 
 void PaiHang::randFight() {
     if (!duelWindow.due()) {
-        floors.status.text = "还未到刷新时间,12小时刷新一次";
+        floors.status.text = fmt::format("还未到刷新时间,{}小时刷新一次", duelWindow.length.count());
         return;
     }
     randFightOBJ.shown = true;

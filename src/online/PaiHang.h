@@ -25,6 +25,9 @@ public:
     /// Pays for the place on the floor board, once a day.
     Task<> getReward();
 
+    /// Says what each place is paid.
+    static std::string rewardTerms();
+
     /// Opens the duel.
     void randFight();
 

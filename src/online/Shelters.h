@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/Limits.h"
-#include "core/SaveData.h"
+#include "core/PlayerManager.h"
 
 namespace yunjie {
 
@@ -30,6 +30,12 @@ inline constexpr std::array<ShelterLevel, 5> shelterLevels{{
 
 constexpr int topShelterLevel = shelterLevels.size() - 1;
 
+/// The final experience, in percent, that every shelter gives, and that each of its levels adds.
+constexpr int shelterExperience = 20, experiencePerShelterLevel = 10;
+
+constexpr float shareOfPercent(int percent) { return static_cast<float>(percent) / 100; }
+static_assert(shareOfPercent(10) == 0.1f && shareOfPercent(20) == 0.2f);
+
 struct ShelterBonus {
     float Data::PlayerSaveData::*multiplier;
     std::string_view attribute;
@@ -53,17 +59,29 @@ inline void endMembership(Data::PlayerSaveData& record) {
     for (const ShelterBonus& bonus : shelterBonuses) record.*bonus.multiplier = 0;
 }
 
+/// A way to strengthen the shelter, and the contribution points that it earns.
+struct ShelterOffer {
+    static constexpr int goldPerPoint = 1'000'000, diamondsPerPoint = 10'000;
+
+    int points;
+    std::string_view name;
+
+    Int64 gold() const { return points * goldPerPoint; }
+    Int64 diamonds() const { return points * diamondsPerPoint; }
+    bool affordable() const { return player().playerData.money >= gold() && player().playerData.diamond >= diamonds(); }
+};
+
+inline constexpr ShelterOffer plainOffer{1, "强化"}, superOffer{5, "超级强化"};
+
 /// A member's standing, by contribution points.
 struct Grade {
     char letter;
     int points;
     int experiencePercent;
-    float experience;
 };
 
-inline constexpr Grade gradeA{'A', 300, 20, 0.2f}, gradeB{'B', 150, 20, 0.2f};
-inline constexpr std::array<Grade, 5> grades{
-    {gradeA, gradeB, {'C', 50, 20, 0.2f}, {'D', 20, 10, 0.1f}, {'E', 0, 0, 0}}};
+inline constexpr Grade gradeA{'A', 300, 20}, gradeB{'B', 150, 20};
+inline constexpr std::array<Grade, 5> grades{{gradeA, gradeB, {'C', 50, 20}, {'D', 20, 10}, {'E', 0, 0}}};
 
 constexpr const Grade& gradeOf(int points) {
     for (const Grade& grade : grades) {

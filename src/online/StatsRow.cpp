@@ -8,9 +8,6 @@
 namespace yunjie {
 namespace {
 
-/// Until the endless domain opens, everyone stands on its first floor.
-constexpr int rebirthsForFloor = 15;
-
 std::int64_t low32Bits(Int64 number) { return static_cast<std::int32_t>(number.get()); }
 
 }  // namespace

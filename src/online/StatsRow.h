@@ -8,6 +8,9 @@ namespace yunjie {
 inline const std::string statsClass = "EndlessLvNew";
 inline const std::string floorField = "maxEndlessLv", rebirthsField = "reincarnationCnt";
 
+/// Until the endless domain opens, everyone stands on its first floor.
+constexpr int rebirthsForFloor = 15;
+
 /// The places that a board lists, that are rewarded by name, and that the duel picks from.
 constexpr int topPlaces = 10;
 

@@ -81,4 +81,8 @@ DateTime SystemClock::now() const {
     return {std::chrono::floor<DateTime::Span>(std::chrono::system_clock::now().time_since_epoch())};
 }
 
+DateTime SteadyClock::now() const {
+    return {std::chrono::floor<DateTime::Span>(std::chrono::steady_clock::now().time_since_epoch())};
+}
+
 }  // namespace yunjie

@@ -49,6 +49,12 @@ public:
     DateTime now() const override;
 };
 
+/// Measures spans of real time, whatever is done to the system's clock. Its dates mean nothing.
+class SteadyClock final : public Clock {
+public:
+    DateTime now() const override;
+};
+
 /// A clock that moves only when it is told to.
 class ManualClock final : public Clock {
 public:

@@ -54,6 +54,7 @@ void Scene::update() {
     notify([](Component& component) {
         if (component.enabled()) component.update();
     });
+    redrawOpenPanels();
 }
 
 void Scene::notify(const std::function<void(Component&)>& step) {
@@ -69,6 +70,7 @@ void Scene::call(std::string_view action, int row) {
     slot.start();
     slot.guarded([&](Component&) { find(action)->run(row); });
     settle();
+    redrawOpenPanels();
 }
 
 Slot* Scene::findSlot(std::string_view name) const {
@@ -133,6 +135,16 @@ void Scene::goHome() {
         if (panel->kind != Panel::Kind::question) panel->object->shown = false;
     }
     settle();
+}
+
+void Scene::redrawOpenPanels() {
+    for (const Panel* panel : stack) {
+        for (const auto& slot : slots) {
+            for (const Slot::Redraw& redraw : slot->redraws) {
+                if (redraw.panel == panel->name) slot->guarded(redraw.step);
+            }
+        }
+    }
 }
 
 void Scene::settle() {

@@ -79,6 +79,7 @@ private:
 
     /// Catches up with the objects that were shown or hidden since the last time.
     void settle();
+    void redrawOpenPanels();
 
     std::string homeView;
     std::vector<std::unique_ptr<Slot>> slots;

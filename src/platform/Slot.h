@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Controls.h"
@@ -46,6 +47,13 @@ public:
     std::string panel;
     bool waitsForPanel = false;
     Renew renew = Renew::never;
+
+    /// What keeps the component's labels up to date while a panel is open.
+    struct Redraw {
+        std::string panel;
+        std::function<void(Component&)> step;
+    };
+    std::vector<Redraw> redraws;
 
     bool started() const { return startedAt.has_value(); }
     bool kept() { return hasComponent() && component().isKept; }

@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace yunjie {
 
@@ -34,6 +35,15 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
+}
+
+std::string realText(float value) {
+    const float size = std::abs(value);
+    const int decimals = size < 0.1f ? 5 : size < 1 ? 4 : size < 100 ? 3 : size < 10'000 ? 2 : 1;
+    std::string text = fmt::format("{:.{}f}", value, decimals);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::optional<std::int64_t> parseInteger(std::string_view text) {

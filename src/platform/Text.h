@@ -32,6 +32,10 @@ std::string_view trimmed(std::string_view text);
 /// The pieces between the separators, empty ones included.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+/// A real as the player reads it: rounded short of the digits that sums in single precision get wrong, without
+/// trailing zeros and never with an exponent. "315.5", not "315.4998".
+std::string realText(float value);
+
 /// The value of a decimal integer that fills the whole text and fits 64 bits.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 

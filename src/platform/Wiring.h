@@ -71,6 +71,12 @@ public:
         return *this;
     }
 
+    /// Runs `step` after every frame and action while this panel is open, for labels whose numbers the fight changes.
+    /// The step only displays.
+    void redrawsOn(std::string panel, void (T::*step)()) const {
+        slot->redraws.push_back({std::move(panel), [step](Component& self) { (static_cast<T&>(self).*step)(); }});
+    }
+
     /// Names a control, a log or a list.
     void control(const std::string& name, auto& target) const { slot->addMember(name, memberFor(target)); }
 
@@ -106,6 +112,12 @@ public:
         } else {
             readout(name, [compute] { return Label{std::string(compute())}; });
         }
+    }
+
+    /// Names a text that never changes, and states numbers of the rules. QML reads it with `Game.words`.
+    template <class... Values>
+    void words(const std::string& name, fmt::format_string<Values...> format, Values&&... values) const {
+        readout(name, [text = fmt::format(format, std::forward<Values>(values)...)] { return text; });
     }
 
     /// What `EXPOSE` calls.

@@ -14,15 +14,19 @@ void credit(const auto& families, std::string_view monster, Int64 times) {
     }
 }
 
-void fill(Achievement::Row& row, const Goal& goal) {
+void showCount(Achievement::Row& row, const Goal& goal) {
     // "w" is 万, ten thousand.
     const std::string target = fmt::format("{}w", goal.threshold / 10'000);
     row.text.text =
         fmt::format("{}{}/{}", goal.label, goal.reached() ? target : Const::convertData(goal.count), target);
+    row.progress.show(goal.count, goal.threshold);
+}
+
+void fill(Achievement::Row& row, const Goal& goal) {
+    showCount(row, goal);
     if (goal.reached()) row.text.color = "#FFFFFFFF";
     row.gives.text = goal.gives;
     row.picture.name = goal.picture;
-    row.progress.show(goal.count, goal.threshold);
     row.reached.shown = goal.reached();
 }
 
@@ -37,26 +41,33 @@ void Achievement::calAchieveCnt(const std::vector<Data::Monster>& monsters) cons
 }
 
 void Achievement::refreshAchevementPanel1() {
-    showPage(0, damageGoals(), parentGo1);
+    showPage(0, damageGoals, parentGo1);
     addSayText.text = fmt::format("伤害加成:{}%", player().achieveMent.damageBonus());
 }
 
 void Achievement::refreshAchevementPanel2() {
-    showPage(1, hpGoals(), parentGo2);
+    showPage(1, hpGoals, parentGo2);
     addSayText.text = fmt::format("最终生命加成:{}*100%", player().achieveMent.hpBonus(0));
 }
 
 void Achievement::refreshAchevementPanel3() {
-    showPage(2, dropGoals(), parentGo3);
+    showPage(2, dropGoals, parentGo3);
     addSayText.text = fmt::format("掉落加成:{}%", player().achieveMent.equiCntADD);
 }
 
 void Achievement::refreshAchevementPanel4() {
-    showPage(3, defenceGoals(), parentGo4);
+    showPage(3, defenceGoals, parentGo4);
     addSayText.text = fmt::format("最终防御加成:{}*100%", player().achieveMent.defenceBonus(0));
 }
 
-void Achievement::showPage(std::size_t page, const std::vector<Goal>& goals, std::span<Row> rows) {
+void Achievement::showProgress() {
+    for (std::size_t index = 0; const Goal& goal : shownGoals()) showCount(shownRows[index++], goal);
+}
+
+void Achievement::showPage(std::size_t page, std::vector<Goal> (*goalsOfPage)(), std::span<Row> rows) {
+    shownGoals = goalsOfPage;
+    shownRows = rows;
+    const std::vector<Goal> goals = shownGoals();
     chooseTab(page, {{go1, bt1}, {go2, bt2}, {go3, bt3}, {go4, bt4}});
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const Goal& goal = goals.at(index);

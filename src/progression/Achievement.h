@@ -34,6 +34,9 @@ public:
     void refreshAchevementPanel3();
     void refreshAchevementPanel4();
 
+    /// Brings the shown page's counts up to date. It grants nothing.
+    void showProgress();
+
     /// The shown page's bonuses in sum, and how many of its goals are reached.
     Label addSayText, reachedText;
     Object go1, go2, go3, go4;
@@ -44,7 +47,10 @@ public:
     std::array<Row, 7> parentGo4;
 
 private:
-    void showPage(std::size_t page, const std::vector<Goal>& goals, std::span<Row> rows);
+    void showPage(std::size_t page, std::vector<Goal> (*goalsOfPage)(), std::span<Row> rows);
+
+    std::vector<Goal> (*shownGoals)() = nullptr;
+    std::span<Row> shownRows;
 };
 
 }  // namespace yunjie

@@ -60,6 +60,8 @@ std::string mine(const Seam& seam) {
 
 Int64 DigStone::digsPerDay() { return player().starDigCnt + freeDigs; }
 
+Int64 DigStone::poorestSeam() { return seams[0].above; }
+
 void DigStone::start() {
     refreshCnt();
     refreshPanel();
@@ -78,7 +80,7 @@ void DigStone::digStone() {
         return;
     }
     const Seam* seam = richestSeamInReach();
-    sayText.text = seam ? mine(*seam) : "属性不足50000获得了寂寞";
+    sayText.text = seam ? mine(*seam) : fmt::format("属性不足{}获得了寂寞", poorestSeam());
     showSeams();
     digs.record(digs.count() + 1, today);
     save();

@@ -16,6 +16,9 @@ public:
     static constexpr DailyCount digs{"digStoneCnt", {"digStoneDate"}};
     static Int64 digsPerDay();
 
+    /// An attribute sum that is not above this digs up nothing.
+    static Int64 poorestSeam();
+
     struct SeamRow {
         Label needs, stones, crystals, diamonds;
         Object current;
@@ -29,13 +32,12 @@ public:
     void refreshCnt();
     void refreshPanel();
     void digStone();
+    void showSeams();
 
     Label sayText;
     std::vector<SeamRow> seamRows;
 
 private:
-    void showSeams();
-
     DateTime today;
 };
 

@@ -12,6 +12,9 @@ namespace yunjie {
 /// EndlessMagicDomain.cpp holds the run and its swings, EndlessScreen.cpp its texts and EndlessRewards.cpp the spoils.
 class EndlessMagicDomain : public SideFight, public Single<EndlessMagicDomain> {
 public:
+    /// Says what a floor of the current domain pays.
+    static std::string floorPrizes();
+
     /// A floor is lost once its monster has swung this often.
     static constexpr int swingLimit = 80;
 

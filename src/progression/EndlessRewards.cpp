@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/Attributes.h"
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "progression/EndlessMagicDomain.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using Save = Data::PlayerSaveData;
 
+constexpr int shallowCoins = 1, deepCoins = 10, sinfulCoins = 1000;
 constexpr int floorsPerCapTier = 8000, highestCapTier = 3, capRaisePerTier = 50'000;
 constexpr int firstFateStoneFloor = 1001;
 constexpr float fateStoneChance = 5;
@@ -32,15 +34,26 @@ const Box* boxFor(float roll) {
 void EndlessMagicDomain::awardGeneration() {
     const auto domain = currentDomain();
     if (domain == Domain::shallow) {
-        payCoins(1, "\n");
+        payCoins(shallowCoins, "\n");
     } else if (domain == Domain::deep) {
-        payCoins(10, "\n");
+        payCoins(deepCoins, "\n");
         raiseCaps();
         getEndlessBox();
     } else if (domain == Domain::sinful) {
-        payCoins(1000, "");
+        payCoins(sinfulCoins, "");
         getEndlessFateStone();
     }
+}
+
+std::string EndlessMagicDomain::floorPrizes() {
+    static_assert(firstFateStoneFloor == 1001 && floorsPerCapTier % 1000 == 0,
+                  "the text speaks in thousands of floors");
+    if (currentDomain() == Domain::sinful) return fmt::format("每层{}无尽币，有机会获得二级命运石。", sinfulCoins);
+    if (currentDomain() == Domain::deep) {
+        return fmt::format("每层{}无尽币，常有宝箱；千层起有命运石，{}千层起提升四维上限。", deepCoins,
+                           Const::numeral(floorsPerCapTier / 1000));
+    }
+    return fmt::format("每层{}无尽币。{}转后魔域更加凶险，奖励也更丰厚。", shallowCoins, deepDomainRebirths);
 }
 
 void EndlessMagicDomain::payCoins(int coins, std::string_view lineEnd) {

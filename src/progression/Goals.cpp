@@ -8,7 +8,7 @@ namespace {
 
 using Tally = Data::AchieveMentData;
 
-constexpr Int64 classKillTarget = 5'000'000, sinKillTarget = 3'000'000;
+constexpr Int64 classKillTarget = 5'000'000;
 
 // How each page words its bonus.
 constexpr std::string_view moreDamage = "伤害+{}%", moreHp = "最终生命+{}倍", moreDrops = "掉落+{}%",

@@ -9,6 +9,9 @@
 
 namespace yunjie {
 
+/// The kills that each family of tower 1 asks for.
+constexpr Int64 sinKillTarget = 3'000'000;
+
 struct Goal {
     /// The row's text is the control "<id>Text".
     std::string id;

@@ -2,6 +2,7 @@
 
 #include "combat/Monsters.h"
 #include "core/Attributes.h"
+#include "core/Contribute.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "equipment/Equi.h"
@@ -10,6 +11,8 @@ namespace yunjie {
 namespace {
 
 using Data::PlayerData;
+
+constexpr int leastCarriedPercent = 50;
 
 Data::ReincarnationData nextRebirth() { return Data::ReincarnationData(player().playerData.reincarnationCnt); }
 
@@ -51,27 +54,26 @@ PlayerData rebornFrom(const Data::PlayerSaveData& save) {
 
 }  // namespace
 
+bool Reincarnation::GrandRequirement::met() const {
+    return player().playerData.level >= level && player().playerData.reincarnationCnt >= rebirths;
+}
+
 Reincarnation::GrandRequirement Reincarnation::grandRequirement() {
     const Int64 number = player().daMengCiShu + 1;
     return {.level = number * 100'000, .rebirths = number * 1'000};
 }
 
 int Reincarnation::carriedPercent() {
-    constexpr std::pair<int, int> percentFrom[] = {{17920, 100}, {8960, 90}, {4480, 80}, {2240, 70}, {1120, 60}};
-    for (const auto& [contribution, percent] : percentFrom) {
-        if (player().playerData.contribute >= contribution) return percent;
+    constexpr std::pair<int, int> percentFromTier[] = {{9, 100}, {8, 90}, {7, 80}, {6, 70}, {5, 60}};
+    for (const auto& [tier, percent] : percentFromTier) {
+        if (player().playerData.contribute >= Contribute::thresholdOf(tier)) return percent;
     }
-    return 50;
+    return leastCarriedPercent;
 }
 
 void Reincarnation::turnedOn() {
     GOCheck.shown = false;
     refreshrReincarnationPanel();
-}
-
-void Reincarnation::update() {
-    // The fight goes on behind the panel, and may reach the level while the player watches.
-    if (GORein.shown) refreshrReincarnationPanel();
 }
 
 void Reincarnation::check() {
@@ -88,11 +90,12 @@ void Reincarnation::refreshrReincarnationPanel() {
     injuryFreeRateText.text = fmt::format("免伤率提升:<color=green>{}%</color>", gains.injuryFreeRateAdd);
     hitRateText.text = fmt::format("命中率提升:<color=green>{}%</color>", gains.hitRateAdd);
     lossLvText.text = fmt::format("失去等级:<color=red>{}</color>", base.level);
-    inheritedAttribute.text = "继承属性:当前各项<color=red>加点属性</color>的<color=green>50%</color>";
-    ExpRateAllText.text = fmt::format("经验倍率:{}%", base.ExpRate + 100);
-    DmgRateAllText.text = fmt::format("伤害倍率:{}%", base.DmgRate + 100);
-    injuryFreeRateAllText.text = fmt::format("免伤率:{}%", base.injuryFreeRate);
-    hitRateAllText.text = fmt::format("命中率:{}%", base.hitRate);
+    inheritedAttribute.text =
+        fmt::format("继承属性:当前各项<color=red>加点属性</color>的<color=green>{}%</color>", leastCarriedPercent);
+    ExpRateAllText.text = fmt::format("经验倍率:{}%", realText(base.ExpRate + 100));
+    DmgRateAllText.text = fmt::format("伤害倍率:{}%", realText(base.DmgRate + 100));
+    injuryFreeRateAllText.text = fmt::format("免伤率:{}%", realText(base.injuryFreeRate));
+    hitRateAllText.text = fmt::format("命中率:{}%", realText(base.hitRate));
     levelSlider.show(base.level, gains.reincarnationLv);
     reincarnationButton.interactable = hasTheLevel();
 }
@@ -103,9 +106,7 @@ void Reincarnation::transmigration() {
 }
 
 void Reincarnation::daMengQianQiu() {
-    const PlayerData& base = player().playerData;
-    const GrandRequirement needs = grandRequirement();
-    if (base.level < needs.level || base.reincarnationCnt < needs.rebirths) return;
+    if (!grandRequirement().met()) return;
     ++player().daMengCiShu;
     beReborn([](const Data::EquiData& piece) {
         return piece.hasSpecialCode() || piece.equiQuality == PieceCode::angelSigh;

@@ -15,13 +15,14 @@ public:
     /// What the next grand rebirth needs.
     struct GrandRequirement {
         Int64 level, rebirths;
+
+        bool met() const;
     };
 
     /// `leave` closes the panel and whatever led to it.
     explicit Reincarnation(std::function<void()> leave) : leavePanel(std::move(leave)) {}
 
     void turnedOn() override;
-    void update() override;
 
     /// The way in: the panel, or a warning while there are free points, which a rebirth would waste.
     void check();

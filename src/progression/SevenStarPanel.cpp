@@ -9,11 +9,9 @@ namespace {
 
 /// What raising a set from this level to the next one takes.
 struct Cost {
-    static constexpr int firstLevelWithCrystals = 10;
-
     explicit Cost(Int32 level)
         : stones(200 * level + 100),
-          crystals(level >= firstLevelWithCrystals ? 20 * level : Int64(0)),
+          crystals(level >= SevenStarPanel::firstLevelWithCrystals ? 20 * level : Int64(0)),
           gold(2'000'000 * level + 1'000'000),
           diamonds(20'000 * level + 10'000) {}
 

@@ -10,6 +10,7 @@ namespace yunjie {
 class SevenStarPanel : public Component {
 public:
     static constexpr int resetPrice = 10'000;
+    static constexpr int firstLevelWithCrystals = 10;
 
     void turnedOn() override { refreshPanel1(); }
 

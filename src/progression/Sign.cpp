@@ -8,7 +8,6 @@ namespace {
 
 /// Diamonds, by the day's number in the cycle.
 constexpr std::array<int, Sign::days + 1> awards{0, 500, 700, 900, 1100, 1300, 1500, 1800};
-constexpr int contributionPerDay = 5;
 
 }  // namespace
 

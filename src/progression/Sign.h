@@ -12,6 +12,8 @@ namespace yunjie {
 /// follow each other, and after the seventh the cycle starts again.
 class Sign : public Component {
 public:
+    static constexpr int contributionPerDay = 5;
+
     static constexpr int days = 7;
 
     /// Its count is the days signed in this cycle, and runs on from day to day.

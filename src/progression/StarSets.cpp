@@ -28,14 +28,14 @@ std::string_view starName(int star) { return loreOf(star).name; }
 
 std::string starSummary(int star) {
     const Lore& lore = loreOf(star);
-    return fmt::format("{}有概率{}\n概率从{}%起，满级{}%", lore.occasion, lore.effect, starChance(star, 0),
-                       starChance(star, highestStarLevel));
+    return fmt::format("{}有概率{}\n概率从{}%起，满级{}%", lore.occasion, lore.effect, realText(starChance(star, 0)),
+                       realText(starChance(star, highestStarLevel)));
 }
 
 std::string starDescription(int star, Int32 level) {
     const Lore& lore = loreOf(star);
     return fmt::format("{}{}级:\n{}{}%概率{}\n每级提升{}%概率,最高{}级", lore.name, level, lore.occasion,
-                       starChance(star, level), lore.effect, lore.chancePerLevel, highestStarLevel);
+                       realText(starChance(star, level)), lore.effect, lore.chancePerLevel, highestStarLevel);
 }
 
 }  // namespace yunjie

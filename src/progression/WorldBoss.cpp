@@ -17,7 +17,8 @@ void WorldBoss::refreshPanel() {
 }
 
 void WorldBoss::fight() {
-    if (!weekdayBossGate.open()) return refuse("15转之后再来吧,现在的你太弱小了");
+    if (!weekdayBossGate.open())
+        return refuse(fmt::format("{}转之后再来吧,现在的你太弱小了", weekdayBossGate.rebirths));
     const DateTime time = now();
     if (limit.usedOn(time)) return refuse("今日挑战过该BOSS啦,明日再战!");
 

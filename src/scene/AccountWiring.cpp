@@ -3,6 +3,7 @@
 #include "online/CloudSave.h"
 #include "platform/RichText.h"
 #include "platform/Scene.h"
+#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -28,6 +29,8 @@ void wireAccount(Scene& scene) {
     const auto addButton = [&](const std::string& name, const CloudSave::Action& action) {
         cloudSave.control(name, action.button);
         cloudSave.readout(name + "State", [&action] { return stateOf(action); });
+        cloudSave.readout(name + "Lock",
+                          [&action] { return lockLabel(action.uses.count() == 0, std::string(stateOf(action))); });
     };
     addButton("save", cloudSave->upload);
     addButton("down", cloudSave->download);

@@ -46,6 +46,7 @@ void wireRewardVideo(Scene& scene, Advertising& service) {
         scene.add<RewardedAdsButton>("RewardedAdsButton", std::ref(service)).startsWith("Setting", Renew::onANewDay);
     EXPOSE(video, LoadRewardVideoAd, PlayRewardVideoAd, getAdsReward, loadAdsButton, playAdsButton);
     video.readout("nextReward", nextRewardLine);
+    video.readout("lock", [] { return lockLabel(videosLeftToday(), "今日次数已用完"); });
     video.readout("howTo", [] { return player().isNoAds ? "先加载，免看视频直接领" : "加载后可观看"; });
 }
 

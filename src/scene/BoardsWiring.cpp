@@ -4,6 +4,7 @@
 #include "online/PaihangFight.h"
 #include "online/upData.h"
 #include "platform/Scene.h"
+#include "scene/Locks.h"
 #include "scene/Reopening.h"
 #include "scene/Scenes.h"
 
@@ -35,6 +36,7 @@ void wireDuel(Scene& scene, Object& object) {
     const auto duel = scene.add<PaihangFight>("PaihangFight").startsWith("PaihangFight");
     EXPOSE(duel, initData, stopForce, fightText, scrollbar, monsterHPText, monsterHPSlider, monsterNameText,
            playerHPText, playerHPSlider);
+    duel.words("terms", "留在本页可以反复切磋；离开后，每{}小时才能进入一次。", duelWindow.length.count());
     duel.readout("heroName", heroName);
     duel.readout("stopButton", [duel] { return Button{duel->enabled()}; });
     duel.readout("won", [duel] { return Object{duel->monsterData.HP <= 0}; });
@@ -49,17 +51,21 @@ void wireDuel(Scene& scene, Object& object) {
 void wireBoards(Scene& scene) {
     const auto upload = scene.add<upData>("upData");
     EXPOSE(upload, upEndless);
+    upload.words("terms", "成绩在启动游戏时上传，每{}小时一次。", upData::window.length.count());
 
     scene.addPanel({.name = "PaiHang", .view = "online/Leaderboards", .parent = "Challenges"});
     const auto panel = scene.add<PaiHang>("PaiHang").startsWith("PaiHang", Renew::onANewDay);
     EXPOSE(panel, refreshPaiHang, refreshPaiHang1, refreshForce, refreshForce1, change, change1, getReward, randFight,
            rewardBt, randFightOBJ);
+    panel.words("terms", "{}{}转起计入层数。", PaiHang::rewardTerms(), rebirthsForFloor);
     wireBoard(panel, panel->floors, "", 1);
     wireBoard(panel, panel->rebirths, "1", 2);
     panel.readout("banned", [] { return Object{player().ban}; });
-    panel.readout("rewardHint", [] { return rankReward.usedToday() ? "今日已领" : "每天一次"; });
-    panel.readout("duelHint",
-                  []() -> std::string { return duelWindow.due() ? "12小时一次" : reopening(duelWindow) + "再开"; });
+    panel.readout("refreshLock", adCardLock);
+    panel.readout("rewardLock", [] { return lockLabel(!rankReward.usedToday(), "今日已领"); });
+    panel.readout("duelHint", [] { return fmt::format("{}小时一次", duelWindow.length.count()); });
+    panel.readout("duelLock",
+                  [] { return duelWindow.due() ? Label{.shown = false} : Label{reopening(duelWindow) + "再开"}; });
 
     wireDuel(scene, panel->randFightOBJ);
 }

@@ -1,7 +1,10 @@
 #include "combat/CalculateOfflineEarnings.h"
 #include "combat/Fight.h"
+#include "combat/Formulas.h"
 #include "combat/IllustratedHandbook.h"
 #include "combat/Maps.h"
+#include "combat/SpawnTable.h"
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/Towers.h"
 #include "platform/Scene.h"
@@ -20,6 +23,12 @@ void countKills(const std::vector<Data::Monster>& team) {
     Statistics::single->calStaticCnt(team);
 }
 
+/// What the "(5倍)" after a difficulty's name stands for.
+std::string multiplierLegend() {
+    if (isUpperTower(player().curMT)) return "倍数对本塔的怪物无效，难度只增加怪物的数量";
+    return fmt::format("{0}倍：怪物的生命、攻击和防御是基础值的{0}倍", difficultyMultiplier(player().stageRecord));
+}
+
 void wireFight(Scene& scene) {
     const auto team = scene.add<Monsters>("Monsters");
     EXPOSE(team, clearMonsters);
@@ -31,6 +40,7 @@ void wireFight(Scene& scene) {
            playerExpText, playerHPSlider, playerExpSlider, scrollbar, playText);
     // The gauges are written before a frame's blows, so they never get to show the one that felled the player.
     fight.readout("fallenText", [fight] { return Label{"倒下了，稍作休整", fight->playerData.HP <= 0}; });
+    fight.readout("multiplierLegend", multiplierLegend);
     fight.readout("backdrop", [] { return Picture{fmt::format("scenery/arena{}", player().curMT)}; });
     fight.readout("towerIcon", [] { return Picture{fmt::format("icons/tower{}", player().curMT)}; });
 
@@ -40,6 +50,8 @@ void wireFight(Scene& scene) {
 void wireArrows(Scene& scene) {
     const auto maps = scene.add<Maps>("Maps");
     EXPOSE(maps, nextMap, beforeMap, nextProgress, beforeProgress, zs15);
+    maps.words("notice", "迷惘{}层之上是魔王的领域，转生{}次后才能踏入。", Const::numeral(Maps::lastFreeArea),
+               Maps::rebirthsForDeepAreas);
     scene.addPanel(
         {.name = "DeepAreasLocked", .view = "combat/DeepAreasLocked", .kind = dialog, .object = &maps->zs15});
 
@@ -48,16 +60,37 @@ void wireArrows(Scene& scene) {
     maps.readout("beforeMapButton", [maps] { return Button{maps->hasMapBefore()}; });
     maps.readout("nextProgressButton", [maps] { return Button{maps->hasNextProgress() || maps->needsRebirths()}; });
     maps.readout("beforeProgressButton", [maps] { return Button{maps->hasProgressBefore()}; });
-    maps.readout("areaHint", [maps] {
+    maps.readout("areaHint", [maps]() -> std::string {
         if (player().progressRecord >= towers.at(player().curMT).areas) return "已是顶层";
-        if (maps->needsRebirths()) return "再往上需要15转";
+        if (maps->needsRebirths()) return fmt::format("再往上需要{}转", Maps::rebirthsForDeepAreas);
         return maps->hasNextProgress() ? "下一层已开启" : "获胜后开启下一层";
     });
+}
+
+/// What choosing this tower would throw away; empty if that is nothing that was paid for.
+std::string warningBefore(int tower) {
+    if (player().curMT != MTchoice::paidTower) return "";
+    return fmt::format(
+        fmt::runtime(tower == MTchoice::paidTower ? "你已在地星。再点一次：再花{}张雇佣券，从难度1、一层重新开始。"
+                                                  : "再点一次：离开地星，这次入场作废，回来要再花{}张雇佣券。"),
+        MTchoice::tower3Vouchers);
 }
 
 void wireTowerChoice(Scene& scene) {
     const auto choice = scene.add<MTchoice>("MTchoice").shownOn("MTchoice");
     EXPOSE(choice, choice0, choice1, choice2, choice3, go, go1, go2);
+    choice.words("notice1", "在迷惘的最高难度「渊」战胜{}层的魔龙，才能进入罪域。", Const::numeral(towers[0].areas));
+    choice.words("notice2", "在罪域十二层击杀{}只黑吸血鬼，再到成就的第二页查看，才能进入葬地。",
+                 Const::spoken(sinKillTarget));
+    choice.words("notice3", "每次进入地星需要{}张雇佣券。在塔主之争中任职，每天都能领到。", MTchoice::tower3Vouchers);
+    choice.words("terms0", "{}种难度，{}层。掉落百分比宝石，{}级起不再给经验。", towers[0].difficulties,
+                 towers[0].areas, Const::tower0LevelLimit);
+    choice.words("terms1", "{}种难度，{}层。掉落七罪宝石；四率都不低于怪物才能造成伤害。", towers[1].difficulties,
+                 towers[1].areas);
+    choice.words("terms2", "{}种难度，{}层。获得临时属性点；只有特殊装备生效。", towers[2].difficulties,
+                 towers[2].areas);
+    choice.words("terms3", "{}种难度，{}层。获得金币。<color=#F2C46D>每次进入消耗{}张雇佣券。</color>",
+                 towers[3].difficulties, towers[3].areas, MTchoice::tower3Vouchers);
     scene.addPanel({.name = "MTchoice", .view = "combat/TowerChoice", .object = &choice->panel});
 
     constexpr const char* conditions[] = {"", "征服迷惘后开启", "达成黑吸血鬼成就后开启", "雇佣券不足"};
@@ -67,6 +100,7 @@ void wireTowerChoice(Scene& scene) {
         choice.readout(fmt::format("lock{}", tower), [tower, condition = conditions[tower]] {
             return lockLabel(MTchoice::isOpen(tower), condition);
         });
+        choice.readout(fmt::format("warning{}", tower), [tower] { return warningBefore(tower); });
         if (!notices[tower]) continue;
         const std::string name = fmt::format("Tower{}Locked", tower);
         scene.addPanel(

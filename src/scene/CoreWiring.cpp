@@ -1,5 +1,6 @@
 #include "combat/CalculateOfflineEarnings.h"
 #include "combat/Fight.h"
+#include "core/Const.h"
 #include "core/Contribute.h"
 #include "core/FPS.h"
 #include "core/Gates.h"
@@ -9,6 +10,8 @@
 #include "core/PlayerAttributePanel.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/SoundManager.h"
+#include "core/Towers.h"
+#include "equipment/PieceNames.h"
 #include "online/upData.h"
 #include "platform/Scene.h"
 #include "scene/Locks.h"
@@ -63,6 +66,11 @@ void wireHub(Scene& scene) {
     holding("adCard", save.adsCard);
     holding("starStone", save.starStone);
     holding("starCrystal", save.starCrystal);
+
+    // What the game's abbreviations stand for, for any panel that uses them.
+    const auto legend = scene.add("Legend");
+    legend.readout("units", [] { return Const::unitsLegend; });
+    legend.readout("rates", [] { return fmt::format("四率：{}", fmt::join(setNames, "、")); });
 }
 
 void wireCharacter(Scene& scene) {
@@ -74,15 +82,24 @@ void wireCharacter(Scene& scene) {
     EXPOSE(sheet, refreshAttributePanel, levelText, ExpText, combatPowerText, ADText, APText, DefText, maxHPText,
            attackIntervalText, criticalRateText, criticalDamageText, dodgeRateText, STRText, AGIText, CONText, INTText,
            pointLeftText);
+    sheet.redrawsOn("Hero", &PlayerAttributePanel::refreshAttributePanel);
 
     const auto points = scene.add<PlayerADD>("PlayerADD").startsWith("Hero");
     EXPOSE(points, addSTR1, addAGI1, addCON1, addINT1, addSTR2, addAGI2, addCON2, addINT2, reSet, bt1, bt2);
+    points.words("strengthGives", "每点物理攻击+{}", PlayerAllAttribute::attackPerPoint);
+    points.words("agilityGives", "每点防御+{}", PlayerAllAttribute::defencePerPoint);
+    points.words("constitutionGives", "每点生命+{}", PlayerAllAttribute::hpPerPoint);
+    points.words("intelligenceGives", "每点法力+{}，抵挡法术", PlayerAllAttribute::manaPerPoint);
+    points.words("smallStep", "+{}", PlayerADD::smallStep);
+    points.words("largeStep", "+{}", PlayerADD::largeStep);
+    points.words("terms", "每升一级得{}点。点数不足一档时全部加上，下一场战斗生效。", Fight::pointsPerLevel);
     points.readout("hasPoints", [] { return Object{player().playerData.pointLeft > 0}; });
 
     scene.addPanel({.name = "Contribute", .view = "core/Contribute", .parent = "Hero"});
     const auto contribute = scene.add<Contribute>("Contribute").shownOn("Contribute");
     EXPOSE(contribute, initContribute, c1Text, cExpText, cDmgText, cIntervalText, cDiamondText, cEquiGiveText,
            tierRows);
+    contribute.redrawsOn("Contribute", &Contribute::showPoints);
 }
 
 void wireGates(Scene& scene) {
@@ -93,6 +110,9 @@ void wireGates(Scene& scene) {
 
     const auto limit = scene.add<LimitRecCnt>("LimitRecCnt").shownOn("Challenges");
     EXPOSE(limit, world, sky, help, worldGo, worldLimtGo, skyGo, skyLimtGo, helpGo, helpLimtGo);
+    limit.words("worldNotice", "转生{}次后，才能讨伐世界首领。", worldBossGate.rebirths);
+    limit.words("skyNotice", "转生{}次后，才能挑战每日首领。", weekdayBossGate.rebirths);
+    limit.words("helpNotice", "转生{}次后，才能加入庇护所。", shelterGate.rebirths);
     limit.readout("worldLock", [] { return lockOf(worldBossGate); });
     limit.readout("skyLock", [] { return lockOf(weekdayBossGate); });
     limit.readout("helpLock", [] { return lockOf(shelterGate); });
@@ -103,6 +123,8 @@ void wireGates(Scene& scene) {
 
     const auto checkLv = scene.add<CheckLv>("CheckLv").shownOn("Challenges");
     EXPOSE(checkLv, check, go1, go2);
+    checkLv.words("notice", "转生{}次，并在迷惘最高难度的{}层获胜后，才能参与塔主之争。", towerMasterGate.rebirths,
+                  Const::numeral(towers[0].areas));
     checkLv.readout("lock", [] { return lockOf(towerMasterGate); });
     addNotice("TowerMasterLocked", checkLv->go1);
 }
@@ -113,6 +135,7 @@ void wireFirstRun(Scene& scene) {
 
     const auto nickName = scene.add<NickName>("NickName");
     EXPOSE(nickName, resetName, obj, inputFieldText);
+    nickName.words("lengthHint", "输入一到{}个字", Const::numeral(NickName::longestName));
     nickName.readout("confirmButton", [nickName] { return Button{.interactable = nickName->typedNameIsAllowed()}; });
     nickName.action("later", [nickName] { nickName->obj.shown = false; });
     scene.addPanel({.name = "Rename", .view = "core/Rename", .kind = question, .object = &nickName->obj, .closed = [] {

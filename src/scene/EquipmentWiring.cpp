@@ -1,7 +1,10 @@
+#include "core/Const.h"
 #include "core/PlayerManager.h"
+#include "core/Rewards.h"
 #include "equipment/Arrange.h"
 #include "equipment/Equi.h"
 #include "equipment/EquiAttributeBonusPanel.h"
+#include "equipment/FateStones.h"
 #include "equipment/MoTaShop.h"
 #include "equipment/RowButtons.h"
 #include "equipment/SellAll.h"
@@ -24,6 +27,7 @@ void wireBag(Scene& scene) {
     const auto equi = scene.add<Equi>("Equi").shownOn("Bag");
     EXPOSE(equi, openEqui, bagRows, barRows, backpackCapacity, equipmentDetailedAttributeDisplay, detailIcon, equiName,
            equiLevel, equiClass, equiQuality, equiFixedAttribute, detailEntries);
+    equi.redrawsOn("Bag", &Equi::showNewArrivals);
     // No button makes these pieces; the test driver does.
     EXPOSE(equi, angelGeneration, dingZhi1, dingZhi2, dingZhi3, angelPraiseGeneration, angelTanxiGeneration,
            endlessEqui0);
@@ -46,7 +50,10 @@ void wireBar(Scene& scene) {
 
     const auto row = scene.add<EquiBarEquiTemplateButton>("EquiBarEquiTemplateButton").shownOn("Worn");
     EXPOSE(row, equiBurLock, equiAttribute, equiBoost, equiOff);
-    row.readout("hasFateStones", [] { return Object{EquiBarEquiTemplateButton::hasFateStones()}; });
+    row.words("terms",
+              "每次强化用一颗命运石：先用二级（+{}），再用一级（+{}）。\n上限+{}"
+              "，命格和肝肝肝没有上限；宝石、无尽命运和弑神剑不能强化。",
+              greaterFateStone.boost, lesserFateStone.boost, boostCap);
     row.readout("fateStone1", [] { return fmt::format("一级命运石x{}", player().FateStone1); });
     row.readout("fateStone2", [] { return fmt::format("二级命运石x{}", player().FateStone2); });
 
@@ -60,10 +67,12 @@ void wireBulkSales(Scene& scene) {
     scene.addPanel({.name = "SellAll", .view = "equipment/BulkSales", .parent = "Bag"});
     const auto sales = scene.add<SellAll>("SellAll").shownOn("SellAll");
     EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
+    sales.words("terms", "穿着的和锁定的不会卖掉。会让金币超过{}的那一件照样卖掉，但不给金币。", saleGoldLimit);
 
     using enum SellAll::Lot;
     const auto preview = [&](const std::string& action, SellAll::Lot lot) {
         sales.readout(action + "Preview", [lot] { return SellAll::preview(lot); });
+        sales.readout(action + "Button", [lot] { return Button{SellAll::takesAny(lot)}; });
     };
     preview("equiSellAll", everything);
     preview("sellAllMT0", tower0);
@@ -77,6 +86,56 @@ void wireSynthesis(Scene& scene) {
     const auto synthesis = scene.add<Synthesis>("Synthesis").startsWith("Synthesis", Renew::atEachOpening);
     EXPOSE(synthesis, initSynthesis, startSynthesis, startSynthesis1, cells, collectionText, praisesText,
            fantacyStoneText, praiseButton, sighButton, statusText);
+    synthesis.words("praiseGives", "四率+{}%", praiseRate);
+    synthesis.words("sighGives", "四率+{}%", sighRate);
+    synthesis.words("sighNeeds", "消耗恰好{}件强化到+{}的赞颂和{}颗幻石。多于{}件时，请先锁定多余的。", praisesNeeded,
+                    boostCap, phantomStonesNeeded, praisesNeeded);
+    synthesis.words("sighWarning", "消耗{}件赞颂和{}颗幻石", praisesNeeded, phantomStonesNeeded);
+}
+
+/// The readouts of one good, named after its action. The lack is shown while the player cannot pay.
+void wirePrice(const Wiring<Shop>& shop, const std::string& action, const Int64& balance, Int64 price,
+               std::string_view currency) {
+    shop.readout(action + "Price", [=] { return fmt::format("{}{}", price, currency); });
+    shop.readout(action + "Lack",
+                 [=, &balance] { return lockLabel(balance >= price, fmt::format("{}不足", currency)); });
+}
+
+void wireGoods(const Wiring<Shop>& shop, std::string_view tab, const auto& goods, const Int64& balance,
+               std::string_view currency) {
+    for (int number = 1; const Shop::Good& good : goods) {
+        const std::string action = fmt::format("{}{}", tab, number++);
+        shop.readout(action + "Gives", [good] { return good.gives(); });
+        wirePrice(shop, action, balance, good.price, currency);
+    }
+}
+
+Label roomForBoxes() {
+    const Data::PlayerSaveData& save = player();
+    return {.text = fmt::format("开宝箱只算背包自身的{}格，已用{}格。{}", save.playerData.equiBageCap,
+                                save.playerEquies.size(), save.helpShopBage > 0 ? "庇护所加的格子只装掉落。" : ""),
+            .color = Shop::hasRoomForABox() ? "" : "red"};
+}
+
+void wireEndlessGoods(const Wiring<Shop>& shop) {
+    const Data::PlayerSaveData& save = player();
+    for (int number = 1; const Int32* held : {&save.Endlessbox1, &save.Endlessbox2, &save.Endlessbox3}) {
+        shop.readout(fmt::format("wjMy{}Lack", number++), [held] {
+            return firstLock({lockLabel(*held >= 1, "没有宝箱"), lockLabel(Shop::hasRoomForABox(), "没有空格")});
+        });
+    }
+    shop.readout("roomForBoxes", roomForBoxes);
+
+    for (const auto& [action, pack] : {std::pair("wjBuy1", Shop::smallPack), {"wjBuy3", Shop::largePack}}) {
+        shop.readout(fmt::format("{}Gives", action),
+                     [stones = pack.stones] { return fmt::format("一级命运石+{}", stones); });
+        wirePrice(shop, action, save.EndlessMoney, pack.price, "无尽币");
+    }
+    shop.readout("fateStoneLock", [] { return lockLabel(player().isPassMT0, "征服迷惘后开启"); });
+
+    shop.readout("wjBuy2Price",
+                 [] { return fmt::format("{}木箱+{}铁箱", Shop::woodenPerGoldBox, Shop::ironPerGoldBox); });
+    shop.readout("wjBuy2Lack", [] { return lockLabel(Shop::canTradeBoxes(), "宝箱不足"); });
 }
 
 void wireShops(Scene& scene) {
@@ -89,12 +148,18 @@ void wireShops(Scene& scene) {
     EXPOSE(shop, wjShop, wjGo, wjShopButton, wjText, wjCntText, wjMy1, wjMy2, wjMy3, wjBuy1, wjBuy2, wjBuy3,
            wjMyButton1, wjMyButton2, wjMyButton3, wjMyButton5, wjMyButton6, wjBuyButton1, wjBuyButton2, wjBuyButton3,
            wjBuyButton4);
-    shop.readout("fateStoneLock", [] { return lockLabel(player().isPassMT0, "征服迷惘后开启"); });
+    shop.redrawsOn("Shop", &Shop::showBalance);
+    const Data::PlayerData& base = player().playerData;
+    wireGoods(shop, "jb", Shop::goldGoods(), base.money, "金币");
+    wirePrice(shop, "jb5", base.money, Shop::debtPrice, "金币");
+    wireGoods(shop, "zs", Shop::diamondGoods(), base.diamond, "钻石");
+    wireEndlessGoods(shop);
 
     scene.addPanel({.name = "MoTaShop", .view = "equipment/TowerShop", .kind = dialog, .parent = "Shop"});
     const auto towerShop = scene.add<MoTaShop>("MoTaShop").startsWith("MoTaShop", Renew::atEachOpening);
     EXPOSE(towerShop, refreshYYS, mt1shop, mtText, yysText, mtButton1);
-    towerShop.readout("hasStone", [] { return Object{player().yinYangShi > 0}; });
+    towerShop.words("gives", "淬魂：灵魂伤害+{}", MoTaShop::soulDamagePerStone);
+    towerShop.readout("lock", [] { return lockLabel(player().yinYangShi > 0, "阴阳石不足"); });
     towerShop.readout("soulDamage", [] { return fmt::format("灵魂伤害:{}", player().lingHunShangHai); });
 }
 

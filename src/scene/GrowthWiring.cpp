@@ -1,8 +1,10 @@
+#include "combat/Fight.h"
 #include "platform/Scene.h"
 #include "progression/Achievement.h"
 #include "progression/Kills.h"
 #include "progression/Reincarnation.h"
 #include "progression/Statistics.h"
+#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -19,13 +21,17 @@ std::string grandRequirementText() {
 }
 
 void wireRebirth(Scene& scene) {
-    // A rebirth returns to the fight: the pages beneath the panel still show the old life.
-    const auto goHome = [&scene] { scene.call("Panels.home"); };
+    // A rebirth returns to the fight, which would show the old life until its pause is over.
+    const auto goHome = [&scene] {
+        Fight::single->takeUpRecord();
+        scene.call("Panels.home");
+    };
     const auto rebirth = scene.add<Reincarnation>("Reincarnation", goHome).shownOn("Reincarnation");
     EXPOSE(rebirth, check, refreshrReincarnationPanel, transmigration, daMengQianQiu, GOCheck, GORein,
            reincarnationLvText, ExpRateText, DmgRateText, injuryFreeRateText, hitRateText, lossLvText,
            inheritedAttribute, ExpRateAllText, DmgRateAllText, injuryFreeRateAllText, hitRateAllText, levelSlider,
            reincarnationButton);
+    rebirth.redrawsOn("Reincarnation", &Reincarnation::refreshrReincarnationPanel);
     // The panel is its own root.
     rebirth.control("GO1", rebirth->GORein);
 
@@ -36,6 +42,8 @@ void wireRebirth(Scene& scene) {
     rebirth.readout("carriedPercent", [] { return toText(Reincarnation::carriedPercent()); });
     rebirth.readout("grandRebirths", [&save] { return fmt::format("已完成{}次", save.daMengCiShu); });
     rebirth.readout("grandRequirement", grandRequirementText);
+    rebirth.readout("grandLock",
+                    [] { return lockLabel(Reincarnation::grandRequirement().met(), "等级或转生次数不足"); });
 
     scene.addPanel(
         {.name = "Reincarnation", .view = "progression/Rebirth", .parent = "Hero", .object = &rebirth->GORein});
@@ -51,6 +59,7 @@ void wireAchievements(Scene& scene) {
     const auto pages = scene.add<Achievement>("Achievement").startsWith("Achievement", Renew::atEachOpening);
     EXPOSE(pages, refreshAchevementPanel1, refreshAchevementPanel2, refreshAchevementPanel3, refreshAchevementPanel4,
            addSayText, reachedText, go1, go2, go3, go4, bt1, bt2, bt3, bt4, parentGo1, parentGo2, parentGo3, parentGo4);
+    pages.redrawsOn("Achievement", &Achievement::showProgress);
 
     const auto nameRows = [&](const std::vector<Goal>& goals, auto& rows) {
         for (std::size_t row = 0; row < goals.size(); ++row) pages.control(goals[row].id + "Text", rows.at(row).text);
@@ -66,6 +75,7 @@ void wireStatistics(Scene& scene) {
     const auto lines = scene.add<Statistics>("Statistics").startsWith("Statistics", Renew::atEachOpening);
     EXPOSE(lines, refreshStatisticsPanel, adsCntText, toMonsterDmgText, equiCntText, dieCntText, specialMonsterCntText,
            monsterAllKillCntText);
+    lines.redrawsOn("Statistics", &Statistics::refreshStatisticsPanel);
     for (std::size_t rank = 0; rank < classPictures.size(); ++rank) {
         lines.control(fmt::format("class{}MonsterKillCntText", rank + 1), lines->classKillTexts[rank]);
         lines.readout(fmt::format("class{}Picture", rank + 1),

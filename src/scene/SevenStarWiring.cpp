@@ -10,8 +10,8 @@ namespace {
 
 Label lockOfSet(std::size_t set) {
     const Gate& gate = starSets[set].gate;
-    if (!gate.open()) return lockLabel(false, fmt::format("{}转后开启", gate.rebirths));
-    return lockLabel(set == 0 || player().sevenStar2Have, "需要资格");
+    return firstLock({lockLabel(set == 0 || player().sevenStar2Have, "所需资格无法在游戏中获得"),
+                      lockLabel(gate.open(), fmt::format("{}转后开启", gate.rebirths))});
 }
 
 /// "<name>1" is the readout for set 1, "<name>2" that for set 2.
@@ -36,6 +36,11 @@ void wireChoice(Scene& scene) {
         });
     }
 
+    stars.readout("conditions", [] {
+        return fmt::format("转生{}次后开启第一七星，第二七星需要转生{}次{}。", starSets[0].gate.rebirths,
+                           starSets[1].gate.rebirths,
+                           player().sevenStar2Have ? "" : "，还需要一份无法在游戏中获得的资格");
+    });
     readoutPerSet(stars, "lock", lockOfSet);
     readoutPerSet(stars, "icon", [](std::size_t set) {
         return starSets[set].hasStar() ? fmt::format("star{}", starSets[set].star()) : "sevenStar";
@@ -50,6 +55,13 @@ Wiring<SevenStarPanel> wireLevels(Scene& scene) {
     const auto levels = scene.add<SevenStarPanel>("SevenStarPanel").startsWith("StarLevel1");
     EXPOSE(levels, refreshPanel1, refreshPanel2, upNeed, upNeed2, iHave, iHave2, upSelf1, upSelf2, reSetSevenStar,
            reSetSevenStar2, self, self2, need, need2, have, have2, reSet, reSet2, GO);
+    levels.words("pickTerms", "选一颗星。以后改选要花{}钻石，等级会保留。", SevenStarPanel::resetPrice);
+    levels.words("pickWarning", "再点一次选定\n以后改选要花{}钻石", SevenStarPanel::resetPrice);
+    levels.words("resetWarning", "花费{}钻石，放弃这颗星", SevenStarPanel::resetPrice);
+    levels.words("sources", "星石和星晶来自挖矿与每日首领，{}级起才用到星晶。", SevenStarPanel::firstLevelWithCrystals);
+    levels.words("secondSetTerms", "你拥有第二七星的资格，{}转起可以再选一颗星。", starSets[1].gate.rebirths);
+    levels.redrawsOn("StarLevel1", &SevenStarPanel::iHave);
+    levels.redrawsOn("StarLevel2", &SevenStarPanel::iHave2);
     levels.readout("resetButton", [] { return Button{SevenStarPanel::canReset()}; });
     readoutPerSet(levels, "upButton", [](std::size_t set) { return Button{SevenStarPanel::canUpgrade(set)}; });
     readoutPerSet(levels, "levelText",

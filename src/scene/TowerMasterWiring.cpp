@@ -6,6 +6,7 @@
 #include "online/TaZhu.h"
 #include "online/TaZhuFight.h"
 #include "platform/Scene.h"
+#include "scene/Locks.h"
 #include "scene/Reopening.h"
 #include "scene/Scenes.h"
 
@@ -37,6 +38,8 @@ void wireSeats(Scene& scene) {
     const auto seats = scene.add<TaZhu>("TaZhu").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(seats, taZhuUI, refreshForce, initTaZhuName, initJinDu, liRen, jinDuText, shuoMinText, refreshBt, guanliGO);
     seats.readout("ownValues", ownValues);
+    seats.readout("refreshLock", adCardLock);
+    seats.readout("applicationLock", [] { return lockLabel(!TaZhu::application.usedToday(), "今日已申请"); });
     seats.readout("nextRefresh", [] {
         const HoursWindow& window = TaZhu::listWindow;
         if (window.due()) return std::string("下次打开本页时自动刷新");
@@ -59,6 +62,7 @@ void wireSeats(Scene& scene) {
         seats.control(fmt::format("shengqing{}Bt", place), guard.shengqingBt);
         seats.control(fmt::format("liren{}GO", place), guard.lirenGO);
         seats.action(fmt::format("shengqing{}", place), [seats, seat] { return seats->shengqing(seat); });
+        master.words(fmt::format("dismissal{}", place), "GuanLi.baMian{}", seat.post());
         master.action(fmt::format("baMian{}", seat.post()), [master, seat] { return master->baMian(seat); });
     }
 }
@@ -68,6 +72,10 @@ void wireChallenge(Scene& scene) {
     const auto fight = scene.add<TaZhuFight>("TaZhuFight").startsWith("TaZhuFight", Renew::onANewDay);
     EXPOSE(fight, fight, stopForce, fightText, scrollbar, playerHPText, enemyHPText, playerHPSlider, enemyHPSlider,
            playerNameText, enemyNameText, fightBt, linedUp, won);
+    fight.words("terms",
+                "连胜五名守卫和塔主，可得{}～{}点进度，先到{}"
+                "者成为塔主。只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。",
+                SeatRace::leastGain, SeatRace::mostGain, SeatRace::goal);
     fight.readout("running", [fight] { return Object{fight->enabled()}; });
     fight.readout("usedToday", [] { return Object{TaZhuFight::challenge.usedToday()}; });
     fight.readout("lost", [fight] { return Object{fight->playerData.HP <= 0}; });
@@ -92,6 +100,7 @@ void wirePosts(Scene& scene) {
     scene.addPanel({.name = "PuTongZhiWei", .view = "online/Servants", .parent = "TaZhu"});
     const auto servants = scene.add<PuTongZhiWei>("PuTongZhiWei").startsWith("PuTongZhiWei");
     EXPOSE(servants, initUI, baiyi, lanyi, ziyi, chengyi, hongyi, go, say);
+    servants.words("terms", "{}转起，无需席位", PuTongZhiWei::rebirthsFor(1));
     for (int post = 1; post < Post::firstGuard; ++post) {
         servants.control(fmt::format("sq{}", post), servants->sq[post - 1]);
         servants.readout(fmt::format("title{}", post), [post] { return postNames[post]; });

@@ -1,4 +1,5 @@
 #include "combat/Blows.h"
+#include "core/Const.h"
 #include "core/Gates.h"
 #include "platform/Scene.h"
 #include "progression/DigStone.h"
@@ -12,14 +13,9 @@
 namespace yunjie {
 namespace {
 
-std::string_view floorPrizes() {
-    if (currentDomain() == Domain::sinful) return "每层1000无尽币，有机会获得二级命运石。";
-    if (currentDomain() == Domain::deep) return "每层10无尽币，常有宝箱；千层起有命运石，八千层起提升四维上限。";
-    return "每层1无尽币。15转后魔域更加凶险，奖励也更丰厚。";
-}
-
 std::string entryTerms() {
-    if (player().curMT == 0 && FloorRecords::restartIsDue()) return "已达15转，从第1层重新开始";
+    if (player().curMT == 0 && FloorRecords::restartIsDue())
+        return fmt::format("已达{}转，从第1层重新开始", deepDomainRebirths);
     if (FloorRecords::decayIsDue()) {
         return fmt::format("今日首次进入，两塔的纪录各回落{}层", FloorRecords::dailyDecay());
     }
@@ -37,7 +33,7 @@ void wireEndlessDomain(Scene& scene) {
     domain.readout("lock", [] { return lockLabel(currentDomain().has_value(), "仅限迷惘与罪域"); });
     domain.readout("running", [domain] { return Object{domain->enabled()}; });
     domain.readout("heroName", heroName);
-    domain.readout("prizes", floorPrizes);
+    domain.readout("prizes", EndlessMagicDomain::floorPrizes);
     domain.readout("entryTerms", entryTerms);
     domain.readout("swingsLeft", [domain] {
         const int swings = EndlessMagicDomain::swingLimit - (domain->fighting ? domain->cnt : 0);
@@ -80,6 +76,8 @@ void wireSignIn(Scene& scene) {
     scene.addPanel({.name = "Sign", .view = "progression/SignIn", .parent = "More"});
     const auto sign = scene.add<Sign>("Sign").startsWith("Sign", Renew::onANewDay);
     EXPOSE(sign, OnSignClick);
+    sign.words("terms", "每天可领钻石和{}点贡献。漏签不清零，签满{}天后从头开始。", Sign::contributionPerDay,
+               Const::numeral(Sign::days));
     for (int index = 0; index < Sign::days; ++index) {
         sign.control(fmt::format("day{}Text", index + 1), sign->dayTexts[index]);
         sign.control(fmt::format("toggles.{}", index), sign->toggles[index]);
@@ -97,12 +95,15 @@ void wireDigging(Scene& scene) {
     scene.addPanel({.name = "DigStone", .view = "progression/Digging", .parent = "More"});
     const auto mine = scene.add<DigStone>("DigStone").startsWith("DigStone", Renew::onANewDay);
     EXPOSE(mine, digStone, refreshCnt, refreshPanel, sayText, seamRows);
+    mine.words("terms", "不含加点。未超过{}时一无所获，也会用掉次数。", Const::spoken(DigStone::poorestSeam()));
+    mine.redrawsOn("DigStone", &DigStone::showSeams);
 
     const auto digsLeft = [](int done) -> std::string {
         const Int64 left = DigStone::digsPerDay() - done;
         return left > 0 ? fmt::format("今日还能挖{}次", left) : "今日次数已用完";
     };
     mine.readout("digsLeft", [digsLeft] { return digsLeft(DigStone::digs.count()); });
+    mine.readout("digButton", [] { return Button{DigStone::digs.count() < DigStone::digsPerDay()}; });
     mine.readout("blurb", [digsLeft] { return digsLeft(DigStone::digs.day.usedToday() ? DigStone::digs.count() : 0); });
     mine.readout("attributeSum", [] { return fmt::format("你的基础四维之和:{}", player().playerData.attributeSum()); });
 }

@@ -24,6 +24,8 @@ void wireWorldBoss(Scene& scene) {
     const auto world = scene.add<World>("World").startsWith("World", Renew::onANewDay);
     EXPOSE(world, findBoss, initWorld, stopForce, upBossHp, refreshBossCnt, fightBT, searchBT, fightText, monsterHPText,
            monsterHPSlider, cntText, sayText, scrollbar);
+    world.words("terms", "所有玩家共用它的生命。每日一战，共{}回合；它不会还手，你每一击的伤害约等于四维总和。",
+                World::bossTurns);
     world.readout("running", [world] { return Object{world->enabled()}; });
     world.readout("usedToday", [] { return Object{World::fights.day.usedToday() && World::fights.count() != 0}; });
     world.readout("seen", [world] { return Object{world->bossMaxHp > 0 || player().bossMaxHP > 0}; });

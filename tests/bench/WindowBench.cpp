@@ -40,9 +40,17 @@ struct Usage {
     double percentOfACore, megabytes, secondsOnScreen;
 };
 
-Usage watchTheGame(const PlayedFolder& folder) {
+/// A program that runs the game, and what the figures call its window.
+struct Window {
+    const char* program;
+    std::string name;
+};
+
+const Window onTheFight{"yunjie", "in a window"}, onTheHeroPage{"hero-window", "with the hero page open"};
+
+Usage watchTheGame(const PlayedFolder& folder, const Window& window) {
     constexpr auto warmUp = 4s, watched = 20s;
-    GameProcess game("yunjie", folder.option(), "xcb");
+    GameProcess game(window.program, folder.option(), "xcb");
     game.waitForOutput(playtest::firstFrameLine);
     Usage usage{};
     usage.secondsOnScreen = secondsFor([&] {
@@ -53,32 +61,33 @@ Usage watchTheGame(const PlayedFolder& folder) {
         usage.megabytes = game.residentMegabytes();
         game.terminate();
     });
-    game.finish();
+    if (game.finish() != EXIT_SUCCESS) throw std::runtime_error("the game failed " + window.name);
     return usage;
 }
 
-void windowOrdinaryFight(benchmark::State& state) {
+void windowOrdinaryFight(benchmark::State& state, const Window& window) {
     const PlayedFolder folder([](Driver&) {});
     for (auto _ : state) {
-        const Usage usage = watchTheGame(folder);
-        reportAtMost("The ordinary fight in a window: processor", usage.percentOfACore, 2, "%");
-        reportAtMost("The ordinary fight in a window: memory", usage.megabytes, 100, "MB");
+        const Usage usage = watchTheGame(folder, window);
+        reportAtMost("The ordinary fight " + window.name + ": processor", usage.percentOfACore, 2, "%");
+        reportAtMost("The ordinary fight " + window.name + ": memory", usage.megabytes, 100, "MB");
     }
 }
-BENCHMARK(windowOrdinaryFight)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(windowOrdinaryFight, home, onTheFight)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(windowOrdinaryFight, hero, onTheHeroPage)->Iterations(1)->UseRealTime();
 
 void windowFullDisk(benchmark::State& state) {
     const PlayedFolder working([](Driver&) {}), full([](Driver&) {});
     const playtest::FullDisk fullDisk(full.path);
     for (auto _ : state) {
-        const double usual = watchTheGame(working).percentOfACore;
+        const double usual = watchTheGame(working, onTheFight).percentOfACore;
         reportAtMost("The ordinary fight on a full disk, against a working one: processor",
-                     watchTheGame(full).percentOfACore / usual, 1.1, "x");
+                     watchTheGame(full, onTheFight).percentOfACore / usual, 1.1, "x");
     }
 }
 BENCHMARK(windowFullDisk)->Iterations(1)->UseRealTime();
 
-void windowBusiestFight(benchmark::State& state) {
+void windowBusiestFight(benchmark::State& state, const Window& window) {
     // One kind of monster and no luck: every swing deals the same, so the damage dealt counts the frames.
     Int64 swing;
     const PlayedFolder folder([&](Driver& driver) {
@@ -91,16 +100,17 @@ void windowBusiestFight(benchmark::State& state) {
         player().statistics = {};
     });
     for (auto _ : state) {
-        const Usage usage = watchTheGame(folder);
+        const Usage usage = watchTheGame(folder, window);
         const auto record = decodeSave(DiskFiles(folder.path).read(saveFileName).value()).playerSaveDataList.front();
         const double frames = std::stod(record.statistics.toMonsterDmg.str()) / toFloat(swing);
         constexpr double openingPause = 1.2;
-        reportAtMost("A swing every frame against 19 monsters: processor", usage.percentOfACore, 15, "%");
-        reportAtLeast("A swing every frame against 19 monsters: frames",
-                      frames / (usage.secondsOnScreen - openingPause), 30, "/s");
+        const std::string what = "A swing every frame against 19 monsters " + window.name;
+        reportAtMost(what + ": processor", usage.percentOfACore, 15, "%");
+        reportAtLeast(what + ": frames", frames / (usage.secondsOnScreen - openingPause), 30, "/s");
     }
 }
-BENCHMARK(windowBusiestFight)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(windowBusiestFight, home, onTheFight)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(windowBusiestFight, hero, onTheHeroPage)->Iterations(1)->UseRealTime();
 
 double secondsToDraw(const QString& program, const QStringList& arguments, const QByteArray& drawn) {
     std::optional<GameProcess> process;

@@ -41,7 +41,10 @@ TEST_F(Ads, ADayOfVideosPaysStopsAtTheLimitAndStaysStoppedAfterARestart) {
             startPlaying();
             openSettings();
         }
-        loadAndPlay("RewardedAdsButton");
+        EXPECT_FALSE(button("RewardedAdsButton.PlayRewardVideoAd").value()["interactable"].toBool());
+        for (const char* command :
+             {"call RewardedAdsButton.LoadRewardVideoAd", "frames 25", "call RewardedAdsButton.PlayRewardVideoAd"})
+            run(command);
         EXPECT_FALSE(button("AdVideo.close"));
         EXPECT_THAT(screenText(), HasSubstr("今日已看广告次数:10/10"));
         EXPECT_EQ(player().playerData.diamond, 9000);

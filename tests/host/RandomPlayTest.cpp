@@ -15,8 +15,6 @@ protected:
         setLogSink([](std::string_view line) { EXPECT_FALSE(line.starts_with("A step of")) << line; });
     }
 
-    bool running() { return driver.answer("get player.ban")["ok"].toBool(); }
-
     void startAgain() {
         run("stop");
         run("store up");
@@ -86,8 +84,11 @@ protected:
         }
         if (buttons.empty()) return;
         const QJsonObject chosen = buttons[luck.integer(0, static_cast<int>(buttons.size()))];
+        pause();
         tapOn(chosen);
-        if (running() && luck.chance(40)) tapOn(chosen);
+        if (!running() || !luck.chance(40)) return;
+        if (luck.chance(70)) pause();
+        tapOn(chosen);
     }
 
     void doSomething() {

@@ -141,6 +141,7 @@ TEST_F(Start, ADownloadAndADeleteTakeASecondTap) {
     makeLateGame();
     run("open CloudSave");
     tap("CloudSave.cloudSave");
+    tap("CloudSave.cloudSave");
     tap("CloudSave.StartDownload");
     EXPECT_THAT(screenText(), HasSubstr("替换本机的进度，并关闭游戏 再点一次确认"));
     tap("CloudSave.deleteSave");

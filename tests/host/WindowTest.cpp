@@ -39,7 +39,7 @@ std::optional<QJsonObject> WindowTest::button(const std::string& action, int row
     return std::nullopt;
 }
 
-void WindowTest::tap(const std::string& action, int row) {
+QJsonObject WindowTest::scrollTo(const std::string& action, int row) {
     constexpr int mostScrolls = 12;
     auto found = button(action, row);
     for (int scrolls = 0; !found && scrolls < mostScrolls; ++scrolls) {
@@ -47,8 +47,16 @@ void WindowTest::tap(const std::string& action, int row) {
         found = button(action, row);
     }
     if (!found || !found->value("interactable").toBool()) throw std::runtime_error(action + " cannot be tapped");
-    tapOn(*found);
+    return *found;
 }
+
+void WindowTest::tap(const std::string& action, int row) {
+    const QJsonObject found = scrollTo(action, row);
+    pause();
+    tapOn(found);
+}
+
+void WindowTest::pause() { run("clock " + (now() + 2s).text()); }
 
 void WindowTest::tapOn(const QJsonObject& entry) {
     run(fmt::format("tap {} {}", middleOf(entry).x(), middleOf(entry).y()));

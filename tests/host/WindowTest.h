@@ -20,16 +20,24 @@ protected:
 
     QJsonValue run(const std::string& command) { return driver.run(command); }
 
+    bool running() { return driver.answer("get player.ban")["ok"].toBool(); }
+
     /// Starts the game and gets past the first-run dialogs without answering them on screen.
     void startPlaying(const std::string& account = "tester");
 
     /// The button of this action, and in a list of this row, if it is in view.
     std::optional<QJsonObject> button(const std::string& action, int row = -1);
 
-    /// Taps a button, scrolling down to it if need be. Throws if there is none, or if it is not interactable.
+    /// The same, scrolling down to it if need be. Throws if there is none, or if it is not interactable.
+    QJsonObject scrollTo(const std::string& action, int row = -1);
+
+    /// Taps a button as a person does, after a moment to read the screen. No frame runs in that moment.
     void tap(const std::string& action, int row = -1);
 
-    /// Taps the middle of something that `screen` listed.
+    /// Moves the clock on by at least the time that the tap guard asks for.
+    void pause();
+
+    /// Taps the middle of something that `screen` listed, at once.
     void tapOn(const QJsonObject& entry);
 
     /// All that can be read, one text a line.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Text.h"
 #include "support/GameTest.h"
 
 namespace yunjie::test {
@@ -44,6 +45,14 @@ TEST(Draws, FollowTheirScriptAndThenTheGenerator) {
     for (int i = 0; i < 4000; ++i) ++seen[random.integer(5, 9)];
     ASSERT_EQ(seen.size(), 4u);
     for (int value = 5; value < 9; ++value) EXPECT_NEAR(seen[value], 1000, 120);
+}
+
+TEST(Numbers, ARealIsShownWithoutTheNoiseOfSinglePrecision) {
+    const std::pair<float, std::string_view> cases[] = {
+        {0.65068996f, "0.6507"}, {6.6099997f, "6.61"}, {315.4998f, "315.5"}, {35'815.49f, "35815.5"}, {150, "150"},
+        {0.01234f, "0.01234"},   {99.013f, "99.013"},  {-1e-8f, "0"},        {1e10f, "10000000000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(realText(value), text);
 }
 
 }  // namespace yunjie::test

@@ -74,10 +74,11 @@ QJsonValue Driver::run(std::string_view line) {
     const auto command = commands.find(arguments.word());
     if (command == commands.end()) throw std::invalid_argument("there is no such command");
 
-    clock.time = clock.time + 1ms;
+    moveClockTo(clock.time + 1ms);
     const QJsonValue value = (this->*command->second)(arguments);
     if (session) waitForStore();
     if (session && session->engine.hasQuit()) session.reset();
+    updateTapGuard();
     return value;
 }
 
@@ -106,12 +107,21 @@ QQuickWindow& Driver::drawnWindow() {
     return session->window;
 }
 
+void Driver::moveClockTo(DateTime time) {
+    if (time > clock.time) steadyClock.time = steadyClock.time + (time - clock.time);
+    clock.time = time;
+}
+
+void Driver::updateTapGuard() {
+    if (session) session->bridge.taps()->update();
+}
+
 void Driver::waitForStore() {
     processEventsWhile([&] { return session->store.link.busy() && !session->engine.hasQuit(); });
 }
 
 QJsonValue Driver::setClock(Arguments& arguments) {
-    clock.time = parseTime(arguments.rest());
+    moveClockTo(parseTime(arguments.rest()));
     return {};
 }
 
@@ -119,7 +129,7 @@ QJsonValue Driver::start(Arguments& arguments) {
     if (session) throw std::runtime_error("the game is already running");
     Settings settings = settingsFor(options.dataFolder);
     if (!options.storeAddress.empty()) settings.set("store.address", options.storeAddress);
-    session = std::make_unique<Session>(options.dataFolder, settings, clock, random, silence);
+    session = std::make_unique<Session>(options.dataFolder, settings, clock, steadyClock, random, silence);
     session->store.link.offline = storeDown;
     session->window.show();
     session->window.requestActivate();
@@ -151,9 +161,10 @@ QJsonValue Driver::frames(Arguments& arguments) {
     Engine& engine = game().engine;
     const DateTime begin = clock.time;
     for (int frame = 1; frame <= count; ++frame) {
-        clock.time = begin + std::chrono::round<DateTime::Span>(std::chrono::duration<double>(frame * seconds));
+        moveClockTo(begin + std::chrono::round<DateTime::Span>(std::chrono::duration<double>(frame * seconds)));
         engine.frame(static_cast<float>(seconds));
         waitForStore();
+        updateTapGuard();
     }
     drawnWindow();
     return {};

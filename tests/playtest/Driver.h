@@ -63,6 +63,12 @@ private:
     QJsonValue store(Arguments& arguments);
     QJsonValue rows(Arguments& arguments);
 
+    /// The steady clock follows, but only forwards.
+    void moveClockTo(DateTime time);
+
+    /// Lets the tap guard see a new dialog when it opens, though the window is drawn only later.
+    void updateTapGuard();
+
     /// Until the game's store calls have ended, and those that follow from them.
     void waitForStore();
 
@@ -73,7 +79,7 @@ private:
     QQuickWindow& drawnWindow();
 
     Options options;
-    ManualClock clock;
+    ManualClock clock, steadyClock;
     Random random;
     Silence silence;
     bool storeDown = false;

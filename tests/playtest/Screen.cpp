@@ -58,7 +58,7 @@ QList<QJsonObject> entriesIn(const QQuickItem& item, QRectF inView) {
     for (const QQuickItem* child : item.childItems()) entries += entriesIn(*child, inView);
     if (area.width() < 1 || area.height() < 1) return entries;
 
-    if (item.property("action").isValid()) {
+    if (isButton(item)) {
         addButton(item, area, entries);
     } else if (const QString words = wordsOf(item); !words.isEmpty()) {
         entries.append(entryFor(words, area));
@@ -73,6 +73,8 @@ bool isLoading(const QQuickItem* item) {
 }
 
 }  // namespace
+
+bool isButton(const QQuickItem& item) { return item.property("armed").isValid(); }
 
 void settleWindow(QQuickWindow& window) {
     QCoreApplication::processEvents();

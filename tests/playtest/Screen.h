@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QPointF>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace yunjie::playtest {
@@ -13,6 +14,9 @@ void settleWindow(QQuickWindow& window);
 
 /// Waits for the pictures that load in the background.
 void waitForPictures(QQuickWindow& window);
+
+/// Whether it is a `Tap`, and not just something that hands an action on to one.
+bool isButton(const QQuickItem& item);
 
 /// Every text and button that is in view and not under a dialog, with the part of the window that it covers.
 QJsonArray describeScreen(QQuickWindow& window);

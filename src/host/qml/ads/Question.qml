@@ -10,8 +10,11 @@ Dialog {
     Chip { icon: "diamond"; words: "每天领取钻石、贡献和广告卡"; size: Theme.body }
     Chip { icon: "attributes"; words: "随时重置已加的属性点"; size: Theme.body }
     Hint { words: "只问这一次，不能更改。不看就没有这两项奖励。" }
-    Columns {
-        Button { action: "LookAdsChoice.no"; text: "不看广告" }
-        Button { action: "LookAdsChoice.yes"; text: "愿意观看"; primary: true }
+    Button { action: "LookAdsChoice.yes"; text: "愿意观看"; primary: true }
+    Button {
+        action: "LookAdsChoice.no"
+        text: "不看广告"
+        detail: "以后不能更改"
+        confirm: "永远放弃视频奖励和重置加点"
     }
 }

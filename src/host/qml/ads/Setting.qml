@@ -31,6 +31,7 @@ ScrollPage {
                 visible: loading.shown
                 action: "RewardedAdsButton.LoadRewardVideoAd"
                 name: "RewardedAdsButton.loadAdsButton"
+                lock: "RewardedAdsButton.lock"
                 icon: "download"
                 text: "加载视频"
                 detail: "每看一次加载一次"
@@ -39,6 +40,7 @@ ScrollPage {
                 visible: watching.shown
                 action: "RewardedAdsButton.PlayRewardVideoAd"
                 name: "RewardedAdsButton.playAdsButton"
+                lock: "RewardedAdsButton.lock"
                 icon: "video"
                 text: "观看领奖"
                 detail: howTo.text

@@ -25,10 +25,14 @@ Stage {
         Label { x: 42; height: parent.height; name: "Fight.curMT" }
         Hint { x: 130; height: parent.height; words: "切换"; ink: Theme.gold }
     }
-    Hint {
-        anchors { right: parent.right; rightMargin: Theme.pad }
-        height: Theme.touch
-        name: "Maps.areaHint"
+    Surface {
+        anchors { right: parent.right; top: parent.top; margins: Theme.gap }
+        width: areaHint.implicitWidth + 2 * Theme.pad
+        height: Theme.touch - 2 * Theme.gap
+        radius: height / 2
+        color: Theme.bar
+
+        Hint { id: areaHint; anchors.centerIn: parent; name: "Maps.areaHint" }
     }
 
     Grid {

@@ -12,6 +12,7 @@ Page {
         Tab { action: "IllustratedHandbook.SeeMT03"; name: "IllustratedHandbook.MT03Bt"; text: "葬地" }
         Tab { action: "IllustratedHandbook.SeeMT04"; name: "IllustratedHandbook.MT04Bt"; text: "地星" }
     }
+    Legend { about: "units" }
     Roster { page: "IllustratedHandbook.MT01Go"; name: "IllustratedHandbook.tujianGO" }
     Roster { page: "IllustratedHandbook.MT02Go"; name: "IllustratedHandbook.tujian1GO" }
     Roster { page: "IllustratedHandbook.MT03Go"; name: "IllustratedHandbook.tujian2GO" }

@@ -49,7 +49,9 @@ Rectangle {
             Stepper { caption: "Fight.mapMsg"; step: "Map"; what: "难度" }
             Stepper { caption: "Fight.progressMsg"; step: "Progress"; what: "区域" }
         }
+        Hint { name: "Fight.multiplierLegend"; size: Theme.tiny; shrink: true; Layout.topMargin: -4; Layout.bottomMargin: -4 }
         Arena {}
         LogView { name: "Fight.fightText" }
+        Legend { about: "units"; Layout.topMargin: -4; Layout.bottomMargin: -6 }
     }
 }

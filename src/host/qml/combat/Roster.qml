@@ -24,6 +24,7 @@ RowList {
             }
             Label { name: entry.list; row: entry.index; field: "values"; size: Theme.small; shrink: true }
             Hint { name: entry.list; row: entry.index; field: "traits"; shrink: true }
+            Hint { name: entry.list; row: entry.index; field: "rates"; shrink: true }
             Hint { name: entry.list; row: entry.index; field: "habitat" }
         }
     }

@@ -16,8 +16,7 @@ ScrollPage {
             Chip { icon: "gem0"; name: "Contribute.cEquiGiveText" }
         }
     }
-    Control { id: current; name: "Purse.contribution" }
-    Hint { words: "签到、观看视频和职位奖励都会增加贡献，你现在有" + current.text + "点。新的阶位在下次启动游戏时生效。" }
+    Hint { words: "签到、观看视频和职位奖励都会增加贡献。\n新的阶位在下次启动游戏时生效。" }
     Repeater {
         model: Rows { name: "Contribute.tierRows" }
 

@@ -7,7 +7,7 @@ ScrollPage {
     title: "角色"
     icon: "hero"
     isTab: true
-    trailing: IconButton { action: "PlayerAttributePanel.refreshAttributePanel"; icon: "refresh"; caption: "刷新" }
+    trailing: Legend { about: "units" }
 
     component AttributeRow: RowLayout {
         id: line
@@ -25,7 +25,7 @@ ScrollPage {
             Hint { words: line.gives; size: Theme.tiny }
         }
         Repeater {
-            model: ["+500", "+5000"]
+            model: [Game.words("PlayerADD.smallStep"), Game.words("PlayerADD.largeStep")]
 
             Button {
                 required property int index
@@ -81,11 +81,11 @@ ScrollPage {
         spacing: 6
 
         Heading { name: "PlayerAttributePanel.pointLeftText"; shrink: true }
-        AttributeRow { key: "STR"; icon: "strength"; gives: "每点物理攻击+10" }
-        AttributeRow { key: "AGI"; icon: "agility"; gives: "每点防御+5" }
-        AttributeRow { key: "CON"; icon: "constitution"; gives: "每点生命+50" }
-        AttributeRow { key: "INT"; icon: "intelligence"; gives: "每点法力+5，抵挡法术" }
-        Hint { words: "每升一级得10点。点数不足一档时全部加上，下一场战斗生效。"; size: Theme.tiny }
+        AttributeRow { key: "STR"; icon: "strength"; gives: Game.words("PlayerADD.strengthGives") }
+        AttributeRow { key: "AGI"; icon: "agility"; gives: Game.words("PlayerADD.agilityGives") }
+        AttributeRow { key: "CON"; icon: "constitution"; gives: Game.words("PlayerADD.constitutionGives") }
+        AttributeRow { key: "INT"; icon: "intelligence"; gives: Game.words("PlayerADD.intelligenceGives") }
+        Hint { words: Game.words("PlayerADD.terms"); size: Theme.tiny }
     }
     Ads.ResetPoints {}
 }

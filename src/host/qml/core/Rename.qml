@@ -8,7 +8,7 @@ Dialog {
 
     TextField {
         name: "NickName.inputFieldText"
-        placeholder: "输入一到五个字"
+        placeholder: Game.words("NickName.lengthHint")
         onVisibleChanged: if (visible) input.forceActiveFocus()
         Component.onCompleted: input.forceActiveFocus()
         onAccepted: Game.call("NickName.resetName")

@@ -1,6 +1,7 @@
 import QtQuick
+import Yunjie
 
 GateNotice {
     title: "庇护所尚未开启"
-    message: "转生20次后，才能加入庇护所。"
+    message: Game.words("LimitRecCnt.helpNotice")
 }

@@ -1,6 +1,7 @@
 import QtQuick
+import Yunjie
 
 GateNotice {
     title: "每日首领尚未开启"
-    message: "转生15次后，才能挑战每日首领。"
+    message: Game.words("LimitRecCnt.skyNotice")
 }

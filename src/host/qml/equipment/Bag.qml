@@ -7,7 +7,7 @@ Page {
     icon: "bag"
     isTab: true
     trailing: [
-        Hint { words: "点名称看详情"; size: Theme.tiny },
+        Legend { about: "rates"; words: "点名称看详情\n" + control.text; horizontalAlignment: Text.AlignRight },
         Label { name: "Equi.backpackCapacity" }
     ]
 
@@ -33,7 +33,13 @@ Page {
 
             Control { id: price; name: piece.list; row: piece.index; field: "price" }
             Control { id: rare; name: piece.list; row: piece.index; field: "rare" }
-            RowButton { action: "EquiTemplateButton.equiOn"; row: piece.index; interactable: barHasRoom.shown; text: "装备" }
+            RowButton {
+                action: "EquiTemplateButton.equiOn"
+                row: piece.index
+                interactable: barHasRoom.shown
+                text: "装备"
+                detail: interactable ? "" : "栏已满"
+            }
             RowButton {
                 implicitWidth: 76
                 action: "EquiTemplateButton.equiSell"

@@ -31,6 +31,7 @@ ScrollPage {
                 Layout.fillWidth: false
                 implicitWidth: 92
                 action: "SellAll." + sale.key
+                name: action + "Button"
                 text: "出售"
                 detail: sale.title
                 confirm: "全部卖掉"
@@ -47,7 +48,7 @@ ScrollPage {
             Chip { icon: "endlessCoin"; name: "Purse.endlessCoin" }
         }
         Label { words: "只有锁定才能保护特殊装备，出售前请先锁好。"; size: Theme.small; ink: Theme.danger }
-        Hint { words: "穿着的和锁定的不会卖掉。会让金币超过2129999999的那一件照样卖掉，但不给金币。" }
+        Hint { words: Game.words("SellAll.terms") }
     }
     Sale { key: "sellAllNotQuality5"; icon: "gem2"; title: "非无限品质"; takes: "下品到神圣的宝石，换金币" }
     Sale { key: "sellAllMT0"; icon: "gem0"; title: "迷惘装备"; takes: "迷惘掉落的所有宝石，换金币" }

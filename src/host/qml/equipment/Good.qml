@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// One good on a shelf: what it gives over what it costs. `lock` names a label that, while shown, says what opens it.
+// One good on a shelf: what it gives over what it costs. A good that is locked or that the player cannot pay for says
+// so, and still takes a tap, which the shopkeeper answers.
 Tap {
     id: good
     property string icon
@@ -10,14 +11,13 @@ Tap {
     property string note
     property string currency
     property string price
-    property alias lock: lockControl.name
-    readonly property bool locked: lock !== "" && lockControl.shown
+    readonly property bool inReach: !locked && !lack.shown
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitHeight: 120
 
-    Control { id: lockControl }
+    Control { id: lack; name: good.action + "Lack" }
     Surface {
         anchors.fill: parent
         color: good.pressed ? Theme.raised : Theme.card
@@ -31,24 +31,32 @@ Tap {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Icon { anchors.centerIn: parent; name: good.icon; size: good.height < 170 ? 56 : good.width < 160 ? 76 : 100; opacity: good.locked ? 0.5 : 1 }
+            Icon { anchors.centerIn: parent; name: good.icon; size: good.height < 170 ? 56 : good.width < 160 ? 76 : 100; opacity: good.inReach ? 1 : 0.5 }
         }
         Label { words: good.gives; size: good.width > 160 ? Theme.body : Theme.small; bold: true; centered: true }
-        Hint { visible: words !== ""; words: good.locked ? lockControl.text : good.note; size: Theme.tiny; centered: true; shrink: true }
+        Hint { visible: words !== ""; words: good.note; size: Theme.tiny; centered: true; shrink: true }
+        Hint {
+            visible: !good.inReach
+            words: good.locked ? good.whyLocked : lack.text
+            ink: Theme.danger
+            size: Theme.tiny
+            centered: true
+            shrink: true
+        }
         Surface {
             Layout.fillWidth: true
             Layout.topMargin: 2
             implicitHeight: 30
             radius: height / 2
             color: Theme.well
-            border.color: Theme.deepGold
+            border.color: good.inReach ? Theme.deepGold : Theme.line
 
             Chip {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - Theme.gap)
                 icon: good.locked ? "lock" : good.currency
                 words: good.price
-                ink: Theme.gold
+                ink: good.inReach ? Theme.gold : Theme.muted
             }
         }
     }

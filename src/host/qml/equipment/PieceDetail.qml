@@ -23,7 +23,7 @@ Dialog {
         color: Theme.well
         spacing: 4
 
-        Heading { name: "Equi.equiFixedAttribute" }
+        Heading { id: mainValue; name: "Equi.equiFixedAttribute" }
         Repeater {
             model: Rows { id: entries; name: "Equi.detailEntries" }
 
@@ -33,4 +33,5 @@ Dialog {
             }
         }
     }
+    Legend { about: "rates"; visible: mainValue.words.includes("四率") }
 }

@@ -31,10 +31,22 @@ Page {
         }
     }
     component Shelf: Columns { Layout.fillHeight: true }
-    component ForGold: Good { currency: "gold" }
-    component ForDiamonds: Good { currency: "diamond"; price: "5000钻石" }
+    component ForMoney: Good {
+        id: good
+        gives: givesText.text
+        price: priceText.text
+
+        Control { id: givesText; name: good.action + "Gives" }
+        Control { id: priceText; name: good.action + "Price" }
+    }
+    component ForGold: ForMoney { currency: "gold" }
+    component ForDiamonds: ForMoney { currency: "diamond" }
     component Box: Good { price: "打开一个" }
-    component FateStones: Good { icon: "fateStone1"; currency: "endlessCoin"; lock: "Shop.fateStoneLock"; note: "用于强化装备" }
+    component FateStones: ForMoney { icon: "fateStone1"; currency: "endlessCoin"; lock: "Shop.fateStoneLock"; note: "用于强化装备" }
+
+    Control { id: debt; name: "Shop.jb5Price" }
+    Control { id: debtLack; name: "Shop.jb5Lack" }
+    Control { id: trade; name: "Shop.wjBuy2Price" }
 
     TabStrip {
         Tab { action: "Shop.jbShop"; name: "Shop.jbShopButton"; text: "金币商店" }
@@ -46,17 +58,18 @@ Page {
         currency: "gold"
 
         Shelf {
-            ForGold { action: "Shop.jb1"; name: "Shop.jbButton1"; icon: "attack"; gives: "攻击+4000"; price: "50000金币" }
-            ForGold { action: "Shop.jb2"; name: "Shop.jbButton2"; icon: "defence"; gives: "防御+2000"; price: "50000金币" }
-            ForGold { action: "Shop.jb3"; name: "Shop.jbButton3"; icon: "mana"; gives: "法力+2000"; price: "50000金币" }
-            ForGold { action: "Shop.jb4"; name: "Shop.jbButton4"; icon: "health"; gives: "生命值+1亿"; price: "1000000金币" }
+            ForGold { action: "Shop.jb1"; name: "Shop.jbButton1"; icon: "attack" }
+            ForGold { action: "Shop.jb2"; name: "Shop.jbButton2"; icon: "defence" }
+            ForGold { action: "Shop.jb3"; name: "Shop.jbButton3"; icon: "mana" }
+            ForGold { action: "Shop.jb4"; name: "Shop.jbButton4"; icon: "health" }
         }
         Button {
             action: "Shop.jb5"
             icon: "warning"
             text: "偿还欠呗：把钻石变为0"
-            detail: "50000000金币，现有的钻石也会清零"
-            confirm: "花50000000金币，把钻石清零"
+            interactable: !debtLack.shown
+            detail: debt.text + "，" + (interactable ? "现有的钻石也会清零" : debtLack.text)
+            confirm: "花" + debt.text + "，把钻石清零"
         }
     }
     Counter {
@@ -64,12 +77,12 @@ Page {
         currency: "diamond"
 
         Shelf {
-            ForDiamonds { action: "Shop.zs1"; name: "Shop.zsButton1"; icon: "strength"; gives: "力量加点+4000" }
-            ForDiamonds { action: "Shop.zs2"; name: "Shop.zsButton2"; icon: "agility"; gives: "敏捷加点+4000" }
-            ForDiamonds { action: "Shop.zs3"; name: "Shop.zsButton3"; icon: "constitution"; gives: "体质加点+4000" }
-            ForDiamonds { action: "Shop.zs4"; name: "Shop.zsButton4"; icon: "intelligence"; gives: "智力加点+4000" }
-            ForDiamonds { action: "Shop.zs5"; name: "Shop.zsButton5"; icon: "endlessCoin"; gives: "无尽币+100000"; price: "10000钻石" }
-            ForDiamonds { action: "Shop.zs6"; icon: "gold"; gives: "金币+5000000"; price: "100000钻石" }
+            ForDiamonds { action: "Shop.zs1"; name: "Shop.zsButton1"; icon: "strength" }
+            ForDiamonds { action: "Shop.zs2"; name: "Shop.zsButton2"; icon: "agility" }
+            ForDiamonds { action: "Shop.zs3"; name: "Shop.zsButton3"; icon: "constitution" }
+            ForDiamonds { action: "Shop.zs4"; name: "Shop.zsButton4"; icon: "intelligence" }
+            ForDiamonds { action: "Shop.zs5"; name: "Shop.zsButton5"; icon: "endlessCoin" }
+            ForDiamonds { action: "Shop.zs6"; icon: "gold" }
         }
     }
     Counter {
@@ -83,10 +96,11 @@ Page {
             Box { action: "Shop.wjMy2"; name: "Shop.wjMyButton2"; icon: "box2"; note: "1到6号位无尽装备" }
             Box { action: "Shop.wjMy3"; name: "Shop.wjMyButton3"; icon: "box3"; note: "0到6号位无尽装备" }
 
-            FateStones { action: "Shop.wjBuy1"; name: "Shop.wjBuyButton1"; gives: "一级命运石+1"; price: "10000无尽币" }
-            FateStones { action: "Shop.wjBuy3"; name: "Shop.wjBuyButton3"; gives: "一级命运石+100"; price: "1000000无尽币" }
-            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: "金宝箱+1"; note: "用宝箱兑换"; price: "50木箱+25铁箱" }
+            FateStones { action: "Shop.wjBuy1"; name: "Shop.wjBuyButton1" }
+            FateStones { action: "Shop.wjBuy3"; name: "Shop.wjBuyButton3" }
+            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: "金宝箱+1"; note: "用宝箱兑换"; price: trade.text }
         }
+        Hint { name: "Shop.roomForBoxes"; size: Theme.tiny; centered: true }
         Columns {
             Chip { icon: "fateStone1"; name: "Shop.wjMyButton5" }
             Chip { icon: "fateStone2"; name: "Shop.wjMyButton6" }

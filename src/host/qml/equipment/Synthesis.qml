@@ -5,6 +5,7 @@ import Yunjie
 ScrollPage {
     title: "合成"
     icon: "synthesis"
+    trailing: Legend { about: "rates" }
 
     component Product: RowLayout {
         id: product
@@ -32,7 +33,7 @@ ScrollPage {
         Product {
             icon: "piece10001"
             title: "大天使的赞颂"
-            gives: "四率+200%"
+            gives: Game.words("Synthesis.praiseGives")
             needs: "需要四套无尽装备的0到6号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。"
         }
         CollectionGrid {}
@@ -50,8 +51,8 @@ ScrollPage {
         Product {
             icon: "piece10002"
             title: "大天使的叹息"
-            gives: "四率+8000%"
-            needs: "消耗恰好7件强化到+900的赞颂和30颗幻石。多于7件时，请先锁定多余的。"
+            gives: Game.words("Synthesis.sighGives")
+            needs: Game.words("Synthesis.sighNeeds")
         }
         Columns {
             Chip { icon: "piece10001"; name: "Synthesis.praisesText"; size: Theme.body }
@@ -62,7 +63,7 @@ ScrollPage {
             name: "Synthesis.sighButton"
             text: "合成叹息"
             detail: "幻石来自每日首领"
-            confirm: "消耗7件赞颂和30颗幻石"
+            confirm: Game.words("Synthesis.sighWarning")
             primary: true
         }
     }

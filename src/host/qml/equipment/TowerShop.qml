@@ -19,12 +19,11 @@ Dialog {
         }
     }
     Hint { words: "阴阳石来自塔主之争的每日职位奖励。" }
-    Control { id: hasStone; name: "MoTaShop.hasStone" }
     Button {
         action: "MoTaShop.mt1shop"
         name: "MoTaShop.mtButton1"
-        interactable: hasStone.shown
-        text: "淬魂：灵魂伤害+1000"
+        lock: "MoTaShop.lock"
+        text: Game.words("MoTaShop.gives")
         detail: "消耗1颗阴阳石"
         primary: true
     }

@@ -13,8 +13,6 @@ Page {
         name: "EquiAttributeBonusPanel." + key + "Text"
     }
 
-    Control { id: hasFateStones; name: "EquiBarEquiTemplateButton.hasFateStones" }
-
     Card {
         padding: 10
 
@@ -43,6 +41,7 @@ Page {
             Bonus { key: "criticalDamage"; icon: "boost" }
         }
     }
+    Legend { about: "rates" }
     RowList {
         id: pieces
         name: "Equi.barRows"
@@ -53,11 +52,13 @@ Page {
             detailAction: "EquiBarEquiTemplateButton.equiAttribute"
             lockAction: "EquiBarEquiTemplateButton.equiBurLock"
 
+            Control { id: boostLock; name: piece.list; row: piece.index; field: "boostLock" }
             RowButton {
                 action: "EquiBarEquiTemplateButton.equiBoost"
                 name: piece.list; row: piece.index; field: "boostButton"
-                interactable: hasFateStones.shown
+                interactable: !boostLock.shown
                 text: "强化"
+                detail: boostLock.shown ? boostLock.text : ""
                 primary: true
             }
             RowButton { action: "EquiBarEquiTemplateButton.equiOff"; row: piece.index; text: "卸下" }
@@ -68,7 +69,7 @@ Page {
         Chip { icon: "fateStone2"; name: "EquiBarEquiTemplateButton.fateStone2" }
     }
     Hint {
-        words: "每次强化用一颗命运石：先用二级（+10），再用一级（+1）。\n上限+900，命格和肝肝肝没有上限；宝石、无尽命运和弑神剑不能强化。"
+        words: Game.words("EquiBarEquiTemplateButton.terms")
         size: Theme.tiny
     }
 }

@@ -27,7 +27,7 @@ ColumnLayout {
                     BoardLine { suffix: board.suffix }
                 }
             }
-            Hint { words: board.rules + "成绩在启动游戏时上传，每6小时一次。"; size: Theme.tiny }
+            Hint { words: board.rules + Game.words("upData.terms"); size: Theme.tiny }
         },
         Item {
             visible: !board.drawn
@@ -52,6 +52,7 @@ ColumnLayout {
             Button {
                 action: "PaiHang.refreshForce" + board.suffix
                 name: "PaiHang.refreshBt" + board.suffix
+                lock: "PaiHang.refreshLock"
                 text: "立即刷新"
                 icon: "refresh"
                 detail: "1张广告卡"

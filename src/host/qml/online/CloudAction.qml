@@ -20,5 +20,5 @@ Card {
         Icon { name: card.icon; size: 44 }
         Hint { words: card.blurb; ink: Theme.ink }
     }
-    Button { id: button; text: card.title; detail: today.text }
+    Button { id: button; lock: card.name + "Lock"; text: card.title; detail: today.text }
 }

@@ -10,7 +10,6 @@ Page {
     Control { id: floors; name: "PaiHang.go1" }
     Control { id: rebirths; name: "PaiHang.go2" }
     Control { id: banned; name: "PaiHang.banned" }
-    Control { id: rewardHint; name: "PaiHang.rewardHint" }
     Control { id: duelHint; name: "PaiHang.duelHint" }
 
     TabStrip {
@@ -19,10 +18,11 @@ Page {
     }
     Board {
         visible: floors.shown
-        rules: "每日奖励：第1名10万无尽币、50星石；第2、3名8万无尽币和25、15星石；第4至10名5万无尽币；其余2金宝箱。15转起计入层数。"
+        rules: Game.words("PaiHang.terms")
 
         Button {
             action: "PaiHang.randFight"
+            lock: "PaiHang.duelLock"
             text: "切磋"
             icon: "duel"
             detail: duelHint.text
@@ -30,9 +30,10 @@ Page {
         Button {
             action: "PaiHang.getReward"
             name: "PaiHang.rewardBt"
+            lock: "PaiHang.rewardLock"
             text: "领取奖励"
             icon: "box3"
-            detail: rewardHint.text
+            detail: "每天一次"
             primary: true
         }
     }

@@ -58,7 +58,7 @@ Page {
         }
     }
     Hint {
-        words: "连胜五名守卫和塔主，可得5～7点进度，先到100者成为塔主。只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。"
+        words: Game.words("TaZhuFight.terms")
     }
     LogView { name: "TaZhuFight.fightText"; whyEmpty: "挑战开始后，战况会显示在这里。" }
     Button {
@@ -68,7 +68,8 @@ Page {
         icon: "fight"
         text: usedToday.shown ? "今日已挑战" : "开始挑战"
         detail: usedToday.shown ? "明日再来" : "每日一次"
-        primary: !usedToday.shown
+        interactable: control.interactable && !usedToday.shown
+        primary: true
     }
     Button {
         visible: running.shown

@@ -43,6 +43,7 @@ ListRow {
         visible: seat.isGuard && mayApply.shown
         action: seat.isGuard ? "TaZhu.shengqing" + seat.index : ""
         name: action && action + "Bt"
+        lock: "TaZhu.applicationLock"
         text: "申请"
         primary: true
     }
@@ -55,7 +56,7 @@ ListRow {
     }
     SeatButton {
         visible: seat.isGuard && seat.managed
-        action: seat.isGuard ? "GuanLi.baMian" + (11 - seat.index) : ""
+        action: seat.isGuard ? Game.words("GuanLi.dismissal" + seat.index) : ""
         text: "罢免"
         confirm: "确认罢免此人"
     }

@@ -30,14 +30,15 @@ Page {
                     action: "Reward.getReward"
                     name: "Reward.rewardBt"
                     text: paidToday.shown ? "今日已领" : "领取俸禄"
-                    primary: hasPost.shown && !paidToday.shown
+                    interactable: control.interactable && hasPost.shown && !paidToday.shown
+                    primary: true
                 }
             }
             Hint { name: "Reward.sayText"; visible: words !== ""; ink: Theme.gold; centered: true }
         }
         Columns {
             Button { action: "Panels.TaZhuFight"; icon: "duel"; text: "挑战塔主"; detail: "每日一战，积累进度" }
-            Button { action: "Panels.PuTongZhiWei"; icon: "voucher"; text: "担任杂役"; detail: "100转起，无需席位" }
+            Button { action: "Panels.PuTongZhiWei"; icon: "voucher"; text: "担任杂役"; detail: Game.words("PuTongZhiWei.terms") }
         }
 
         Heading { words: "六大席位" }
@@ -74,6 +75,7 @@ Page {
             Layout.fillWidth: false
             action: "TaZhu.refreshForce"
             name: "TaZhu.refreshBt"
+            lock: "TaZhu.refreshLock"
             icon: "refresh"
             text: "立即刷新"
             detail: "消耗1张广告卡"

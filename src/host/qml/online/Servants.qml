@@ -19,7 +19,7 @@ ScrollPage {
             spacing: Theme.gap
 
             // A servant wears the colour of the guard of the same rank.
-            Picture { asset: "monsters/seat" + servant.post; size: 64; opacity: button.interactable ? 1 : 0.45 }
+            Picture { asset: "monsters/seat" + servant.post; size: 64; opacity: button.control.interactable ? 1 : 0.45 }
             ColumnLayout {
                 spacing: 2
 
@@ -34,7 +34,8 @@ ScrollPage {
                 name: "PuTongZhiWei.sq" + servant.post
                 text: own.shown ? "现任" : "任职"
                 detail: needs.text
-                primary: !own.shown
+                interactable: control.interactable && !own.shown
+                primary: true
             }
         }
     }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// One of the eight shelters. A tap joins it.
+// One of the eight shelters. A tap joins it, unless the player is in one already.
 Tap {
     id: door
     required property int index
@@ -11,6 +11,7 @@ Tap {
 
     action: "Help.join" + number
     name: "Help.help" + number + "Button"
+    interactable: control.interactable && homeless
     implicitHeight: homeless ? 84 : 64
 
     Control { id: home; name: "Help.isHome" + door.number }

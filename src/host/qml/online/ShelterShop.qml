@@ -11,7 +11,6 @@ ScrollPage {
         property int number
         property string icon
         property string title
-        property string gives
         readonly property string prefix: "Help.shop" + number
 
         Control { id: price; name: good.prefix + "Price" }
@@ -27,13 +26,14 @@ ScrollPage {
                     Heading { name: good.prefix + "LvText" }
                 }
                 Label { name: good.prefix + "MsgText"; ink: Theme.good }
-                Hint { words: good.gives + "，最高10级" }
+                Hint { words: Game.words(good.prefix + "Terms") }
             }
             Button {
                 Layout.fillWidth: false
                 implicitWidth: 92
                 action: good.prefix
                 name: "Help.helpShop" + good.number + "UpButton"
+                lock: good.prefix + "Lock"
                 text: "升级"
                 detail: price.text
                 primary: true
@@ -48,8 +48,8 @@ ScrollPage {
         Heading { name: "Help.helpShopMoneyText"; size: Theme.title; shrink: true; centered: true }
         Hint { words: "庇护石来自每日强化。升级的效果在庇护所下次刷新后生效，离开庇护所也不会失去。"; centered: true }
     }
-    Good { number: 1; icon: "experience"; title: "经验"; gives: "每级+20%" }
-    Good { number: 2; icon: "bag"; title: "背包"; gives: "每级+30格" }
-    Good { number: 3; icon: "attributes"; title: "临时属性"; gives: "每级+20%" }
+    Good { number: 1; icon: "experience"; title: "经验" }
+    Good { number: 2; icon: "bag"; title: "背包" }
+    Good { number: 3; icon: "attributes"; title: "临时属性" }
     Label { name: "Help.helpShopSayText"; ink: Theme.gold; centered: true }
 }

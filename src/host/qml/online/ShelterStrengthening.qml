@@ -12,11 +12,11 @@ ScrollPage {
             Chip { icon: "diamond"; name: "Purse.diamond" }
         }
         Columns {
-            Button { action: "Help.strHelp"; name: "Help.strBt1"; text: "强化 贡献+1"; detail: "100万金币、1万钻石"; primary: true }
-            Button { action: "Help.str1Help"; name: "Help.strBt5"; text: "超级强化 贡献+5"; detail: "500万金币、5万钻石"; primary: true }
+            Button { action: "Help.strHelp"; name: "Help.strBt1"; lock: action + "Lock"; text: Game.words(action + "Gives"); detail: Game.words(action + "Cost"); primary: true }
+            Button { action: "Help.str1Help"; name: "Help.strBt5"; lock: action + "Lock"; text: Game.words(action + "Gives"); detail: Game.words(action + "Cost"); primary: true }
         }
         Label { name: "Help.strText"; words: control.text.trim(); visible: words !== ""; ink: Theme.gold; centered: true }
-        Hint { words: "每天任选一种，庇护所都得到100万金币和1万钻石。" }
+        Hint { words: Game.words("Help.strengthenTerms") }
     }
     Card {
         spacing: 4
@@ -27,10 +27,10 @@ ScrollPage {
             Button { action: "Help.reward"; name: "Help.rewardButton"; text: "查看等级"; size: Theme.small; Layout.fillWidth: false }
         }
         Label { name: "Help.rewardSayText"; visible: words !== ""; ink: Theme.gold }
-        Step { title: "D级"; needs: "20点：最终经验+10%" }
-        Step { title: "C级"; needs: "50点：最终经验+20%" }
-        Step { title: "B级"; needs: "150点：开启商店，每点贡献另得1颗庇护石" }
-        Step { title: "A级"; needs: "300点：最高等级" }
+        Step { title: "D级"; needs: Game.words("Help.gradeD") }
+        Step { title: "C级"; needs: Game.words("Help.gradeC") }
+        Step { title: "B级"; needs: Game.words("Help.gradeB") }
+        Step { title: "A级"; needs: Game.words("Help.gradeA") }
     }
     Card {
         spacing: 4
@@ -39,11 +39,11 @@ ScrollPage {
             Icon { name: "shelter"; size: 30 }
             Heading { words: "庇护所等级"; size: Theme.heading }
         }
-        Hint { words: "全体成员的投入合计达到下列数目即升级，每级最终经验再+10%。" }
-        Step { title: "<color=#00FF00>1级</color>"; needs: "1亿金币、100万钻石" }
-        Step { title: "<color=#0000FF>2级</color>"; needs: "10亿金币、1000万钻石" }
-        Step { title: "<color=#FFEB04>3级</color>"; needs: "100亿金币、1亿钻石" }
-        Step { title: "<color=#FF0000>4级</color>"; needs: "1000亿金币、10亿钻石" }
+        Hint { words: Game.words("Help.levelTerms") }
+        Step { title: "<color=#00FF00>1级</color>"; needs: Game.words("Help.level1") }
+        Step { title: "<color=#0000FF>2级</color>"; needs: Game.words("Help.level2") }
+        Step { title: "<color=#FFEB04>3级</color>"; needs: Game.words("Help.level3") }
+        Step { title: "<color=#FF0000>4级</color>"; needs: Game.words("Help.level4") }
     }
 
     component Step: RowLayout {

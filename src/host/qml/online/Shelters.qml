@@ -48,6 +48,7 @@ Page {
         Button {
             action: "Help.leave"
             name: "Help.leaveButton"
+            lock: "Help.leaveLock"
             visible: member.shown
             text: "离开庇护所"
             confirm: "再点一次：离开并失去加成"
@@ -58,7 +59,14 @@ Page {
     Columns {
         columns: 3
 
-        Button { action: "Help.refreshForce"; name: "Help.refreshBt"; text: "立即刷新"; icon: "refresh"; detail: "1张广告卡" }
+        Button {
+            action: "Help.refreshForce"
+            name: "Help.refreshBt"
+            lock: "Help.refreshLock"
+            text: "立即刷新"
+            icon: "refresh"
+            detail: "1张广告卡"
+        }
         Button { action: "Panels.HelpShop"; name: "Help.shopButton"; text: "商店"; icon: "shelterStone"; detail: shopHint.text }
         Button {
             action: "Panels.HelpStrengthen"

@@ -25,7 +25,7 @@ Page {
         }
     }
     LogView { name: "PaihangFight.fightText"; whyEmpty: "从无尽榜前十名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。" }
-    Hint { words: "留在本页可以反复切磋；离开后，每12小时才能进入一次。"; centered: true }
+    Hint { words: Game.words("PaihangFight.terms"); centered: true }
     Columns {
         Button { action: "PaihangFight.stopForce"; name: "PaihangFight.stopButton"; text: "停止" }
         Button { action: "PaihangFight.initData"; text: "抽取对手"; icon: "duel"; primary: true }

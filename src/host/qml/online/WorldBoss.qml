@@ -31,7 +31,7 @@ Page {
             Heading { name: "World.damage"; shrink: true; horizontalAlignment: Text.AlignRight }
         }
         Chip { icon: "attributes"; name: "World.prospect" }
-        Hint { words: "所有玩家共用它的生命。每日一战，共200回合；它不会还手，你每一击的伤害约等于四维总和。" }
+        Hint { words: Game.words("World.terms") }
     }
     LogView { name: "World.fightText"; whyEmpty: usedToday.shown ? "今日已参与，请明日再来。" : "先搜寻首领，再开始讨伐。" }
     Columns {
@@ -42,7 +42,7 @@ Page {
             name: "World.searchBT"
             icon: "worldBoss"
             text: "搜寻首领"
-            detail: "查看它现在的生命"
+            detail: interactable ? "查看它现在的生命" : usedToday.shown ? "明日再来" : "已经搜寻过"
             primary: true
         }
         Button {
@@ -50,8 +50,9 @@ Page {
             name: "World.fightBT"
             icon: "fight"
             text: usedToday.shown ? "今日已参与" : "开始讨伐"
-            detail: usedToday.shown ? "明日再来" : "每日一次"
-            primary: !usedToday.shown
+            detail: usedToday.shown ? "明日再来" : interactable ? "每日一次" : "先搜寻到活着的首领"
+            interactable: control.interactable && !usedToday.shown
+            primary: true
         }
     }
     Button {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// A button with words, an icon or both. One that destroys something says what in `confirm`.
+// A button with words, an icon or both. One that destroys something says what in `confirm`. A locked one
+// is dimmed, and says why in place of its detail.
 Tap {
     id: button
     property string text: control.text
@@ -12,10 +13,12 @@ Tap {
     property bool primary: false
     property int size: Theme.body
     readonly property bool golden: primary && interactable && !armed
+    readonly property string secondLine: locked ? whyLocked : detail
 
+    interactable: control.interactable && !locked
     Layout.fillWidth: true
     implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.pad)
-    implicitHeight: detail ? 52 : 44
+    implicitHeight: secondLine ? 52 : 44
 
     Surface {
         anchors.fill: parent
@@ -31,13 +34,14 @@ Tap {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, button.width - Theme.gap)
         spacing: 6
-        opacity: button.interactable ? 1 : 0.55
 
-        Icon { name: button.armed ? "" : button.icon; size: 22 }
+        Icon { name: button.armed ? "" : button.icon; size: 22; opacity: title.opacity }
         ColumnLayout {
             spacing: -2
 
             Label {
+                id: title
+                opacity: button.interactable ? 1 : 0.55
                 words: button.armed ? button.confirm : button.text
                 size: button.size
                 bold: button.golden
@@ -47,7 +51,7 @@ Tap {
             }
             Label {
                 visible: words !== ""
-                words: button.armed && button.detail ? "再点一次确认" : button.detail
+                words: button.armed && button.detail ? "再点一次确认" : button.secondLine
                 size: Theme.tiny
                 ink: button.golden ? Theme.inkOnGold : button.armed ? Theme.ink : Theme.muted
                 shrink: true

@@ -14,7 +14,10 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onClicked: if (dialog.dismissible) Game.call("Panels.back")
+        onClicked: mouse => {
+            if (dialog.dismissible && Game.taps.admits(dialog, "", false, mapToItem(null, mouse.x, mouse.y)))
+                Game.call("Panels.back")
+        }
         onWheel: wheel => wheel.accepted = true
     }
     MouseArea { anchors.fill: card }

@@ -14,15 +14,18 @@ Item {
     property bool down: false
     readonly property bool standing: height > 120
     readonly property bool fallen: down || (health.name !== "" && health.value === 0)
+    // The name and the gauge together.
+    readonly property int plateHeight: height <= 44 ? 29 : health.crowded && height >= 52 ? 52 : 40
+    readonly property real sidePicture: Math.min(72, height)
     property real lastHealth: 0
 
     Timer { id: flinch; interval: 140 }
 
     Picture {
         id: picture
-        size: fighter.standing ? Math.min(190, fighter.height - 44) : Math.min(72, fighter.height)
+        size: fighter.standing ? Math.min(190, fighter.height - fighter.plateHeight - 4) : fighter.sidePicture
         x: (fighter.standing ? (fighter.width - size) / 2 : 0) + (flinch.running ? fighter.recoil * size / 20 : 0)
-        y: (fighter.height - size - (fighter.standing ? 44 : 0)) / 2
+        y: (fighter.height - size - (fighter.standing ? fighter.plateHeight + 4 : 0)) / 2
         rotation: fighter.fallen ? fighter.recoil * 75 : 0
         opacity: fighter.fallen ? 0.35 : 1
     }
@@ -34,10 +37,10 @@ Item {
         mirror: fighter.recoil < 0
     }
     Item {
-        x: fighter.standing ? (fighter.width - width) / 2 : picture.size + 3
+        x: fighter.standing ? (fighter.width - width) / 2 : fighter.sidePicture + 3
         y: fighter.standing ? picture.y + picture.size : (fighter.height - height) / 2
-        width: fighter.standing ? Math.min(fighter.width - Theme.gap, 200) : fighter.width - picture.size - 7
-        height: fighter.height > 44 ? 40 : 29
+        width: fighter.standing ? Math.min(fighter.width - Theme.gap, 200) : fighter.width - fighter.sidePicture - 7
+        height: fighter.plateHeight
         opacity: fighter.fallen ? 0.55 : 1
 
         Label {
@@ -51,7 +54,7 @@ Item {
         Gauge {
             id: health
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: parent.height > 30 ? 18 : 14
+            height: parent.height > 40 ? twoLines : parent.height > 30 ? 18 : 14
             visible: name !== "" && !fighter.down
             fill: Theme.foeHealth
             onValueChanged: {

@@ -12,6 +12,12 @@ Surface {
     property alias labelField: words.field
     property color fill: Theme.health
     readonly property real value: slider.value
+    // Whether a "part/whole" is too long to be read on one line. It then takes two, or if the gauge is too low for
+    // that, leaves the whole to the bar. Judged by the whole, so that it does not change as the part falls.
+    readonly property var halves: words.control.text.split("/")
+    readonly property bool crowded: halves.length === 2 && (2 * halves[1].length + 1) * leastDigitWidth > width
+    readonly property real leastDigitWidth: 5.7
+    readonly property int twoLines: 30
 
     Layout.fillWidth: true
     implicitHeight: 18
@@ -29,7 +35,9 @@ Surface {
         id: words
         anchors { fill: parent; leftMargin: 2; rightMargin: 2 }
         row: gauge.row
-        size: gauge.height < 18 ? Theme.tiny : Theme.small
+        words: !gauge.crowded ? control.text : gauge.height < gauge.twoLines ? gauge.halves[0] : gauge.halves.join("\n/")
+        size: gauge.height < 18 || gauge.crowded ? Theme.tiny : Theme.small
+        lineHeight: gauge.crowded && gauge.height >= gauge.twoLines ? 0.85 : 1
         shrink: true
         centered: true
     }

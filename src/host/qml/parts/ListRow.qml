@@ -10,7 +10,7 @@ Surface {
     default property alias content: line.data
 
     Layout.fillWidth: true
-    width: ListView.view ? ListView.view.width : 0
+    width: ListView.view ? ListView.view.width - Theme.gutter : 0
     implicitHeight: Math.max(Theme.touch, line.implicitHeight + 2 * padding)
     color: Theme.card
 

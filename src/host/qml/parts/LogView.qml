@@ -30,7 +30,7 @@ Surface {
         onHeightChanged: Qt.callLater(follow)
         delegate: Label {
             required property int index
-            width: lines.width
+            width: lines.width - Theme.gutter
             name: lines.name
             row: index
             field: "line"

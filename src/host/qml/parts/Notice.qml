@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// A dialog that only tells: a `message`, and whatever else is put into it.
+// A dialog that only tells: a `message` or the label of this `name`, and whatever else is put into it.
 Dialog {
     property alias message: label.words
+    property alias name: label.name
     default property alias more: extra.data
 
     icon: "lock"

@@ -10,6 +10,7 @@ ListView {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
+    Layout.rightMargin: -Theme.gutter
     model: Rows { id: rows }
     spacing: 6
     clip: true

@@ -8,13 +8,14 @@ Flickable {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
+    Layout.rightMargin: -Theme.gutter
     contentHeight: column.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
     ColumnLayout {
         id: column
-        width: view.width
+        width: view.width - Theme.gutter
         spacing: Theme.gap
     }
     Scrolling { view: view }

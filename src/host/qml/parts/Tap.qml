@@ -10,11 +10,15 @@ Item {
     property int row: -1
     property alias field: control.field
     readonly property alias control: control
+    // Names a label that, while it is shown, says what stands in the way.
+    property alias lock: lockControl.name
+    readonly property bool locked: lock !== "" && lockControl.shown
+    readonly property string whyLocked: lockControl.text
     property bool interactable: control.interactable
     property string confirm
     // Says what a button without words does.
     property string caption
-    readonly property bool armed: disarm.running
+    readonly property bool armed: Game.taps.armed === tap
     readonly property bool pressed: area.containsPress && interactable
 
     signal tapped
@@ -24,27 +28,26 @@ Item {
             Game.call(action, row)
     }
 
+    function disarm() {
+        if (armed)
+            Game.taps.disarm()
+    }
+
     visible: control.shown
-    onVisibleChanged: disarm.stop()
-    onRowChanged: disarm.stop()
+    onVisibleChanged: disarm()
+    onRowChanged: disarm()
+    onInteractableChanged: disarm()
     Component.onCompleted: if (action) Game.checkAction(action, tap)
 
     Control { id: control; row: tap.row }
-    Timer { id: disarm; interval: 4000 }
-    // Any other action may change what this one would destroy.
-    Connections {
-        target: tap.armed ? Game : null
-        function onActionCalled() { disarm.stop() }
-    }
+    Control { id: lockControl }
     MouseArea {
         id: area
         anchors.fill: parent
-        onClicked: {
-            if (!tap.interactable)
+        onClicked: mouse => {
+            const where = mapToItem(null, mouse.x, mouse.y)
+            if (!tap.interactable || !Game.taps.admits(tap, tap.action, tap.confirm !== "", where))
                 return
-            if (tap.confirm && !tap.armed)
-                return disarm.start()
-            disarm.stop()
             tap.tapped()
             tap.run()
         }

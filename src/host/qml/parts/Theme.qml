@@ -36,6 +36,8 @@ QtObject {
     readonly property int pad: 12
     readonly property int radius: 10
     readonly property int touch: 40
+    // What a scrolling view takes of the margin to its right, for its scroll mark.
+    readonly property int gutter: 7
 
     readonly property int width: 450
     readonly property int height: 800

@@ -2,19 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// The way into a panel. `lock` names a label that, while it is shown, says what opens the panel.
+// The way into a panel. A locked one says what opens it, and still takes a tap.
 Tap {
     id: tile
     property string icon
     property string title
     property string blurb
-    property alias lock: lockControl.name
-    readonly property bool locked: lock !== "" && lockControl.shown
 
     Layout.fillWidth: true
     implicitHeight: Math.max(68, line.implicitHeight + 2 * Theme.gap)
 
-    Control { id: lockControl }
     Surface {
         anchors.fill: parent
         color: tile.armed ? Theme.deepDanger : tile.pressed ? Theme.raised : Theme.card
@@ -31,7 +28,7 @@ Tap {
 
             RowLayout {
                 Label { words: tile.title; size: Theme.heading; bold: true; ink: tile.locked ? Theme.muted : Theme.ink }
-                Hint { visible: tile.locked; words: lockControl.text; ink: Theme.gold; Layout.fillWidth: false }
+                Hint { visible: tile.locked; words: tile.whyLocked; ink: Theme.gold; Layout.fillWidth: false }
             }
             Hint { words: tile.armed ? tile.confirm : tile.blurb; ink: tile.armed ? Theme.ink : Theme.muted }
         }

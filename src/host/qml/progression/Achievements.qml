@@ -25,6 +25,7 @@ Page {
 
         Heading { name: "Achievement.addSayText"; size: Theme.title; shrink: true }
         Hint { words: "达成之后，<color=#F2C46D>查看所在的那一页</color>加成才会生效，转生后仍然保留。" }
+        Legend { about: "units"; words: control.text + "；w=万" }
     }
     GoalList { page: 1; note: "同一类怪物只算最高的一档。离线期间的战斗也计入击杀。" }
     GoalList { page: 2; note: "死亡次数只算最高的一档。「生生不息」的怪物都住在罪域。" }

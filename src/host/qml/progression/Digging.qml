@@ -36,7 +36,7 @@ Page {
         spacing: 2
 
         Label { name: "DigStone.attributeSum"; centered: true; shrink: true }
-        Hint { words: "不含加点。未超过5万时一无所获，也会用掉次数。"; centered: true }
+        Hint { words: Game.words("DigStone.terms"); centered: true }
         Columns {
             Layout.topMargin: Theme.gap
             columns: 4
@@ -79,5 +79,12 @@ Page {
             }
         }
     }
-    Button { action: "DigStone.digStone"; text: "挖矿"; detail: digsLeft.text; primary: true; onTapped: swing.restart() }
+    Button {
+        action: "DigStone.digStone"
+        name: "DigStone.digButton"
+        text: "挖矿"
+        detail: digsLeft.text
+        primary: true
+        onTapped: swing.restart()
+    }
 }

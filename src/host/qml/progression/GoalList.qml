@@ -21,12 +21,11 @@ ColumnLayout {
             id: goal
             list: rows.name
             padding: 4
-            // A short page spreads its rows over the whole height.
-            height: Math.max(66, implicitHeight, (rows.height + rows.spacing) / rows.count - rows.spacing - 1)
+            height: Math.max(66, implicitHeight)
             border.color: reached.shown ? Theme.deepGold : Theme.card
 
             Control { id: reached; name: goal.list; row: goal.index; field: "reached" }
-            Picture { name: goal.list; row: goal.index; field: "picture"; size: rows.count > 2 ? 56 : 120 }
+            Picture { name: goal.list; row: goal.index; field: "picture"; size: 56 }
             ColumnLayout {
                 spacing: 2
 
@@ -45,7 +44,7 @@ ColumnLayout {
                     }
                     Icon { name: reached.shown ? "check" : ""; size: 16 }
                     Hint {
-                        words: reached.shown ? "已达成" : Math.floor(progress.value * 100) + "%"
+                        words: reached.shown ? "已达成" : progress.value === 1 ? "重开本页后生效" : Math.floor(progress.value * 100) + "%"
                         Layout.fillWidth: false
                     }
                 }

@@ -98,6 +98,7 @@ ScrollPage {
         Hint { words: "所得与一次转生相同，但装备只留下特殊装备和「大天使的叹息」。" }
         Button {
             action: "Reincarnation.daMengQianQiu"
+            lock: "Reincarnation.grandLock"
             text: "大梦千秋"
             confirm: "连无尽装备也会失去，再点一次确认"
         }

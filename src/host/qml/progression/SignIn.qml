@@ -7,7 +7,7 @@ Page {
     icon: "signIn"
     trailing: Chip { icon: "diamond"; name: "Purse.diamond" }
 
-    Hint { words: "每天可领钻石和5点贡献。漏签不清零，签满七天后从头开始。" }
+    Hint { words: Game.words("Sign.terms") }
     Columns {
         Layout.fillHeight: true
         columns: 3

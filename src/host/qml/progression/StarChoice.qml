@@ -9,7 +9,7 @@ ScrollPage {
 
     icon: "sevenStar"
 
-    Hint { words: "选一颗星。以后改选要花10000钻石，等级会保留。" }
+    Hint { words: Game.words("SevenStarPanel.pickTerms") }
     Repeater {
         model: 7
 
@@ -27,7 +27,7 @@ ScrollPage {
             icon: "star" + star
             title: starName.text
             blurb: summary.text
-            confirm: "再点一次选定\n以后改选要花10000钻石"
+            confirm: Game.words("SevenStarPanel.pickWarning")
         }
     }
     Hint { words: "司命星挡不住葬地和地星的怪物。" }

@@ -11,7 +11,6 @@ ScrollPage {
     readonly property bool highest: level.value === 1
 
     icon: "sevenStar"
-    trailing: IconButton { action: "SevenStarPanel.refreshPanel" + panel.set; icon: "refresh"; caption: "刷新" }
 
     Control { id: star; name: "SevenStar.icon" + panel.set }
     Control { id: resetWords; name: "SevenStarPanel.reSet" + panel.own }
@@ -47,13 +46,13 @@ ScrollPage {
             detail: interactable || panel.highest ? "" : "材料不足"
             primary: true
         }
-        Hint { words: "星石和星晶来自挖矿与每日首领，10级起才用到星晶。" }
+        Hint { words: Game.words("SevenStarPanel.sources") }
     }
     Button {
         action: "SevenStarPanel.reSetSevenStar" + panel.own
         name: "SevenStarPanel.resetButton"
         text: resetWords.text
         detail: interactable ? "改选另一颗星，等级保留" : "钻石不足"
-        confirm: "花费10000钻石，放弃这颗星"
+        confirm: Game.words("SevenStarPanel.resetWarning")
     }
 }

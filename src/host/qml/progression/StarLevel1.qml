@@ -6,5 +6,5 @@ StarLevel {
     set: 1
 
     Control { id: secondSet; name: "SevenStarPanel.GO" }
-    Chip { visible: secondSet.shown; icon: "unlock"; words: "你拥有第二七星的资格，8转起可以再选一颗星。"; ink: Theme.muted }
+    Chip { visible: secondSet.shown; icon: "unlock"; words: Game.words("SevenStarPanel.secondSetTerms"); ink: Theme.muted }
 }

@@ -5,7 +5,7 @@ import Yunjie
 ScrollPage {
     title: "统计"
     icon: "statistics"
-    trailing: IconButton { action: "Statistics.refreshStatisticsPanel"; icon: "refresh"; caption: "刷新" }
+    trailing: Legend { about: "units" }
 
     Card {
         spacing: 6

@@ -63,6 +63,7 @@ Page {
         name: "WorldBoss.fightBt"
         text: "挑战"
         detail: fought.shown ? "今日已挑战" : "每天一次，失败也有奖励"
-        primary: !fought.shown
+        interactable: control.interactable && !fought.shown
+        primary: true
     }
 }
