@@ -14,7 +14,8 @@ for header in $(grep -l Q_OBJECT ./*.h); do
 done
 qt LIBEXECS moc --collect-json "$imports"/*.json -o "$imports/types"
 qt LIBEXECS qmltyperegistrar --import-name Yunjie --major-version 1 --generate-qmltypes "$module/bridge.qmltypes" \
-    --foreign-types "$(qmake6 -query QT_INSTALL_LIBS)/metatypes/qt6core_none_metatypes.json" -o /dev/null "$imports/types"
+    --foreign-types "$(qmake6 -query QT_INSTALL_LIBS)/metatypes/qt6core_none_metatypes.json" \
+    -o /dev/null "$imports/types"
 
 cp qml/parts/*.qml "$module"
 {
@@ -25,4 +26,6 @@ cp qml/parts/*.qml "$module"
     done
 } >"$module/qmldir"
 
-find qml -name '*.qml' -not -path 'qml/parts/*' -print0 | xargs -0 "$(qmake6 -query QT_INSTALL_BINS)/qmllint" -I "$imports" "$@" "$module"/*.qml
+# Qt 6.4 takes every use of an outer id inside a delegate for an unqualified access.
+find qml -name '*.qml' -not -path 'qml/parts/*' -print0 |
+    xargs -0 "$(qmake6 -query QT_INSTALL_BINS)/qmllint" -I "$imports" --unqualified disable "$module"/*.qml

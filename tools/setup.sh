@@ -9,7 +9,7 @@ game_packages=(
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
     fonts-noto-cjk tzdata
 )
-test_packages=(clang-format xvfb xauth xdotool openssl postgresql)
+test_packages=(clang-format qt6-declarative-dev-tools qmake6 xvfb xauth xdotool openssl postgresql)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -1,7 +1,7 @@
 #include "ads/AdsInitializer.h"
 
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie {
 

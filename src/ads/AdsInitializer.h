@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Advertising.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
+#include "platform/services/Advertising.h"
 
 namespace yunjie {
 

@@ -1,8 +1,8 @@
 #include "ads/BannerAds.h"
 
-#include "platform/Numbers.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/engine/Numbers.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Advertising.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
+#include "platform/services/Advertising.h"
 
 namespace yunjie {
 

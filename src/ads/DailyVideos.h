@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Numbers.h"
+#include "platform/engine/Numbers.h"
 
 namespace yunjie {
 

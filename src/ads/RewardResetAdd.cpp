@@ -1,7 +1,7 @@
 #include "ads/RewardResetAdd.h"
 
 #include "core/PlayerManager.h"
-#include "platform/DebugLog.h"
+#include "platform/services/DebugLog.h"
 
 namespace yunjie {
 

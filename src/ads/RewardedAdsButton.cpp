@@ -3,7 +3,7 @@
 #include "ads/DailyVideos.h"
 #include "ads/Setting.h"
 #include "core/PlayerManager.h"
-#include "platform/DebugLog.h"
+#include "platform/services/DebugLog.h"
 
 namespace yunjie {
 

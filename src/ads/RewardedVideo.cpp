@@ -1,8 +1,8 @@
 #include "ads/RewardedVideo.h"
 
 #include "core/PlayerManager.h"
-#include "platform/Engine.h"
-#include "platform/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie {
 

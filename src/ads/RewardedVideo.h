@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Advertising.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
+#include "platform/services/Advertising.h"
 
 namespace yunjie {
 

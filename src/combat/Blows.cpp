@@ -2,7 +2,7 @@
 
 #include "core/Const.h"
 #include "core/PlayerManager.h"
-#include "platform/RichText.h"
+#include "platform/engine/RichText.h"
 
 namespace yunjie {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/FightLog.h"
-#include "platform/Numbers.h"
+#include "platform/engine/FightLog.h"
+#include "platform/engine/Numbers.h"
 
 namespace yunjie {
 

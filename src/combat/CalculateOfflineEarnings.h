@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/DateTime.h"
-#include "platform/Numbers.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Numbers.h"
+#include "platform/services/DateTime.h"
 
 namespace yunjie {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/PlayerData.h"
-#include "platform/Component.h"
-#include "platform/FightLog.h"
-#include "platform/Services.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FightLog.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 

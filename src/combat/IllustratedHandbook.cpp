@@ -4,8 +4,8 @@
 
 #include "combat/SpawnTable.h"
 #include "core/Const.h"
-#include "platform/DebugLog.h"
-#include "platform/Tabs.h"
+#include "platform/engine/Tabs.h"
+#include "platform/services/DebugLog.h"
 
 namespace yunjie {
 namespace {

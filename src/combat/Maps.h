@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

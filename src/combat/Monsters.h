@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/MonsterData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -5,7 +5,7 @@
 #include "combat/Blows.h"
 #include "combat/Formulas.h"
 #include "core/PlayerManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/MonsterData.h"
 #include "core/PlayerData.h"
-#include "platform/FightLog.h"
+#include "platform/engine/FightLog.h"
 
 namespace yunjie {
 

@@ -4,8 +4,8 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "core/PlayerManager.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie::Const {
 namespace {

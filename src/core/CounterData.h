@@ -1,9 +1,9 @@
 // The counters behind the statistics panel and the achievement pages. They only grow.
 #pragma once
 
-#include "platform/Fields.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Numbers.h"
+#include "platform/engine/Text.h"
 
 namespace yunjie::Data {
 

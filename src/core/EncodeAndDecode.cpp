@@ -2,8 +2,8 @@
 
 #include <sodium.h>
 
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie::EncodeAndDecode {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Numbers.h"
+#include "platform/engine/Text.h"
 
 namespace yunjie {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 
 namespace yunjie {
 

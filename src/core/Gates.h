@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/PlayerManager.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

@@ -3,11 +3,11 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/Daytime.h"
-#include "platform/Numbers.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
-#include "platform/Text.h"
+#include "platform/engine/Numbers.h"
+#include "platform/engine/Text.h"
+#include "platform/services/Daytime.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie::GetStandTime {
 namespace {

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <string_view>
 
-#include "platform/Numbers.h"
-#include "platform/Services.h"
+#include "platform/engine/Numbers.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 

@@ -1,9 +1,9 @@
 #include "core/LogOut.h"
 
 #include "core/PlayerSaveProgress.h"
-#include "platform/Cloud.h"
-#include "platform/Engine.h"
-#include "platform/PlayTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Cloud.h"
+#include "platform/services/PlayTime.h"
 
 namespace yunjie {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Controls.h"
-#include "platform/Fields.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/Fields.h"
 
 namespace yunjie {
 

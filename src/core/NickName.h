@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Limits.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

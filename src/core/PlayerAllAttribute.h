@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/PlayerData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -1,9 +1,9 @@
 // The attribute record: saved as the character's base values, and built anew, unsaved, for every fight.
 #pragma once
 
-#include "platform/Fields.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Numbers.h"
+#include "platform/engine/Text.h"
 
 namespace yunjie::Data {
 

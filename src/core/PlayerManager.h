@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/SaveData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -5,10 +5,10 @@
 #include "core/EncodeAndDecode.h"
 #include "core/PlayerManager.h"
 #include "core/SaveFormat.h"
-#include "platform/Files.h"
-#include "platform/RichText.h"
-#include "platform/Services.h"
-#include "platform/Settings.h"
+#include "platform/engine/RichText.h"
+#include "platform/services/Files.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie {
 namespace {

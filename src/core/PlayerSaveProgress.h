@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/SaveData.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
-#include "platform/Prefs.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
+#include "platform/services/Prefs.h"
 
 namespace yunjie {
 

@@ -8,7 +8,7 @@
 #include "core/CounterData.h"
 #include "core/EquiData.h"
 #include "core/PlayerData.h"
-#include "platform/DateTime.h"
+#include "platform/services/DateTime.h"
 
 namespace yunjie::Data {
 

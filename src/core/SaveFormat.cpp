@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/Towers.h"
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 
 namespace yunjie {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Controls.h"
-#include "platform/Services.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 

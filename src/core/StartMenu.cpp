@@ -1,10 +1,10 @@
 #include "core/StartMenu.h"
 
 #include "core/PlayerManager.h"
-#include "platform/Engine.h"
-#include "platform/Login.h"
-#include "platform/PlayTime.h"
-#include "platform/StoreSetUp.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Login.h"
+#include "platform/services/PlayTime.h"
+#include "platform/services/StoreSetUp.h"
 
 namespace yunjie {
 

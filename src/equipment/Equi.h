@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "equipment/PieceRow.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

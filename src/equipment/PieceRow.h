@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/EquiData.h"
-#include "platform/Controls.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

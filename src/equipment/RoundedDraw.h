@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 

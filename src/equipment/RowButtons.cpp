@@ -5,7 +5,7 @@
 #include "equipment/Equi.h"
 #include "equipment/EquiAttributeBonusPanel.h"
 #include "equipment/SellAll.h"
-#include "platform/DebugLog.h"
+#include "platform/services/DebugLog.h"
 
 namespace yunjie {
 namespace {

@@ -1,7 +1,7 @@
 // The buttons on the rows of the two lists. Each acts on the piece at its row, and on nothing if there is none.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/EquiData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -4,7 +4,7 @@
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "equipment/Equi.h"
-#include "platform/Tabs.h"
+#include "platform/engine/Tabs.h"
 
 namespace yunjie {
 namespace {
@@ -44,11 +44,11 @@ bool Shop::canTradeBoxes() {
     return player().Endlessbox1 >= woodenPerGoldBox && player().Endlessbox2 >= ironPerGoldBox;
 }
 
-void Shop::Till::showBalance() const { balanceText.text = fmt::format("{}:{}", currency, balance); }
+void Shop::CurrencyTab::showBalance() const { balanceText.text = fmt::format("{}:{}", currency, balance); }
 
-Shop::Till Shop::goldTab() { return {"金币", base().money, jbCntText, jbText}; }
+Shop::CurrencyTab Shop::goldTab() { return {"金币", base().money, jbCntText, jbText}; }
 
-Shop::Till Shop::diamondTab() { return {"钻石", base().diamond, zsCntText, zsText}; }
+Shop::CurrencyTab Shop::diamondTab() { return {"钻石", base().diamond, zsCntText, zsText}; }
 
 void Shop::choose(std::size_t tab) {
     chooseTab(tab, {{jbGo, jbShopButton}, {zsGo, zsShopButton}, {wjGo, wjShopButton}});
@@ -76,20 +76,20 @@ void Shop::wjShop() {
     wjText.text = "欢迎光临无尽商店";
 }
 
-void Shop::buy(const Till& till, Int64 price, std::string success, const std::function<void()>& deliver) {
-    if (till.balance < price) {
-        till.status.text = "没钱装什么大佬,赶紧去卖装备赚钱";
+void Shop::buy(const CurrencyTab& currencyTab, Int64 price, std::string success, const std::function<void()>& deliver) {
+    if (currencyTab.balance < price) {
+        currencyTab.status.text = "没钱装什么大佬,赶紧去卖装备赚钱";
         return;
     }
-    till.balance -= price;
+    currencyTab.balance -= price;
     deliver();
-    till.status.text = std::move(success);
-    till.showBalance();
+    currencyTab.status.text = std::move(success);
+    currencyTab.showBalance();
     save();
 }
 
-void Shop::buy(const Till& till, const Good& good) {
-    buy(till, good.price, fmt::format("大佬牛的!{}成功,{}", good.deal, good.gives()),
+void Shop::buy(const CurrencyTab& currencyTab, const Good& good) {
+    buy(currencyTab, good.price, fmt::format("大佬牛的!{}成功,{}", good.deal, good.gives()),
         [&] { good.raised += good.amount; });
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 
@@ -88,7 +88,7 @@ public:
 
 private:
     /// Where the gold tab and the diamond tab differ.
-    struct Till {
+    struct CurrencyTab {
         std::string_view currency;
         Int64& balance;
         Label& balanceText;
@@ -97,11 +97,11 @@ private:
         void showBalance() const;
     };
 
-    Till goldTab();
-    Till diamondTab();
+    CurrencyTab goldTab();
+    CurrencyTab diamondTab();
     void choose(std::size_t tab);
-    void buy(const Till& till, const Good& good);
-    void buy(const Till& till, Int64 price, std::string success, const std::function<void()>& deliver);
+    void buy(const CurrencyTab& currencyTab, const Good& good);
+    void buy(const CurrencyTab& currencyTab, Int64 price, std::string success, const std::function<void()>& deliver);
 
     void showEndlessCounts();
     void openBox(int box, Int32& held, std::string_view material);

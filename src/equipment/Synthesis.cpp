@@ -5,7 +5,7 @@
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "equipment/Equi.h"
-#include "platform/DebugLog.h"
+#include "platform/services/DebugLog.h"
 
 namespace yunjie {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/ControlView.h"
 #include "host/RowsModel.h"
 #include "host/StyledText.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 
 namespace yunjie {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "host/TapGuard.h"
-#include "platform/Engine.h"
-#include "platform/Slot.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Slot.h"
 
 namespace yunjie {
 

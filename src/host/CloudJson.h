@@ -3,7 +3,7 @@
 
 #include <QJsonObject>
 
-#include "platform/Cloud.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 
 namespace yunjie {
 

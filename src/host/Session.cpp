@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <filesystem>
 
-#include "platform/RichText.h"
+#include "platform/engine/RichText.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

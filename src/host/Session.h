@@ -5,10 +5,10 @@
 
 #include "host/Bridge.h"
 #include "host/StoreClient.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/PlayTime.h"
-#include "platform/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/services/Settings.h"
+#include "platform/standins/PlayTimeStandIn.h"
 
 namespace yunjie {
 

@@ -5,8 +5,8 @@
 
 #include "host/Keyring.h"
 #include "host/StoreLink.h"
-#include "platform/Cloud.h"
-#include "platform/Settings.h"
+#include "platform/services/Cloud.h"
+#include "platform/services/Settings.h"
 
 namespace yunjie {
 

@@ -5,8 +5,8 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include "platform/Cloud.h"
-#include "platform/Files.h"
+#include "platform/services/Cloud.h"
+#include "platform/services/Files.h"
 
 namespace yunjie {
 namespace {

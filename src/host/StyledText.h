@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/RichText.h"
+#include "platform/engine/RichText.h"
 
 namespace yunjie {
 

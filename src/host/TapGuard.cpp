@@ -2,7 +2,7 @@
 
 #include <QLineF>
 
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 
 namespace yunjie {
 namespace {

@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <optional>
 
-#include "platform/Engine.h"
-#include "platform/Panel.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Panel.h"
 
 namespace yunjie {
 

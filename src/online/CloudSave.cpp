@@ -7,9 +7,9 @@
 #include "core/PlayerSaveProgress.h"
 #include "core/SaveFormat.h"
 #include "online/StoreChange.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/StoreSetUp.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/services/StoreSetUp.h"
 #include "progression/FloorRecords.h"
 
 namespace yunjie {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Limits.h"
-#include "platform/Cloud.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie {
 

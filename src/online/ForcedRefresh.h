@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/Limits.h"
-#include "platform/Controls.h"
-#include "platform/Task.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/Task.h"
 
 namespace yunjie {
 

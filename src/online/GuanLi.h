@@ -2,7 +2,7 @@
 #pragma once
 
 #include "online/Seats.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -5,7 +5,7 @@
 #include "online/ForcedRefresh.h"
 #include "online/ShelterRow.h"
 #include "online/Shelters.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/RichText.h"
+#include "platform/engine/RichText.h"
 
 namespace yunjie {
 

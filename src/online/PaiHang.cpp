@@ -3,7 +3,7 @@
 #include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
-#include "platform/Tabs.h"
+#include "platform/engine/Tabs.h"
 
 namespace yunjie {
 namespace {

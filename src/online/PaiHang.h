@@ -3,7 +3,7 @@
 #pragma once
 
 #include "online/Board.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/Posts.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

@@ -5,8 +5,8 @@
 
 #include "core/Limits.h"
 #include "core/Posts.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

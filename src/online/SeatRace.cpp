@@ -6,7 +6,7 @@
 #include "online/CheatMarker.h"
 #include "online/Names.h"
 #include "online/Seats.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace yunjie::SeatRace {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/Task.h"
+#include "platform/engine/Task.h"
 
 namespace yunjie::SeatRace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/PlayerManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Posts.h"
-#include "platform/Cloud.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie {
 

@@ -1,7 +1,7 @@
 // A shelter as the store holds it.
 #pragma once
 
-#include "platform/Cloud.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie {
 

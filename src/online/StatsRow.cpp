@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/PlayerManager.h"
-#include "platform/Services.h"
+#include "platform/services/Services.h"
 
 namespace yunjie {
 namespace {

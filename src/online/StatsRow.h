@@ -1,7 +1,7 @@
 // The stats row: the public summary of one player, from which the leaderboards and the duel are made.
 #pragma once
 
-#include "platform/Cloud.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie {
 

@@ -6,7 +6,7 @@
 
 #include "online/ForcedRefresh.h"
 #include "online/Seats.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -4,7 +4,7 @@
 #include "combat/FightCycle.h"
 #include "core/Limits.h"
 #include "core/MonsterData.h"
-#include "platform/Cloud.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie {
 

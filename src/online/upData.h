@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Limits.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -1,8 +1,8 @@
 #include "progression/Achievement.h"
 
 #include "core/Const.h"
-#include "platform/DebugLog.h"
-#include "platform/Tabs.h"
+#include "platform/engine/Tabs.h"
+#include "platform/services/DebugLog.h"
 #include "progression/Kills.h"
 
 namespace yunjie {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/MonsterData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "progression/Goals.h"
 
 namespace yunjie {

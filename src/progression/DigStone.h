@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/Limits.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
-#include "platform/Fields.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/Fields.h"
 
 namespace yunjie {
 

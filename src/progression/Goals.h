@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Numbers.h"
+#include "platform/engine/Numbers.h"
 
 namespace yunjie {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/Limits.h"
-#include "platform/Component.h"
-#include "platform/Controls.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

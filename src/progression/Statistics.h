@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/MonsterData.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace yunjie {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Numbers.h"
+#include "platform/engine/Numbers.h"
 
 namespace yunjie {
 

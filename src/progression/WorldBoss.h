@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Limits.h"
-#include "platform/Component.h"
-#include "platform/FightLog.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FightLog.h"
 #include "progression/WeekdayBosses.h"
 
 namespace yunjie {

@@ -1,7 +1,6 @@
 #include "ads/AdsInitializer.h"
 #include "ads/BannerAds.h"
 #include "ads/DailyVideos.h"
-#include "ads/LocalAds.h"
 #include "ads/LookAdsChoice.h"
 #include "ads/RewardResetAdd.h"
 #include "ads/RewardedAdsButton.h"
@@ -9,7 +8,8 @@
 #include "ads/Voice.h"
 #include "core/PlayerManager.h"
 #include "core/SoundManager.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
+#include "platform/standins/LocalAds.h"
 #include "scene/Locks.h"
 #include "scene/Scenes.h"
 

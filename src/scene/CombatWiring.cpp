@@ -7,7 +7,7 @@
 #include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/Towers.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "progression/Achievement.h"
 #include "progression/Statistics.h"
 #include "scene/Locks.h"

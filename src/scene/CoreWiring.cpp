@@ -4,6 +4,7 @@
 #include "core/Contribute.h"
 #include "core/FPS.h"
 #include "core/Gates.h"
+#include "core/LogOut.h"
 #include "core/NickName.h"
 #include "core/PlayerADD.h"
 #include "core/PlayerAllAttribute.h"
@@ -11,9 +12,8 @@
 #include "core/PlayerSaveProgress.h"
 #include "core/SoundManager.h"
 #include "core/Towers.h"
-#include "equipment/PieceNames.h"
 #include "online/upData.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "scene/Locks.h"
 #include "scene/Scenes.h"
 
@@ -43,34 +43,10 @@ void wireSave(Scene& scene) {
     exit.readout("warned", [exit] { return Object{exit->warned()}; });
 }
 
-void wireHub(Scene& scene) {
+void wireFrameRateAndSound(Scene& scene) {
     scene.add<FPS>("FPS");
     const auto soundManager = scene.add<SoundManager>("SoundManager");
     EXPOSE(soundManager, go, playerAttack);
-
-    scene.addPanel({.name = "Hero", .view = "core/Hero", .kind = tab});
-    scene.addPanel({.name = "Challenges", .view = "Challenges", .kind = tab});
-    scene.addPanel({.name = "More", .view = "More", .kind = tab});
-
-    // What the player owns, for any panel that wants to show it.
-    const auto purse = scene.add("Purse");
-    const auto holding = [&](const std::string& name, auto& amount) {
-        purse.readout(name, [&amount] { return toText(amount); });
-    };
-    Data::PlayerSaveData& save = player();
-    holding("gold", save.playerData.money);
-    holding("diamond", save.playerData.diamond);
-    holding("contribution", save.playerData.contribute);
-    holding("endlessCoin", save.EndlessMoney);
-    holding("voucher", save.guYongQuan);
-    holding("adCard", save.adsCard);
-    holding("starStone", save.starStone);
-    holding("starCrystal", save.starCrystal);
-
-    // What the game's abbreviations stand for, for any panel that uses them.
-    const auto legend = scene.add("Legend");
-    legend.readout("units", [] { return Const::unitsLegend; });
-    legend.readout("rates", [] { return fmt::format("四率：{}", fmt::join(setNames, "、")); });
 }
 
 void wireCharacter(Scene& scene) {
@@ -102,6 +78,11 @@ void wireCharacter(Scene& scene) {
     contribute.redrawsOn("Contribute", &Contribute::showPoints);
 }
 
+void wireLogOut(Scene& scene) {
+    const auto logOut = scene.add<LogOut>("LogOut").shownOn("Setting");
+    EXPOSE(logOut, logOut, failed);
+}
+
 void wireGates(Scene& scene) {
     const auto addNotice = [&](const std::string& name, Object& object) {
         scene.addPanel(
@@ -129,10 +110,7 @@ void wireGates(Scene& scene) {
     addNotice("TowerMasterLocked", checkLv->go1);
 }
 
-void wireFirstRun(Scene& scene) {
-    // It lies under the rename dialog, and so is asked second.
-    wireAdsQuestion(scene);
-
+void wireStartDialogs(Scene& scene) {
     const auto nickName = scene.add<NickName>("NickName");
     EXPOSE(nickName, resetName, obj, inputFieldText);
     nickName.words("lengthHint", "输入一到{}个字", Const::numeral(NickName::longestName));

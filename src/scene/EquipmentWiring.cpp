@@ -10,7 +10,7 @@
 #include "equipment/SellAll.h"
 #include "equipment/Shop.h"
 #include "equipment/Synthesis.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "scene/Locks.h"
 #include "scene/Scenes.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -7,22 +7,30 @@ std::unique_ptr<Scene> makeGameScene() {
     auto scene = std::make_unique<Scene>("GameScene");
     // The save comes first: every later start step may read the record.
     wireSave(*scene);
+    wireFrameRateAndSound(*scene);
     wireHub(*scene);
     wireCharacter(*scene);
     wireEquipment(*scene);
     wireCombat(*scene);
-    wireGrowth(*scene);
+    wireRebirth(*scene);
+    wireAchievements(*scene);
+    wireStatistics(*scene);
     wireSevenStar(*scene);
-    wireAccount(*scene);
+    wireLogOut(*scene);
+    wireCloudSave(*scene);
     wireGates(*scene);
-    wireWorldBoss(*scene);
+    wireWorld(*scene);
     wireTowerMaster(*scene);
     wireAds(*scene);
-    wireTrials(*scene);
+    wireEndlessDomain(*scene);
+    wireWeekdayBoss(*scene);
+    wireSignIn(*scene);
+    wireDigging(*scene);
     wireBoards(*scene);
     wireShelters(*scene);
-    // Last, so that these dialogs lie on top.
-    wireFirstRun(*scene);
+    // Last, so that these dialogs lie on top. The ads question lies under the rename dialog, and is asked second.
+    wireAdsQuestion(*scene);
+    wireStartDialogs(*scene);
     return scene;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "online/ForcedRefresh.h"
-#include "platform/Controls.h"
+#include "platform/engine/Controls.h"
 
 namespace yunjie {
 

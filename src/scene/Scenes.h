@@ -1,11 +1,12 @@
 // The scene makes the components, orders their start steps and gives their controls and actions the names that the
-// window uses. Each folder of the game is wired in a file of its own here.
+// window uses. Each rule folder is wired in the file of its name: what lies in online/, in OnlineWiring.cpp.
+// The few components of the start scene are wired in StartScene.cpp.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace yunjie {
 
@@ -15,22 +16,42 @@ std::unique_ptr<Scene> makeGameScene();
 /// In build order.
 std::vector<Engine::SceneMaker> allScenes();
 
-void wireSave(Scene& scene);
+// Hub.cpp
 void wireHub(Scene& scene);
+
+// CoreWiring.cpp
+void wireSave(Scene& scene);
+void wireFrameRateAndSound(Scene& scene);
 void wireCharacter(Scene& scene);
-void wireEquipment(Scene& scene);
-void wireCombat(Scene& scene);
-void wireGrowth(Scene& scene);
-void wireSevenStar(Scene& scene);
-void wireAccount(Scene& scene);
+void wireLogOut(Scene& scene);
 void wireGates(Scene& scene);
-void wireWorldBoss(Scene& scene);
+void wireStartDialogs(Scene& scene);
+
+// EquipmentWiring.cpp
+void wireEquipment(Scene& scene);
+
+// CombatWiring.cpp
+void wireCombat(Scene& scene);
+
+// ProgressionWiring.cpp
+void wireRebirth(Scene& scene);
+void wireAchievements(Scene& scene);
+void wireStatistics(Scene& scene);
+void wireSevenStar(Scene& scene);
+void wireEndlessDomain(Scene& scene);
+void wireWeekdayBoss(Scene& scene);
+void wireSignIn(Scene& scene);
+void wireDigging(Scene& scene);
+
+// OnlineWiring.cpp
+void wireCloudSave(Scene& scene);
+void wireWorld(Scene& scene);
 void wireTowerMaster(Scene& scene);
-void wireAds(Scene& scene);
-void wireAdsQuestion(Scene& scene);
-void wireTrials(Scene& scene);
 void wireBoards(Scene& scene);
 void wireShelters(Scene& scene);
-void wireFirstRun(Scene& scene);
+
+// AdsWiring.cpp
+void wireAds(Scene& scene);
+void wireAdsQuestion(Scene& scene);
 
 }  // namespace yunjie

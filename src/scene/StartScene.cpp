@@ -1,7 +1,7 @@
 #include "core/FPS.h"
 #include "core/StartMenu.h"
-#include "platform/LoginSheet.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
+#include "platform/standins/LoginSheet.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

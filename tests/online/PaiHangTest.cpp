@@ -1,5 +1,5 @@
 #include "online/BoardsTest.h"
-#include "platform/RichText.h"
+#include "platform/engine/RichText.h"
 #include "support/Outages.h"
 
 namespace yunjie::test {

@@ -1,8 +1,8 @@
-#include "platform/Numbers.h"
+#include "platform/engine/Numbers.h"
 
 #include <cmath>
 
-#include "platform/Text.h"
+#include "platform/engine/Text.h"
 #include "support/GameTest.h"
 
 namespace yunjie::test {

@@ -1,4 +1,4 @@
-#include "platform/RichText.h"
+#include "platform/engine/RichText.h"
 
 #include "support/GameTest.h"
 

@@ -3,7 +3,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "platform/Prefs.h"
+#include "platform/services/Prefs.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
 

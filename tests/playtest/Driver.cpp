@@ -4,7 +4,7 @@
 #include <map>
 
 #include "host/CloudJson.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "playtest/Entry.h"
 #include "playtest/Paths.h"
 #include "playtest/RecordJson.h"

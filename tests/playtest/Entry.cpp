@@ -1,6 +1,6 @@
 #include "playtest/Entry.h"
 
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 
 namespace yunjie::playtest {
 

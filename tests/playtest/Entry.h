@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace yunjie::playtest {
 

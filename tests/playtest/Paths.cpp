@@ -2,8 +2,8 @@
 
 #include "combat/Fight.h"
 #include "core/PlayerManager.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "playtest/RecordJson.h"
 #include "progression/EndlessMagicDomain.h"
 

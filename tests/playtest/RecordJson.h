@@ -7,10 +7,10 @@
 #include <cmath>
 #include <span>
 
-#include "platform/Controls.h"
-#include "platform/DateTime.h"
-#include "platform/Fields.h"
-#include "platform/Text.h"
+#include "platform/engine/Controls.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Text.h"
+#include "platform/services/DateTime.h"
 
 namespace yunjie::playtest {
 

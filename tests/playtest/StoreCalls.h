@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/Task.h"
+#include "platform/engine/Task.h"
 
 namespace yunjie::playtest {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/Cloud.h"
+#include "platform/services/Cloud.h"
 
 namespace yunjie::test {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/PlayerManager.h"
-#include "platform/Engine.h"
-#include "platform/PlayTime.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/services/Settings.h"
+#include "platform/standins/PlayTimeStandIn.h"
 #include "support/FakeStore.h"
 #include "support/MemoryFiles.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 
 namespace yunjie::test {
 

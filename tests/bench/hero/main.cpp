@@ -4,7 +4,7 @@
 #include "host/FrameLoop.h"
 #include "host/QuitSignals.h"
 #include "host/Speaker.h"
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 
 int main(int argc, char** argv) {
     using namespace yunjie;

@@ -4,6 +4,7 @@ import Yunjie
 
 // A row of a `RowList` or of a `Repeater`. Its controls are named by `list`, `index` and a field.
 Surface {
+    id: listRow
     required property int index
     property string list
     property int padding: Theme.gap
@@ -16,7 +17,7 @@ Surface {
 
     RowLayout {
         id: line
-        anchors { fill: parent; margins: parent.padding; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        anchors { fill: parent; margins: listRow.padding; leftMargin: Theme.gap; rightMargin: Theme.gap }
         spacing: Theme.gap
     }
 }

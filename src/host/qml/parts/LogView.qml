@@ -26,8 +26,8 @@ Surface {
 
         anchors { fill: parent; margins: Theme.gap }
         spacing: 0
-        onCountChanged: Qt.callLater(follow)
-        onHeightChanged: Qt.callLater(follow)
+        onCountChanged: Qt.callLater(follow) // qmllint disable type
+        onHeightChanged: Qt.callLater(follow) // qmllint disable type
         delegate: Label {
             required property int index
             width: lines.width - Theme.gutter

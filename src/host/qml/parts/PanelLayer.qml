@@ -9,7 +9,7 @@ Item {
     anchors.fill: parent
 
     Repeater {
-        model: Game.panels.filter(panel => panel.isPage === host.pages)
+        model: Array.from(Game.panels).filter(panel => panel.isPage === host.pages)
 
         Loader {
             required property var modelData

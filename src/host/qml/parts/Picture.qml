@@ -17,7 +17,7 @@ Image {
     Control { id: control }
 
     source: asset && pictureWidth > 0 && pictureHeight > 0 ? "qrc:/assets/" + asset + ".svg" : ""
-    sourceSize: Qt.size(Math.ceil(pictureWidth * Theme.scale), Math.ceil(pictureHeight * Theme.scale))
+    sourceSize: Qt.size(Math.ceil(pictureWidth * Theme.scale), Math.ceil(pictureHeight * Theme.scale)) // qmllint disable type
     width: pictureWidth
     height: pictureHeight
     Layout.preferredWidth: pictureWidth

@@ -1,0 +1,135 @@
+// The store behind the online features: accounts, and classes of rows with typed fields.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Numbers.h"
+#include "platform/engine/Task.h"
+
+namespace yunjie {
+
+/// How every failed call ends. The code is the HTTP status of a refusal, or one of those below.
+struct StoreError : std::runtime_error {
+    static constexpr int unreachable = 0;
+    /// The data folder could not be read or written.
+    static constexpr int diskFailed = 1;
+    static constexpr int notFound = 404;
+    static constexpr int loginCancelled = 80002;
+
+    StoreError(int errorCode, const std::string& message) : runtime_error(message), code(errorCode) {}
+
+    int code;
+};
+
+struct StoreConfig {
+    std::string clientId;
+    std::string clientToken;
+    /// Empty for the store that the game runs itself.
+    std::string address;
+    std::string region;
+};
+
+struct User {
+    /// The player id.
+    std::string objectId;
+    std::string name;
+};
+
+class Accounts {
+public:
+    virtual ~Accounts() = default;
+
+    /// The user who is signed in on this device. Needs no connection.
+    virtual Future<std::optional<User>> currentUser() = 0;
+
+    /// Registers the account if its name is new.
+    virtual Future<User> signIn(const std::string& name, const std::string& password) = 0;
+    virtual Future<User> signInAsGuest() = 0;
+    virtual Future<> logOut() = 0;
+};
+
+struct StoredFile {
+    std::string objectId;
+    std::string url;
+
+    auto operator<=>(const StoredFile&) const = default;
+};
+
+using CloudValue = std::variant<std::int64_t, std::string, std::vector<std::string>, StoredFile>;
+using CloudFields = std::map<std::string, CloudValue, std::less<>>;
+
+/// Anyone may have written a row, so each reader throws `std::runtime_error` for a field that is missing or unfit.
+struct Row {
+    std::string id;
+    CloudFields fields;
+
+    bool has(std::string_view field) const { return fields.contains(field); }
+
+    // Whether the reader of that name would succeed.
+    bool hasText(std::string_view field) const;
+    bool hasNumber(std::string_view field) const;
+    bool hasList(std::string_view field) const;
+
+    /// A text, or a number in its text form. Pass it through `literal` before it is shown.
+    std::string text(std::string_view field) const;
+
+    /// A number, or a text that holds one.
+    Int64 number(std::string_view field) const;
+    const std::vector<std::string>& list(std::string_view field) const;
+};
+
+struct Query {
+    enum class Test { equalTo, endsWith };
+    struct Filter {
+        std::string field;
+        CloudValue value;
+        Test test = Test::equalTo;
+    };
+
+    std::string className;
+    std::optional<Filter> where;
+    /// Rows that tie, and all rows when this is empty, come oldest first.
+    std::string orderBy;
+    bool descending = false;
+    int limit = 100;
+};
+
+/// A call whose answer is lost is repeated, to no further effect. One that fails may still have been carried out.
+class Cloud {
+public:
+    virtual ~Cloud() = default;
+
+    /// Holds for every later call, those of `Accounts` too.
+    virtual void setUp(const StoreConfig& config) = 0;
+
+    virtual Future<std::vector<Row>> find(const Query& query) = 0;
+
+    /// Gives the new row's id.
+    virtual Future<std::string> create(const std::string& className, const CloudFields& fields) = 0;
+
+    /// Writes the given fields and leaves the others.
+    virtual Future<> update(const std::string& className, const std::string& id, const CloudFields& fields) = 0;
+
+    /// A row that is already gone counts as removed, and so does a file.
+    virtual Future<> remove(const std::string& className, const std::string& id) = 0;
+
+    virtual Future<StoredFile> storeFile(const std::string& name, const std::string& bytes) = 0;
+    virtual Future<> removeFile(const std::string& objectId) = 0;
+
+    /// Refuses an address that is not one of this store's files.
+    virtual Future<std::string> download(const std::string& url) = 0;
+};
+
+/// The id of the signed-in player. Throws `StoreError` when there is none.
+Task<std::string> playerId();
+
+/// The rows of a class whose field equals the value, oldest first.
+Future<std::vector<Row>> findWhere(const std::string& className, const std::string& field, const CloudValue& value);
+
+}  // namespace yunjie

@@ -1,0 +1,69 @@
+#include "platform/standins/LoginSheet.h"
+
+#include "platform/engine/Text.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+
+namespace yunjie {
+namespace {
+
+std::string explanationOf(const StoreError& error) {
+    constexpr std::pair<int, std::string_view> explanations[] = {
+        {StoreError::unreachable, "连不上服务器，请检查网络后再试。"},
+        {400, "账号名里有不能用的字符，请修改后再试。"},
+        {401, "密码不对，或者这个账号名已被别人使用。"},
+        {429, "尝试的次数太多，请过一会儿再试。"},
+    };
+    // What makes the private store fail is the disk.
+    if (error.code == StoreError::diskFailed || (error.code >= 500 && LoginSheet::storeIsPrivate())) {
+        return "登录失败：无法读写本机的数据，请检查磁盘空间和权限后再试。";
+    }
+    for (const auto& [code, explanation] : explanations) {
+        if (code == error.code) return fmt::format("登录失败：{}", explanation);
+    }
+    return fmt::format("登录失败：服务器出了问题（{}），请稍后再试。", error.code);
+}
+
+}  // namespace
+
+Future<User> LoginSheet::login() {
+    sheet.shown = true;
+    return request.emplace().future();
+}
+
+bool LoginSheet::storeIsPrivate() { return settings().text("store.address").empty(); }
+
+bool LoginSheet::filledIn() const { return !trimmed(account.text).empty() && !password.text.empty(); }
+
+Task<> LoginSheet::enterAsGuest() {
+    if (ready()) co_await attempt(accounts().signInAsGuest());
+}
+
+Task<> LoginSheet::signIn() {
+    const std::string name(trimmed(account.text));
+    if (ready() && filledIn()) co_await attempt(accounts().signIn(name, password.text));
+}
+
+void LoginSheet::cancel() {
+    if (request) close().reject(std::make_exception_ptr(StoreError(StoreError::loginCancelled, "cancelled")));
+}
+
+Task<> LoginSheet::attempt(Future<User> answer) {
+    failure.shown = false;
+    connecting.shown = true;
+    try {
+        const User user = co_await answer;
+        password.text.clear();
+        if (request) close().resolve(user);
+    } catch (const StoreError& error) {
+        failure = {.text = explanationOf(error)};
+        if (request) close().reject(std::current_exception());
+    }
+}
+
+Promise<User> LoginSheet::close() {
+    sheet.shown = connecting.shown = false;
+    return *std::exchange(request, std::nullopt);
+}
+
+}  // namespace yunjie
