@@ -7,15 +7,12 @@
 #include "core/PlayerManager.h"
 #include "core/SoundManager.h"
 #include "core/Towers.h"
+#include "equipment/PieceKinds.h"
 
 namespace yunjie {
 namespace {
 
 using Data::MonsterData;
-
-/// Custom package 2 adds a strike of five times the combat power to one swing in five.
-constexpr float soulStrikeChance = 20;
-constexpr int soulStrikePower = 5;
 
 /// The monster of this area escapes a swing when a draw from 0 to 99 is at most 50.
 constexpr int evasionArea = 24, highestEvasionDraw = 50;

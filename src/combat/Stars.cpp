@@ -16,32 +16,32 @@ void rollSets(const StarRules& rules, std::initializer_list<int> stars, auto fir
     const std::pair<int, Int32> sets[] = {{save.sevenStar, save.sevenStarLv},
                                           {save.sevenStar2, rules.ownLevels ? save.sevenStar2Lv : save.sevenStarLv}};
     for (const auto& [star, level] : sets) {
-        if (std::ranges::count(stars, star) > 0 && dice().chance(starChance(star, level))) fire(star);
+        if (std::ranges::count(stars, star) > 0 && dice().chance(StarChance::of(star).at(level))) fire(star);
     }
 }
 
 }  // namespace
 
-float starChance(int star, Int32 level) {
+StarChance StarChance::of(int star) {
     switch (star) {
-        case Star::tanLang: return toFloat(2 * level);
-        case Star::shangSheng: return toFloat(3 * level);
-        case Star::siMing: return 99 + 0.001f * toFloat(level);
-        default: return toFloat(level);
+        case Star::tanLang: return {.perLevel = 2};
+        case Star::shangSheng: return {.perLevel = 3};
+        case Star::siMing: return {.atFirst = 99, .perLevel = 0.001f};
+        default: return {};
     }
 }
 
 void Stars::afterSwing(Int64 damage) const {
     rollSets(rules, {Star::poJun, Star::wuQu, Star::shangSheng}, [&](int star) {
         if (star == Star::poJun && (monster.HP >= 1 || rules.poJunOnTheFallen)) {
-            monster.HP -= shareOf(monster.HP, 0.1f);
-            announce("破军", "造成怪物当前生命值10%伤害");
+            monster.HP -= shareOf(monster.HP, shareOfPercent(Star::poJunPercent));
+            announce("破军", fmt::format("造成怪物当前生命值{}%伤害", Star::poJunPercent));
         } else if (star == Star::wuQu && monster.HP >= 1) {
-            monster.HP -= 100 * damage;
-            announce("武曲", fmt::format("造成{}伤害", 100 * damage));
+            monster.HP -= Star::wuQuMultiple * damage;
+            announce("武曲", fmt::format("造成{}伤害", Star::wuQuMultiple * damage));
         } else if (star == Star::shangSheng) {
-            heal(shareOf(hero.HP, 0.3f));
-            announce("上生", "恢复当前生命值的30%");
+            heal(shareOf(hero.HP, shareOfPercent(Star::shangShengPercent)));
+            announce("上生", fmt::format("恢复当前生命值的{}%", Star::shangShengPercent));
         }
     });
 }
@@ -57,14 +57,15 @@ Int64 Stars::ward(Int64 damage) const {
 void Stars::afterHurt() const {
     rollSets(rules, {Star::tanLang, Star::wenQu, Star::duE}, [&](int star) {
         if (star == Star::tanLang) {
-            heal(hero.HP >= 1 ? shareOf(hero.maxHP, 0.1f) : Int64(0));
-            announce("贪狼", "恢复当前最大生命值的10%");
+            heal(hero.HP >= 1 ? shareOf(hero.maxHP, shareOfPercent(Star::tanLangPercent)) : Int64(0));
+            announce("贪狼", fmt::format("恢复当前最大生命值的{}%", Star::tanLangPercent));
         } else if (star == Star::wenQu) {
             const Int64 damage = hero.Def + hero.AP;
             strikeBack("文曲", damage,
                        rules.needsRatings ? fmt::format("返还{}伤害", damage) : "返还自身防御100%的伤害");
         } else {
-            strikeBack("度厄", shareOf(monster.HP, 0.25f), "造成敌方当前生命值的25%");
+            strikeBack("度厄", shareOf(monster.HP, shareOfPercent(Star::duEPercent)),
+                       fmt::format("造成敌方当前生命值的{}%", Star::duEPercent));
         }
     });
 }

@@ -12,10 +12,21 @@ namespace yunjie {
 
 namespace Star {
 constexpr int tanLang = 1, poJun = 2, wuQu = 3, wenQu = 4, shangSheng = 5, duE = 6, siMing = 7;
-}
 
-/// In percent.
-float starChance(int star, Int32 level);
+/// The share of some HP that a star heals or takes.
+constexpr int tanLangPercent = 10, poJunPercent = 10, shangShengPercent = 30, duEPercent = 25;
+/// 武曲 adds this many times the swing's damage.
+constexpr int wuQuMultiple = 100;
+}  // namespace Star
+
+/// How often a star fires, in percent.
+struct StarChance {
+    static StarChance of(int star);
+
+    float at(Int32 level) const { return atFirst + perLevel * toFloat(level); }
+
+    float atFirst = 0, perLevel = 1;
+};
 
 /// Where the fights differ in how they use the stars.
 struct StarRules {

@@ -7,29 +7,8 @@ namespace {
 
 using Data::EquiData;
 
-/// What a special or synthesised piece does. A rate of 0 means no rates at all, however boosted it is.
-struct FixedEffect {
-    float multiplier = 0;
-    int rate = 0;
-    int rateInUpperTowers = 0;
-};
-
-FixedEffect effectOf(const EquiData& piece) {
-    if (piece.isSpecial()) {
-        switch (piece.equiQuality) {
-            case PieceCode::angelShelter: return {.multiplier = 10, .rate = 200};
-            case PieceCode::angelFate: return {.rate = 1000, .rateInUpperTowers = 1000};
-            case PieceCode::godSlayer: return {.multiplier = 10};
-            case PieceCode::tireless: return {.multiplier = 50, .rate = 1000, .rateInUpperTowers = 1000};
-        }
-    }
-    if (piece.isEndless && piece.equiQuality == PieceCode::angelPraise) return {.rate = praiseRate};
-    if (piece.isEndless && piece.equiQuality == PieceCode::angelSigh) return {.rate = sighRate};
-    return {};
-}
-
 void addFixedPiece(BarSums& sums, const EquiData& piece) {
-    const FixedEffect effect = effectOf(piece);
+    const FixedEffect effect = fixedEffectOf(piece);
     sums.multiplier += effect.multiplier;
     if (effect.rate == 0) return;
     for (float& rate : sums.rates) rate += toFloat(piece.equiBoost + effect.rate);
@@ -68,6 +47,20 @@ void addTower0Drop(BarSums& sums, const EquiData& piece) {
 
 }  // namespace
 
+FixedEffect fixedEffectOf(const EquiData& piece) {
+    if (piece.isSpecial()) {
+        switch (piece.equiQuality) {
+            case PieceCode::angelShelter: return {.multiplier = 10, .rate = 200};
+            case PieceCode::angelFate: return {.rate = 1000, .rateInUpperTowers = 1000};
+            case PieceCode::godSlayer: return {.multiplier = 10};
+            case PieceCode::tireless: return {.multiplier = 50, .rate = 1000, .rateInUpperTowers = 1000};
+        }
+    }
+    if (piece.isEndless && piece.equiQuality == PieceCode::angelPraise) return {.rate = praiseRate};
+    if (piece.isEndless && piece.equiQuality == PieceCode::angelSigh) return {.rate = sighRate};
+    return {};
+}
+
 Rates setBonuses(const std::vector<EquiData>& bar) {
     std::array<std::bitset<setSlotCount>, setTypeCount> held;
     for (const EquiData& piece : bar) {
@@ -105,7 +98,7 @@ BarSums reducedWalk(const std::vector<EquiData>& bar) {
     Int64 rate;
     for (const EquiData& piece : bar) {
         if (!piece.isSpecial()) continue;
-        const FixedEffect effect = effectOf(piece);
+        const FixedEffect effect = fixedEffectOf(piece);
         sums.multiplier += effect.multiplier;
         if (effect.rateInUpperTowers != 0) rate += piece.equiBoost + effect.rateInUpperTowers;
     }

@@ -32,6 +32,15 @@ struct BarSums {
     float multiplier = 1;
 };
 
+/// What a special or synthesised piece does. A rate of 0 means no rates at all, however boosted it is.
+struct FixedEffect {
+    float multiplier = 0;
+    int rate = 0;
+    int rateInUpperTowers = 0;
+};
+
+FixedEffect fixedEffectOf(const Data::EquiData& piece);
+
 /// What each set gives for five different slots worn, or for all seven.
 Rates setBonuses(const std::vector<Data::EquiData>& bar);
 

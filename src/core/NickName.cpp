@@ -4,11 +4,6 @@
 #include "core/PlayerSaveProgress.h"
 
 namespace yunjie {
-namespace {
-
-constexpr std::string_view reservedName = "竹溪鸣";
-
-}  // namespace
 
 void NickName::start() { obj.shown = question.open(); }
 

@@ -10,6 +10,7 @@ namespace yunjie {
 class NickName : public Component {
 public:
     static constexpr std::size_t longestName = 5;
+    static constexpr std::string_view reservedName = "竹溪鸣";
 
     static constexpr OneTimeQuestion question{"modifyNameCnt"};
 

@@ -2,6 +2,7 @@
 #include "core/BarSums.h"
 #include "core/PlayerManager.h"
 #include "equipment/Equi.h"
+#include "equipment/PieceKinds.h"
 #include "equipment/PieceNames.h"
 #include "equipment/RoundedDraw.h"
 
@@ -11,7 +12,6 @@ namespace {
 using Data::EquiData;
 
 constexpr int firstSlotBox = 4;
-constexpr int lastSlot = setSlotCount - 1;
 
 struct Place {
     int slot, setType;
@@ -19,20 +19,20 @@ struct Place {
 
 Place drawPlace(int box) {
     using namespace Rate;
-    const auto slotFrom = [](int first, int last) { return dice().integer(first, last + 1); };
+    const auto slotFrom = [](SlotRange slots) { return dice().integer(slots.first, slots.last + 1); };
     switch (box) {
         case 1: {
-            const int slot = slotFrom(1, lastSlot - 1);
+            const int slot = slotFrom(woodenBoxSlots);
             const float r = dice().percent();
             return {slot, r < 35 ? dodge : r <= 60 ? hit : broking};
         }
         case 2: {
-            const int slot = slotFrom(1, lastSlot);
+            const int slot = slotFrom(ironBoxSlots);
             const float r = dice().percent();
             return {slot, r < 20 ? dodge : r <= 40 ? injuryFree : r <= 70 ? hit : broking};
         }
         case 3: {
-            const int slot = slotFrom(dice().chance(70) ? 0 : 1, lastSlot);
+            const int slot = slotFrom(dice().chance(70) ? goldBoxSlots : ironBoxSlots);
             const float r = dice().percent();
             debugLog("{}", r);
             return {slot, r < 25 ? dodge : r <= 50 ? injuryFree : r <= 75 ? hit : broking};

@@ -4,13 +4,15 @@
 
 namespace yunjie {
 
+bool MoTaShop::affordable() { return player().yinYangShi >= price; }
+
 void MoTaShop::refreshYYS() { yysText.text = fmt::format("阴阳石:{}颗", player().yinYangShi); }
 
 void MoTaShop::mt1shop() {
-    if (player().yinYangShi < 1) return;
-    mtText.text = fmt::format("成功淬魂,灵魂伤害+{}", soulDamagePerStone);
-    player().lingHunShangHai += soulDamagePerStone;
-    --player().yinYangShi;
+    if (!affordable()) return;
+    mtText.text = fmt::format("成功淬魂,灵魂伤害+{}", soulDamage);
+    player().lingHunShangHai += soulDamage;
+    player().yinYangShi -= price;
     refreshYYS();
 }
 

@@ -8,7 +8,10 @@ namespace yunjie {
 /// The tower shop, which turns yin-yang stones into soul damage. It leaves saving to the fight's next pause.
 class MoTaShop : public Component {
 public:
-    static constexpr int soulDamagePerStone = 1000;
+    /// In yin-yang stones, and what they buy.
+    static constexpr int price = 1, soulDamage = 1000;
+
+    static bool affordable();
 
     void start() override { refreshYYS(); }
 

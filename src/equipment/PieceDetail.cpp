@@ -25,17 +25,22 @@ Detail describeSpecial(const EquiData& piece) {
                   .level = gradeLine(piece),
                   .kind = "装备类型:" + grey("天使"),
                   .quality = grey("限定")};
+    const FixedEffect effect = fixedEffectOf(piece);
+    const std::string attributePercent = realText(100 * effect.multiplier);
     switch (piece.equiQuality) {
         case PieceCode::angelShelter:
-            detail.mainValue = red("最终四维x1000%");
+            detail.mainValue = red(fmt::format("最终四维x{}%", attributePercent));
             for (const auto set : setNames)
-                detail.entries.push_back(fmt::format("{}率+{}%", set, piece.equiBoost + 200));
+                detail.entries.push_back(fmt::format("{}率+{}%", set, piece.equiBoost + effect.rate));
             break;
-        case PieceCode::angelFate: detail.mainValue = red(fmt::format("四率x1000+{}%", piece.equiBoost)); break;
+        case PieceCode::angelFate:
+            detail.mainValue = red(fmt::format("四率x{}+{}%", effect.rate, piece.equiBoost));
+            break;
         case PieceCode::godSlayer:
             detail.name = grey(piece.equiName.str());
             detail.kind = "装备类型:" + grey("武器");
-            detail.mainValue = red("最终四维+1000%\n20%概率触发<弑神>造成战力x5点灵魂伤害");
+            detail.mainValue = red(fmt::format("最终四维+{}%\n{}%概率触发<弑神>造成战力x{}点灵魂伤害", attributePercent,
+                                               soulStrikeChance, soulStrikePower));
             detail.quality = grey("特殊");
             break;
         case PieceCode::tireless:

@@ -20,7 +20,7 @@ struct BoardRules {
 
     /// Takes the place's numeral, the name and the score.
     std::string_view line;
-    /// Both take the rank and the score.
+    /// Both take the rank, the score and the number of places that are ranked.
     std::string_view ranked, unranked;
 };
 
@@ -34,7 +34,7 @@ const BoardRules floorBoard{
     .ownScore = &Save::myEndless,
     .line = "排名{0}:{1}-{2}层",
     .ranked = "我的排名:{0}-层数{1}",
-    .unranked = "我的排名:100+层数{1}",
+    .unranked = "我的排名:{2}+层数{1}",
 };
 
 const BoardRules rebirthBoard{
@@ -47,7 +47,7 @@ const BoardRules rebirthBoard{
     .ownScore = &Save::myRein,
     .line = "{1}-{2}转",
     .ranked = "我的排名:{0}-{1}转",
-    .unranked = "我的排名:100+ {1}转",
+    .unranked = "我的排名:{2}+ {1}转",
 };
 
 namespace {
@@ -114,7 +114,7 @@ void Board::draw() {
     const int rank = save.*rules.ownRank;
     const bool isRanked = rank != neverFetched && rank != beyondTheRanks;
     const std::string score = shownName((save.*rules.ownScore).str());
-    ownLine.text = fmt::format(fmt::runtime(isRanked ? rules.ranked : rules.unranked), rank, score);
+    ownLine.text = fmt::format(fmt::runtime(isRanked ? rules.ranked : rules.unranked), rank, score, rankedPlaces);
 }
 
 }  // namespace yunjie

@@ -4,7 +4,7 @@
 
 namespace yunjie {
 
-bool ForcedRefresh::affordable() { return player().adsCard >= 1; }
+bool ForcedRefresh::affordable() { return player().adsCard >= price; }
 
 Task<> ForcedRefresh::run(HoursWindow window, Label& status, Button& button, Task<bool> fetch) {
     const auto turn = taps.tryEnter();
@@ -15,7 +15,7 @@ Task<> ForcedRefresh::run(HoursWindow window, Label& status, Button& button, Tas
     }
 
     // The card goes first, or another list could spend it while this one waits.
-    --player().adsCard;
+    player().adsCard -= price;
     window.makeDue();
     bool fetched = false;
     try {
@@ -24,7 +24,7 @@ Task<> ForcedRefresh::run(HoursWindow window, Label& status, Button& button, Tas
         debugLog("A forced refresh failed: {}", error.what());
     }
     if (!fetched) {
-        ++player().adsCard;
+        player().adsCard += price;
         co_return;
     }
     status.text = "刷新成功";

@@ -10,6 +10,9 @@ namespace yunjie {
 /// One for each list: `Task<> refreshForce() { return forced.run(listWindow, sayText, refreshBt, fetchList()); }`
 class ForcedRefresh {
 public:
+    /// In ad cards.
+    static constexpr int price = 1;
+
     static bool affordable();
 
     /// Takes a card, makes the window due and then runs `fetch`, which says whether it fetched. If it did not, or

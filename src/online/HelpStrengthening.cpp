@@ -56,8 +56,9 @@ Task<> Help::strengthen(ShelterOffer offer, Button& button) {
     button.interactable = false;
     strText.text = fmt::format("{}庇护所成功,获得庇护所贡献{}点\n", offer.name, offer.points);
     if (record.helpContribute >= gradeB.points) {
-        record.helpShopMoney += offer.points;
-        strText.text += fmt::format("庇护所贡献达到B级,额外获得庇护石x{}\n", offer.points);
+        const int stones = offer.points * ShelterOffer::stonesPerPoint;
+        record.helpShopMoney += stones;
+        strText.text += fmt::format("庇护所贡献达到B级,额外获得庇护石x{}\n", stones);
     }
     shelterStrengthening.use(began);
     save();

@@ -17,24 +17,21 @@ inline constexpr DailyLimit shelterLeaving{"leaveHelp"}, shelterStrengthening{"s
 struct ShelterLevel {
     /// The totals that it takes, both of them.
     std::int64_t gold, diamonds;
-    std::string_view color;
+    std::string_view color, colorName;
 };
 
 inline constexpr std::array<ShelterLevel, 5> shelterLevels{{
-    {0, 0, "#FFFFFFFF"},
-    {100'000'000, 1'000'000, "#00FF00FF"},
-    {1'000'000'000, 10'000'000, "#0000FFFF"},
-    {10'000'000'000, 100'000'000, "#FFEB04FF"},
-    {100'000'000'000, 1'000'000'000, "#FF0000FF"},
+    {0, 0, "#FFFFFFFF", "白"},
+    {100'000'000, 1'000'000, "#00FF00FF", "绿"},
+    {1'000'000'000, 10'000'000, "#0000FFFF", "蓝"},
+    {10'000'000'000, 100'000'000, "#FFEB04FF", "黄"},
+    {100'000'000'000, 1'000'000'000, "#FF0000FF", "红"},
 }};
 
 constexpr int topShelterLevel = shelterLevels.size() - 1;
 
 /// The final experience, in percent, that every shelter gives, and that each of its levels adds.
 constexpr int shelterExperience = 20, experiencePerShelterLevel = 10;
-
-constexpr float shareOfPercent(int percent) { return static_cast<float>(percent) / 100; }
-static_assert(shareOfPercent(10) == 0.1f && shareOfPercent(20) == 0.2f);
 
 struct ShelterBonus {
     float Data::PlayerSaveData::*multiplier;
@@ -62,6 +59,8 @@ inline void endMembership(Data::PlayerSaveData& record) {
 /// A way to strengthen the shelter, and the contribution points that it earns.
 struct ShelterOffer {
     static constexpr int goldPerPoint = 1'000'000, diamondsPerPoint = 10'000;
+    /// Shelter stones, for a member of grade B or better.
+    static constexpr int stonesPerPoint = 1;
 
     int points;
     std::string_view name;

@@ -117,7 +117,7 @@ void TaZhuFight::logVerdict(std::string_view reason, std::string_view verdict) {
 
 void TaZhuFight::winOrLoseJudgment() {
     const bool outOfSwings = cnt >= mostSwings, fallen = !stands(playerData);
-    if (outOfSwings) logVerdict("超过300回合", "挑战失败");
+    if (outOfSwings) logVerdict(fmt::format("超过{}回合", mostSwings), "挑战失败");
     if (fallen) logVerdict("", "挑战失败");
     if (outOfSwings || fallen || allBeaten()) halt();
     if (allBeaten()) spawn(reportWin());

@@ -15,25 +15,25 @@ struct Tier {
 // clang-format off
 constexpr std::array<Tier, 3> tiers{{
     {{0.1f, 1'000'000,
-      {.words = "获得30000钻石,金宝箱X3", .diamonds = 30'000, .goldBoxes = 3},
-      {.words = "获得安慰奖3000钻石,金宝箱X1", .diamonds = 3000, .goldBoxes = 1}},
+      {.wording = "获得{0}钻石,金宝箱X{1}", .diamonds = 30'000, .goldBoxes = 3},
+      {.wording = "获得安慰奖{0}钻石,金宝箱X{1}", .diamonds = 3000, .goldBoxes = 1}},
      {0.08f, 2'500'000,
-      {.words = "获得70000钻石,金宝箱X5", .diamonds = 70'000, .goldBoxes = 5},
-      {.words = "获得安慰奖7000钻石,金宝箱X2", .diamonds = 7000, .goldBoxes = 2}}},
+      {.wording = "获得{0}钻石,金宝箱X{1}", .diamonds = 70'000, .goldBoxes = 5},
+      {.wording = "获得安慰奖{0}钻石,金宝箱X{1}", .diamonds = 7000, .goldBoxes = 2}}},
 
     {{0.005f, 7'500'000,
-      {.words = "获得星石x40,星晶x8,幻石x2", .starStones = 40, .starCrystals = 8, .phantomStones = 2},
-      {.words = "获得星石x20,星晶x4,幻石x1", .starStones = 20, .starCrystals = 4, .phantomStones = 1}},
+      {.wording = "获得星石x{2},星晶x{3},幻石x{4}", .starStones = 40, .starCrystals = 8, .phantomStones = 2},
+      {.wording = "获得星石x{2},星晶x{3},幻石x{4}", .starStones = 20, .starCrystals = 4, .phantomStones = 1}},
      {0.05f, 10'000'000,
-      {.words = "获得星石x60,星晶x10,幻石x3", .starStones = 60, .starCrystals = 10, .phantomStones = 3},
-      {.words = "获得星石x30,星晶x5,幻石x1", .starStones = 30, .starCrystals = 5, .phantomStones = 1}}},
+      {.wording = "获得星石x{2},星晶x{3},幻石x{4}", .starStones = 60, .starCrystals = 10, .phantomStones = 3},
+      {.wording = "获得星石x{2},星晶x{3},幻石x{4}", .starStones = 30, .starCrystals = 5, .phantomStones = 1}}},
 
     {{0.0008f, 50'000'000,
-      {.words = "获得80000钻石,星石x80,星晶x20,", .diamonds = 80'000, .starStones = 80, .starCrystals = 20},
-      {.words = "获得安慰奖10000钻石,星石x10,星晶x5", .diamonds = 10'000, .starStones = 10, .starCrystals = 5}},
+      {.wording = "获得{0}钻石,星石x{2},星晶x{3},", .diamonds = 80'000, .starStones = 80, .starCrystals = 20},
+      {.wording = "获得安慰奖{0}钻石,星石x{2},星晶x{3}", .diamonds = 10'000, .starStones = 10, .starCrystals = 5}},
      {0.0005f, 35'000'000,
-      {.words = "获得100000钻石,星石x80,星晶x25", .diamonds = 100'000, .starStones = 80, .starCrystals = 25},
-      {.words = "获得安慰奖10000钻石,星石x10,星晶x5,", .diamonds = 10'000, .starStones = 10, .starCrystals = 5}}},
+      {.wording = "获得{0}钻石,星石x{2},星晶x{3}", .diamonds = 100'000, .starStones = 80, .starCrystals = 25},
+      {.wording = "获得安慰奖{0}钻石,星石x{2},星晶x{3},", .diamonds = 10'000, .starStones = 10, .starCrystals = 5}}},
 }};
 // clang-format on
 
@@ -48,6 +48,10 @@ Int64 starMultiplier() {
 }
 
 }  // namespace
+
+std::string BossPrize::words() const {
+    return fmt::format(fmt::runtime(wording), diamonds, goldBoxes, starStones, starCrystals, phantomStones);
+}
 
 void BossPrize::pay() const {
     Data::PlayerSaveData& save = player();

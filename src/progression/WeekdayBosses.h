@@ -11,10 +11,12 @@
 namespace yunjie {
 
 struct BossPrize {
-    /// As the log announces it.
-    std::string_view words;
+    /// Takes the five amounts, in their order.
+    std::string_view wording;
     int diamonds = 0, goldBoxes = 0, starStones = 0, starCrystals = 0, phantomStones = 0;
 
+    /// As the log announces it.
+    std::string words() const;
     void pay() const;
 };
 

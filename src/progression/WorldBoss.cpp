@@ -28,7 +28,7 @@ void WorldBoss::fight() {
 
     beaten.shown = damage >= terms.threshold;
     const BossPrize& prize = beaten.shown ? terms.success : terms.failure;
-    fightText.append(fmt::format("挑战{}{},{}", boss.name(), beaten.shown ? "成功" : "失败", prize.words));
+    fightText.append(fmt::format("挑战{}{},{}", boss.name(), beaten.shown ? "成功" : "失败", prize.words()));
     if (!beaten.shown) fightText.append(fmt::format("{}血量剩余{}", boss.name(), terms.threshold - damage));
     prize.pay();
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "combat/AllMonsterData.h"
 #include "combat/CalculateOfflineEarnings.h"
 #include "combat/Fight.h"
 #include "combat/Formulas.h"
@@ -76,12 +79,17 @@ std::string warningBefore(int tower) {
         MTchoice::tower3Vouchers);
 }
 
+int areaOfBlackVampires() {
+    const std::vector<Habitat> roster = rosterOf(1);
+    return *std::ranges::find(roster, &AllMonsterData::blackVampire, &Habitat::kind)->areas.begin();
+}
+
 void wireTowerChoice(Scene& scene) {
     const auto choice = scene.add<MTchoice>("MTchoice").shownOn("MTchoice");
     EXPOSE(choice, choice0, choice1, choice2, choice3, go, go1, go2);
     choice.words("notice1", "在迷惘的最高难度「渊」战胜{}层的魔龙，才能进入罪域。", Const::numeral(towers[0].areas));
-    choice.words("notice2", "在罪域十二层击杀{}只黑吸血鬼，再到成就的第二页查看，才能进入葬地。",
-                 Const::spoken(sinKillTarget));
+    choice.words("notice2", "在罪域{}层击杀{}只黑吸血鬼，再到成就的第二页查看，才能进入葬地。",
+                 Const::numeral(areaOfBlackVampires()), Const::spoken(sinKillTarget));
     choice.words("notice3", "每次进入地星需要{}张雇佣券。在塔主之争中任职，每天都能领到。", MTchoice::tower3Vouchers);
     choice.words("terms0", "{}种难度，{}层。掉落百分比宝石，{}级起不再给经验。", towers[0].difficulties,
                  towers[0].areas, Const::tower0LevelLimit);
@@ -113,6 +121,10 @@ void wireHandbook(Scene& scene) {
     const auto handbook = scene.add<IllustratedHandbook>("IllustratedHandbook").startsWith("IllustratedHandbook");
     EXPOSE(handbook, SeeMT01, SeeMT02, SeeMT03, SeeMT04, MT01Go, MT02Go, MT03Go, MT04Go, MT01Bt, MT02Bt, MT03Bt, MT04Bt,
            tujianGO, tujian1GO, tujian2GO, tujian3GO);
+
+    std::size_t kinds = 0;
+    for (int tower = 0; tower < std::ssize(towers); ++tower) kinds += rosterOf(tower).size();
+    handbook.words("blurb", "{}座魔塔里的{}种怪物", Const::numeral(towers.size()), kinds);
 }
 
 }  // namespace

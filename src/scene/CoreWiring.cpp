@@ -114,6 +114,8 @@ void wireStartDialogs(Scene& scene) {
     const auto nickName = scene.add<NickName>("NickName");
     EXPOSE(nickName, resetName, obj, inputFieldText);
     nickName.words("lengthHint", "输入一到{}个字", Const::numeral(NickName::longestName));
+    nickName.words("terms", "名字只能起一次，会出现在排行榜上。不能叫“{}”或“{}”。", defaultName,
+                   NickName::reservedName);
     nickName.readout("confirmButton", [nickName] { return Button{.interactable = nickName->typedNameIsAllowed()}; });
     nickName.action("later", [nickName] { nickName->obj.shown = false; });
     scene.addPanel({.name = "Rename", .view = "core/Rename", .kind = question, .object = &nickName->obj, .closed = [] {

@@ -51,8 +51,8 @@ void wireBar(Scene& scene) {
     const auto row = scene.add<EquiBarEquiTemplateButton>("EquiBarEquiTemplateButton").shownOn("Worn");
     EXPOSE(row, equiBurLock, equiAttribute, equiBoost, equiOff);
     row.words("terms",
-              "每次强化用一颗命运石：先用二级（+{}），再用一级（+{}）。\n上限+{}"
-              "，命格和肝肝肝没有上限；宝石、无尽命运和弑神剑不能强化。",
+              "每次强化用一颗命运石：先用二级（+{}），再用一级（+{}）。\n"
+              "上限+{}，命格和肝肝肝没有上限；宝石、无尽命运和弑神剑不能强化。",
               greaterFateStone.boost, lesserFateStone.boost, boostCap);
     row.readout("fateStone1", [] { return fmt::format("一级命运石x{}", player().FateStone1); });
     row.readout("fateStone2", [] { return fmt::format("二级命运石x{}", player().FateStone2); });
@@ -68,6 +68,7 @@ void wireBulkSales(Scene& scene) {
     const auto sales = scene.add<SellAll>("SellAll").shownOn("SellAll");
     EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
     sales.words("terms", "穿着的和锁定的不会卖掉。会让金币超过{}的那一件照样卖掉，但不给金币。", saleGoldLimit);
+    sales.words("endlessTaken", "1到{}号位的无尽装备，换无尽币", lastSlot);
 
     using enum SellAll::Lot;
     const auto preview = [&](const std::string& action, SellAll::Lot lot) {
@@ -87,6 +88,9 @@ void wireSynthesis(Scene& scene) {
     EXPOSE(synthesis, initSynthesis, startSynthesis, startSynthesis1, cells, collectionText, praisesText,
            fantacyStoneText, praiseButton, sighButton, statusText);
     synthesis.words("praiseGives", "四率+{}%", praiseRate);
+    synthesis.words("praiseNeeds",
+                    "需要{}套无尽装备的0到{}号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。",
+                    Const::numeral(setTypeCount), lastSlot);
     synthesis.words("sighGives", "四率+{}%", sighRate);
     synthesis.words("sighNeeds", "消耗恰好{}件强化到+{}的赞颂和{}颗幻石。多于{}件时，请先锁定多余的。", praisesNeeded,
                     boostCap, phantomStonesNeeded, praisesNeeded);
@@ -124,6 +128,9 @@ void wireEndlessGoods(const Wiring<Shop>& shop) {
             return firstLock({lockLabel(*held >= 1, "没有宝箱"), lockLabel(Shop::hasRoomForABox(), "没有空格")});
         });
     }
+    shop.words("wjMy1Holds", "{}到{}号位，没有免伤", woodenBoxSlots.first, woodenBoxSlots.last);
+    shop.words("wjMy2Holds", "{}到{}号位无尽装备", ironBoxSlots.first, ironBoxSlots.last);
+    shop.words("wjMy3Holds", "{}到{}号位无尽装备", goldBoxSlots.first, goldBoxSlots.last);
     shop.readout("roomForBoxes", roomForBoxes);
 
     for (const auto& [action, pack] : {std::pair("wjBuy1", Shop::smallPack), {"wjBuy3", Shop::largePack}}) {
@@ -158,8 +165,9 @@ void wireShops(Scene& scene) {
     scene.addPanel({.name = "MoTaShop", .view = "equipment/TowerShop", .kind = dialog, .parent = "Shop"});
     const auto towerShop = scene.add<MoTaShop>("MoTaShop").startsWith("MoTaShop", Renew::atEachOpening);
     EXPOSE(towerShop, refreshYYS, mt1shop, mtText, yysText, mtButton1);
-    towerShop.words("gives", "淬魂：灵魂伤害+{}", MoTaShop::soulDamagePerStone);
-    towerShop.readout("lock", [] { return lockLabel(player().yinYangShi > 0, "阴阳石不足"); });
+    towerShop.words("gives", "淬魂：灵魂伤害+{}", MoTaShop::soulDamage);
+    towerShop.words("price", "消耗{}颗阴阳石", MoTaShop::price);
+    towerShop.readout("lock", [] { return lockLabel(MoTaShop::affordable(), "阴阳石不足"); });
     towerShop.readout("soulDamage", [] { return fmt::format("灵魂伤害:{}", player().lingHunShangHai); });
 }
 

@@ -111,6 +111,7 @@ void wireSeats(Scene& scene) {
     const auto seats = scene.add<TaZhu>("TaZhu").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(seats, taZhuUI, refreshForce, initTaZhuName, initJinDu, liRen, jinDuText, shuoMinText, refreshBt, guanliGO);
     seats.readout("ownValues", ownValues);
+    seats.words("refreshPrice", "消耗{}张广告卡", ForcedRefresh::price);
     seats.readout("refreshLock", adCardLock);
     seats.readout("applicationLock", [] { return lockLabel(!TaZhu::application.usedToday(), "今日已申请"); });
     seats.readout("nextRefresh", [] {
@@ -146,9 +147,9 @@ void wireSeatChallenge(Scene& scene) {
     EXPOSE(fight, fight, stopForce, fightText, scrollbar, playerHPText, enemyHPText, playerHPSlider, enemyHPSlider,
            playerNameText, enemyNameText, fightBt, linedUp, won);
     fight.words("terms",
-                "连胜五名守卫和塔主，可得{}～{}点进度，先到{}"
-                "者成为塔主。只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。",
-                SeatRace::leastGain, SeatRace::mostGain, SeatRace::goal);
+                "连胜{}名守卫和塔主，可得{}～{}点进度，先到{}者成为塔主。"
+                "只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。",
+                Const::numeral(Seat::guards), SeatRace::leastGain, SeatRace::mostGain, SeatRace::goal);
     fight.readout("running", [fight] { return Object{fight->enabled()}; });
     fight.readout("usedToday", [] { return Object{TaZhuFight::challenge.usedToday()}; });
     fight.readout("lost", [fight] { return Object{fight->playerData.HP <= 0}; });
@@ -225,6 +226,8 @@ void wireDuel(Scene& scene, Object& object) {
     EXPOSE(duel, initData, stopForce, fightText, scrollbar, monsterHPText, monsterHPSlider, monsterNameText,
            playerHPText, playerHPSlider);
     duel.words("terms", "留在本页可以反复切磋；离开后，每{}小时才能进入一次。", duelWindow.length.count());
+    duel.words("howTo", "从无尽榜前{}名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。",
+               Const::numeral(topPlaces));
     duel.readout("heroName", heroName);
     duel.readout("stopButton", [duel] { return Button{duel->enabled()}; });
     duel.readout("won", [duel] { return Object{duel->monsterData.HP <= 0}; });
@@ -246,9 +249,11 @@ void wireBoards(Scene& scene) {
     EXPOSE(panel, refreshPaiHang, refreshPaiHang1, refreshForce, refreshForce1, change, change1, getReward, randFight,
            rewardBt, randFightOBJ);
     panel.words("terms", "{}{}转起计入层数。", PaiHang::rewardTerms(), rebirthsForFloor);
+    panel.words("blurb", "每日按名次领奖，与前{}名切磋", Const::numeral(topPlaces));
     wireBoard(panel, panel->floors, "", 1);
     wireBoard(panel, panel->rebirths, "1", 2);
     panel.readout("banned", [] { return Object{player().ban}; });
+    panel.words("refreshPrice", "{}张广告卡", ForcedRefresh::price);
     panel.readout("refreshLock", adCardLock);
     panel.readout("rewardLock", [] { return lockLabel(!rankReward.usedToday(), "今日已领"); });
     panel.readout("duelHint", [] { return fmt::format("{}小时一次", duelWindow.length.count()); });
@@ -286,6 +291,18 @@ std::string nextShelterRefresh() {
     if (!isMember()) return "加入后才能查看详情";
     const std::string from = shelterListWindow.due() ? "" : reopening(shelterListWindow) + "后";
     return from + "重启游戏，或隔天再来，即免费刷新";
+}
+
+std::string inColorOfLevel(int level, const std::string& text) {
+    return fmt::format("<color={}>{}</color>", shelterLevels[level].color, text);
+}
+
+std::string levelColors() {
+    std::vector<std::string> samples;
+    for (int level = 0; level <= topShelterLevel; ++level) {
+        samples.push_back(inColorOfLevel(level, fmt::format("{}{}", shelterLevels[level].colorName, level)));
+    }
+    return fmt::format("{}", fmt::join(samples, "、"));
 }
 
 std::string shopHint() {
@@ -355,14 +372,17 @@ void wireShelters(Scene& scene) {
     const auto help = scene.add<Help>("Help").startsWith("Help", Renew::onANewDay);
     EXPOSE(help, getHelp, refreshForce, initHelpPanel, initHelp, leave, sayText, refreshSayText, refreshBt,
            leaveButton);
+    help.words("blurb", "加入{}座庇护所之一，共享加成", Const::numeral(shelterCount));
+    help.words("levelColors", "名字的颜色是等级：{}，越高加成越多。", levelColors());
     help.words("strengthenTerms", "每天任选一种，庇护所都得到{}金币和{}钻石。",
                Const::spoken(ShelterOffer::goldPerPoint), Const::spoken(ShelterOffer::diamondsPerPoint));
     help.words("gradeD", "{}点：最终经验+{}%", grades[3].points, grades[3].experiencePercent);
     help.words("gradeC", "{}点：最终经验+{}%", grades[2].points, grades[2].experiencePercent);
-    help.words("gradeB", "{}点：开启商店，每点贡献另得1颗庇护石", gradeB.points);
+    help.words("gradeB", "{}点：开启商店，每点贡献另得{}颗庇护石", gradeB.points, ShelterOffer::stonesPerPoint);
     help.words("gradeA", "{}点：最高等级", gradeA.points);
     help.words("levelTerms", "全体成员的投入合计达到下列数目即升级，每级最终经验再+{}%。", experiencePerShelterLevel);
     for (int level = 1; level <= topShelterLevel; ++level) {
+        help.words(fmt::format("level{}Title", level), "{}", inColorOfLevel(level, fmt::format("{}级", level)));
         help.words(fmt::format("level{}", level), "{}",
                    costText(shelterLevels[level].gold, shelterLevels[level].diamonds));
     }
@@ -372,6 +392,7 @@ void wireShelters(Scene& scene) {
     });
     help.readout("bonuses", bonusesInForce);
     help.readout("nextRefresh", nextShelterRefresh);
+    help.words("refreshPrice", "{}张广告卡", ForcedRefresh::price);
     help.readout("refreshLock", [] { return firstLock({lockLabel(isMember(), "加入后开启"), adCardLock()}); });
     help.readout("leaveLock", [] { return lockLabel(!shelterLeaving.usedToday(), "今日已经离开过一次"); });
     wireDoors(help);

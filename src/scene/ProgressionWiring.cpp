@@ -230,7 +230,8 @@ void wireEndlessDomain(Scene& scene) {
 namespace {
 
 std::string prizeLine(std::string_view outcome, const BossPrize& prize) {
-    return fmt::format("{}：{}", outcome, prize.words.substr(0, prize.words.find_last_not_of(',') + 1));
+    const std::string words = prize.words();
+    return fmt::format("{}：{}", outcome, words.substr(0, words.find_last_not_of(',') + 1));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ ScrollPage {
         action: "Panels.PaiHang"
         icon: "leaderboard"
         title: "排行榜"
-        blurb: "每日按名次领奖，与前十名切磋"
+        blurb: Game.words("PaiHang.blurb")
     }
     Tile {
         action: "LimitRecCnt.world"
@@ -43,7 +43,7 @@ ScrollPage {
         lock: "LimitRecCnt.helpLock"
         icon: "shelter"
         title: "庇护所"
-        blurb: "加入八座庇护所之一，共享加成"
+        blurb: Game.words("Help.blurb")
     }
     Tile {
         action: "CheckLv.check"

@@ -29,7 +29,7 @@ ScrollPage {
         action: "Panels.IllustratedHandbook"
         icon: "handbook"
         title: "怪物图鉴"
-        blurb: "四座魔塔里的一百二十八种怪物"
+        blurb: Game.words("IllustratedHandbook.blurb")
     }
     Tile { action: "Panels.Statistics"; icon: "statistics"; title: "统计"; blurb: "一路走来的击杀、伤害与收获" }
 

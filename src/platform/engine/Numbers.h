@@ -87,6 +87,10 @@ constexpr Int64 toInt64(double value) {
 /// The nearest single-precision value: how a whole number enters a combat formula.
 constexpr float toFloat(Int64 value) { return static_cast<float>(value.get()); }
 
+/// For a number that a label states in percent and a formula uses as a share. It has the bits of the literal.
+constexpr float shareOfPercent(int percent) { return static_cast<float>(percent) / 100; }
+static_assert(shareOfPercent(10) == 0.1f && shareOfPercent(20) == 0.2f && shareOfPercent(30) == 0.3f);
+
 inline std::string toText(Int64 value) { return std::to_string(value.get()); }
 
 }  // namespace yunjie

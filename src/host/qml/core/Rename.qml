@@ -13,7 +13,7 @@ Dialog {
         Component.onCompleted: input.forceActiveFocus()
         onAccepted: Game.call("NickName.resetName")
     }
-    Hint { words: "名字只能起一次，会出现在排行榜上。不能叫“冒险家”或“竹溪鸣”。" }
+    Hint { words: Game.words("NickName.terms") }
     Columns {
         Button { action: "NickName.later"; text: "下次再说" }
         Button { action: "NickName.resetName"; name: "NickName.confirmButton"; text: "就叫这个"; primary: true }

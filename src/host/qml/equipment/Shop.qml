@@ -92,9 +92,9 @@ Page {
         Shelf {
             columns: 3
 
-            Box { action: "Shop.wjMy1"; name: "Shop.wjMyButton1"; icon: "box1"; note: "1到5号位，没有免伤" }
-            Box { action: "Shop.wjMy2"; name: "Shop.wjMyButton2"; icon: "box2"; note: "1到6号位无尽装备" }
-            Box { action: "Shop.wjMy3"; name: "Shop.wjMyButton3"; icon: "box3"; note: "0到6号位无尽装备" }
+            Box { action: "Shop.wjMy1"; name: "Shop.wjMyButton1"; icon: "box1"; note: Game.words("Shop.wjMy1Holds") }
+            Box { action: "Shop.wjMy2"; name: "Shop.wjMyButton2"; icon: "box2"; note: Game.words("Shop.wjMy2Holds") }
+            Box { action: "Shop.wjMy3"; name: "Shop.wjMyButton3"; icon: "box3"; note: Game.words("Shop.wjMy3Holds") }
 
             FateStones { action: "Shop.wjBuy1"; name: "Shop.wjBuyButton1" }
             FateStones { action: "Shop.wjBuy3"; name: "Shop.wjBuyButton3" }

@@ -34,7 +34,7 @@ ScrollPage {
             icon: "piece10001"
             title: "大天使的赞颂"
             gives: Game.words("Synthesis.praiseGives")
-            needs: "需要四套无尽装备的0到6号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。"
+            needs: Game.words("Synthesis.praiseNeeds")
         }
         CollectionGrid {}
         Control { id: collected; name: "Synthesis.collectionText" }

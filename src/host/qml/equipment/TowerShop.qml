@@ -24,7 +24,7 @@ Dialog {
         name: "MoTaShop.mtButton1"
         lock: "MoTaShop.lock"
         text: Game.words("MoTaShop.gives")
-        detail: "消耗1颗阴阳石"
+        detail: Game.words("MoTaShop.price")
         primary: true
     }
 }

@@ -55,7 +55,7 @@ ColumnLayout {
                 lock: "PaiHang.refreshLock"
                 text: "立即刷新"
                 icon: "refresh"
-                detail: "1张广告卡"
+                detail: Game.words("PaiHang.refreshPrice")
             }
         }
     ]

@@ -78,7 +78,7 @@ Page {
             lock: "TaZhu.refreshLock"
             icon: "refresh"
             text: "立即刷新"
-            detail: "消耗1张广告卡"
+            detail: Game.words("TaZhu.refreshPrice")
         }
     }
 }

@@ -40,10 +40,10 @@ ScrollPage {
             Heading { words: "庇护所等级"; size: Theme.heading }
         }
         Hint { words: Game.words("Help.levelTerms") }
-        Step { title: "<color=#00FF00>1级</color>"; needs: Game.words("Help.level1") }
-        Step { title: "<color=#0000FF>2级</color>"; needs: Game.words("Help.level2") }
-        Step { title: "<color=#FFEB04>3级</color>"; needs: Game.words("Help.level3") }
-        Step { title: "<color=#FF0000>4级</color>"; needs: Game.words("Help.level4") }
+        Step { title: Game.words("Help.level1Title"); needs: Game.words("Help.level1") }
+        Step { title: Game.words("Help.level2Title"); needs: Game.words("Help.level2") }
+        Step { title: Game.words("Help.level3Title"); needs: Game.words("Help.level3") }
+        Step { title: Game.words("Help.level4Title"); needs: Game.words("Help.level4") }
     }
 
     component Step: RowLayout {

@@ -38,10 +38,7 @@ Page {
         Card {
             spacing: 4
 
-            Hint {
-                words: "名字的颜色是等级：白0、<color=#00FF00>绿1</color>、<color=#0000FF>蓝2</color>、"
-                       + "<color=#FFEB04>黄3</color>、<color=#FF0000>红4</color>，越高加成越多。"
-            }
+            Hint { words: Game.words("Help.levelColors") }
             Hint { words: "每天可以强化一次，积累贡献，一起把庇护所升级。" }
             Hint { words: "每天只能离开一次；贡献、庇护石和商店等级都会保留。" }
         }
@@ -65,7 +62,7 @@ Page {
             lock: "Help.refreshLock"
             text: "立即刷新"
             icon: "refresh"
-            detail: "1张广告卡"
+            detail: Game.words("Help.refreshPrice")
         }
         Button { action: "Panels.HelpShop"; name: "Help.shopButton"; text: "商店"; icon: "shelterStone"; detail: shopHint.text }
         Button {

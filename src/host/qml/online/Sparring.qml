@@ -23,7 +23,7 @@ Page {
             health { name: "PaihangFight.monsterHPSlider"; label: "PaihangFight.monsterHPText" }
         }
     }
-    LogView { name: "PaihangFight.fightText"; whyEmpty: "从无尽榜前十名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。" }
+    LogView { name: "PaihangFight.fightText"; whyEmpty: Game.words("PaihangFight.howTo") }
     Hint { words: Game.words("PaihangFight.terms"); centered: true }
     Columns {
         Button { action: "PaihangFight.stopForce"; name: "PaihangFight.stopButton"; text: "停止" }
