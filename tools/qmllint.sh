@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the QML without running it. The game puts its module "Yunjie" together at run time, so this describes the
 # same module to qmllint: the shared parts, and the bridge's types as their headers declare them.
+# It cannot see the names of controls, actions and pictures, which are strings: the window tests load those.
 set -euo pipefail
 cd "$(dirname "$0")/../src/host"
 qt() { "$(qmake6 -query "QT_INSTALL_$1")/$2" "${@:3}"; }
@@ -26,6 +27,5 @@ cp qml/parts/*.qml "$module"
     done
 } >"$module/qmldir"
 
-# Qt 6.4 takes every use of an outer id inside a delegate for an unqualified access.
 find qml -name '*.qml' -not -path 'qml/parts/*' -print0 |
-    xargs -0 "$(qmake6 -query QT_INSTALL_BINS)/qmllint" -I "$imports" --unqualified disable "$module"/*.qml
+    xargs -0 "$(qmake6 -query QT_INSTALL_BINS)/qmllint" -I "$imports" "$module"/*.qml

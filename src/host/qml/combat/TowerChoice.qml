@@ -7,12 +7,14 @@ ScrollPage {
     trailing: Legend { about: "rates" }
 
     component TowerTile: Tile {
+        id: tile
+
         property int tower
         property string towerName
         property string terms
 
-        Control { id: current; name: "MTchoice.current" + tower }
-        Control { id: warning; name: "MTchoice.warning" + tower }
+        Control { id: current; name: "MTchoice.current" + tile.tower }
+        Control { id: warning; name: "MTchoice.warning" + tile.tower }
 
         action: "MTchoice.choice" + tower
         confirm: locked ? "" : warning.text

@@ -3,6 +3,8 @@ import Yunjie
 
 // Gives a view its mouse wheel, which moves it at once, and a mark that shows how much more there is.
 MouseArea {
+    id: area
+
     required property Flickable view
     readonly property real overflow: view.contentHeight - view.height
 
@@ -15,11 +17,11 @@ MouseArea {
     }
 
     Rectangle {
-        visible: parent.overflow > 1
+        visible: area.overflow > 1
         x: parent.width - width
-        y: visible ? (parent.height - height) * (view.contentY - view.originY) / parent.overflow : 0
+        y: visible ? (parent.height - height) * (area.view.contentY - area.view.originY) / area.overflow : 0
         width: 3
-        height: visible ? Math.max(24, parent.height * view.height / view.contentHeight) : 0
+        height: visible ? Math.max(24, parent.height * area.view.height / area.view.contentHeight) : 0
         color: Theme.gold
         opacity: 0.45
     }
