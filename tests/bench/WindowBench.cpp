@@ -48,7 +48,7 @@ struct Window {
 
 const Window onTheFight{"yunjie", "in a window"}, onTheHeroPage{"hero-window", "with the hero page open"};
 
-Usage watchTheGame(const PlayedFolder& folder, const Window& window) {
+Usage watchTheGame(const PlayedFolder& folder, const Window& window, int expectedStatus = EXIT_SUCCESS) {
     constexpr auto warmUp = 4s, watched = 20s;
     GameProcess game(window.program, folder.option(), "xcb");
     game.waitForOutput(playtest::firstFrameLine);
@@ -61,7 +61,8 @@ Usage watchTheGame(const PlayedFolder& folder, const Window& window) {
         usage.megabytes = game.residentMegabytes();
         game.terminate();
     });
-    if (game.finish() != EXIT_SUCCESS) throw std::runtime_error("the game failed " + window.name);
+    if (game.finish() != expectedStatus)
+        throw std::runtime_error("the game ended with the wrong status " + window.name);
     return usage;
 }
 
@@ -82,7 +83,7 @@ void windowFullDisk(benchmark::State& state) {
     for (auto _ : state) {
         const double usual = watchTheGame(working, onTheFight).percentOfACore;
         reportAtMost("The ordinary fight on a full disk, against a working one: processor",
-                     watchTheGame(full, onTheFight).percentOfACore / usual, 1.1, "x");
+                     watchTheGame(full, onTheFight, EXIT_FAILURE).percentOfACore / usual, 1.1, "x");
     }
 }
 BENCHMARK(windowFullDisk)->Iterations(1)->UseRealTime();
