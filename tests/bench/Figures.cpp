@@ -39,7 +39,7 @@ void report(const std::string& what, double measured, const std::string& unit) {
 }
 
 void printFigures() {
-    constexpr auto line = "{:<66} {:>12}  {:<14} {}\n";
+    constexpr auto line = "{:<68} {:>12}  {:<14} {}\n";
     fmt::print("\n");
     fmt::print(line, "Figure", "Measured", "Target", "");
     for (const Figure& figure : figures) fmt::print(line, figure.what, figure.measured, figure.target, figure.verdict);

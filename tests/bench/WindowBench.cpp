@@ -78,11 +78,17 @@ BENCHMARK_CAPTURE(windowOrdinaryFight, home, onTheFight)->Iterations(1)->UseReal
 BENCHMARK_CAPTURE(windowOrdinaryFight, hero, onTheHeroPage)->Iterations(1)->UseRealTime();
 
 void windowFullDisk(benchmark::State& state) {
-    const PlayedFolder working([](Driver&) {}), full([](Driver&) {});
+    // One kind of monster and no luck, so that both games play the same fights. Each ends at one swing, and saves.
+    const auto shortFights = [](Driver&) {
+        player().progressRecord = 20;
+        player().playerData = {
+            .AD = 100'000'000'000, .maxHP = 100'000'000'000, .attackInterval = 1, .criticalRate = -1, .hitRate = 100};
+    };
+    const PlayedFolder working(shortFights), full(shortFights);
     const playtest::FullDisk fullDisk(full.path);
     for (auto _ : state) {
         const double usual = watchTheGame(working, onTheFight).percentOfACore;
-        reportAtMost("The ordinary fight on a full disk, against a working one: processor",
+        reportAtMost("Short fights on a full disk, against a working one: processor",
                      watchTheGame(full, onTheFight, EXIT_FAILURE).percentOfACore / usual, 1.1, "x");
     }
 }
@@ -105,7 +111,7 @@ void windowBusiestFight(benchmark::State& state, const Window& window) {
         const auto record = decodeSave(DiskFiles(folder.path).read(saveFileName).value()).playerSaveDataList.front();
         const double frames = std::stod(record.statistics.toMonsterDmg.str()) / toFloat(swing);
         constexpr double openingPause = 1.2;
-        const std::string what = "A swing every frame against 19 monsters " + window.name;
+        const std::string what = "A swing a frame at 19 monsters " + window.name;
         reportAtMost(what + ": processor", usage.percentOfACore, 15, "%");
         reportAtLeast(what + ": frames", frames / (usage.secondsOnScreen - openingPause), 30, "/s");
     }
