@@ -32,7 +32,7 @@ Place drawPlace(int box) {
             return {slot, r < 20 ? dodge : r <= 40 ? injuryFree : r <= 70 ? hit : broking};
         }
         case 3: {
-            const int slot = slotFrom(dice().chance(70) ? goldBoxSlots : ironBoxSlots);
+            const int slot = slotFrom({goldBoxSlots.first + (dice().chance(70) ? 0 : 1), goldBoxSlots.last});
             const float r = dice().percent();
             debugLog("{}", r);
             return {slot, r < 25 ? dodge : r <= 50 ? injuryFree : r <= 75 ? hit : broking};
