@@ -80,7 +80,7 @@ void Database::Pool::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) 
     };
 
     if (!shape.writes) return onLiveConnection(runJobs);
-    onLiveConnection([&] { sql->once(sql->dialect.begin); });
+    onLiveConnection([&] { sql->begin(); });
     runJobs();
     sql->once("COMMIT");
 }

@@ -1,6 +1,7 @@
 #include "store/Sql.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QScopeGuard>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <thread>
 
@@ -17,23 +19,44 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Dialect sqlite{.begin = "BEGIN IMMEDIATE",
-                         .lock = "",
+constexpr Dialect sqlite{.lock = "",
                          .forUpdate = "",
                          .serialKey = "INTEGER PRIMARY KEY AUTOINCREMENT",
                          .text = "TEXT",
                          .bytes = "BLOB",
                          .highestFirst = "DESC"};
 
-constexpr Dialect postgres{.begin = "BEGIN",
-                           .lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
+constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .forUpdate = " FOR UPDATE",
                            .serialKey = "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY",
                            .text = "TEXT COLLATE \"C\"",
                            .bytes = "BYTEA",
                            .highestFirst = "DESC NULLS LAST"};
 
+constexpr std::chrono::milliseconds longestWaitForSqlite = 5s;
+
 std::atomic<std::uint64_t> connectionsMade;
+
+/// The place of SQLite's next writer. SQLite keeps no queue: a writer that waits only looks now and then, and so never
+/// gets in beside one that begins again the moment it commits. Whoever waits holds this place, which the busy one must
+/// take before it can begin again. It orders writers and guards no data, so one that cannot have it goes on without.
+class NextInLine {
+public:
+    /// The lock is on the log, because closing a descriptor of the database's own file would drop SQLite's locks.
+    explicit NextInLine(const std::string& logPath) : log(::open(logPath.c_str(), O_RDONLY | O_CLOEXEC)) {
+        const auto giveUpAt = std::chrono::steady_clock::now() + longestWaitForSqlite;
+        while (log >= 0 && ::flock(log, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+               std::chrono::steady_clock::now() < giveUpAt)
+            std::this_thread::sleep_for(1ms);
+    }
+    NextInLine(const NextInLine&) = delete;
+    ~NextInLine() {
+        if (log >= 0) ::close(log);
+    }
+
+private:
+    const int log;
+};
 
 bool showsDamageInSqlite(const QSqlError& error) {
     constexpr int general = 1, corrupt = 11, notADatabase = 26;
@@ -66,8 +89,9 @@ void Sql::openSqlite(const std::string& path) {
     // SQLite would make the file readable by all. Its journals take over this mode.
     if (const int made = ::open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) ::close(made);
     database.setDatabaseName(QString::fromStdString(path));
-    database.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+    database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(longestWaitForSqlite.count()));
     open();
+    logPath = std::filesystem::weakly_canonical(path).string() + "-wal";
 
     // Changing the journal's mode does not wait for another process that is doing the same.
     const QString busy = "5";
@@ -109,6 +133,12 @@ void Sql::fail(const QSqlError& error) const {
 
 void Sql::open() {
     if (!database.open()) fail(database.lastError());
+}
+
+void Sql::begin() {
+    if (&dialect == &postgres) return once("BEGIN");
+    const NextInLine place(logPath);
+    once("BEGIN IMMEDIATE");
 }
 
 void Sql::once(const std::string& statement) {

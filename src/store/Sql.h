@@ -22,7 +22,6 @@ struct DatabaseError : std::runtime_error {
 
 /// All that the two databases say differently.
 struct Dialect {
-    const char* begin;
     /// Takes a lock by name. Empty where transactions take turns anyway.
     std::string_view lock;
     std::string_view forUpdate;
@@ -44,6 +43,9 @@ public:
     Sql(const Sql&) = delete;
 
     const Dialect& dialect;
+
+    /// Begins a transaction that will write. On SQLite it waits its turn, however busy the other writers are.
+    void begin();
 
     /// Runs a statement that is not worth preparing.
     void once(const std::string& statement);
@@ -77,6 +79,8 @@ private:
 
     Registration registration;
     QSqlDatabase database;
+    /// SQLite's write-ahead log.
+    std::string logPath;
     std::map<std::string, QSqlQuery> prepared;
 };
 

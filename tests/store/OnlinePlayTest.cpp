@@ -34,7 +34,9 @@ public:
             EXPECT_GE(run("get player.worldSTR").toInteger(), 20'000);
             leave();
         }
-        store::Sql(database).run(R"(UPDATE "TaZhuJinDu" SET fields = replace(fields, '"JinDu":', '"JinDu":9'))");
+        store::Database(database, 0).write([](store::Sql& sql) {
+            sql.run(R"(UPDATE "TaZhuJinDu" SET fields = replace(fields, '"JinDu":', '"JinDu":9'))");
+        });
 
         arrive("ann", 3);
         winAChallenge();

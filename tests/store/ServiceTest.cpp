@@ -68,6 +68,22 @@ TEST_P(Service, LetsTheOperatorRestoreTheBossAndMarkAPlayer) {
     EXPECT_EQ(column(cheat.find("TaZhuJinDu"), "JinDu"), QJsonArray{-1});
 }
 
+TEST(BusySqliteWriter, LetsTheOperatorHaveATurn) {
+    const TestDatabase database(Backend::SQLite);
+    store::Database busy(database.location, 0);
+    busy.write([](store::Sql& sql) { store::setUpDatabase(sql, 500); });
+
+    // Several, so that the next piece of work is always waiting when a transaction ends.
+    std::vector<std::jthread> callers;
+    for (int count = 0; count < 4; ++count) {
+        callers.emplace_back([&](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                busy.write([](store::Sql&) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+        });
+    }
+    EXPECT_EQ(operate(database.location, {"restore-boss"}), 0);
+}
+
 TEST_P(Service, KilledUnderLoadLosesNoAcknowledgedWrite) {
     constexpr int writerCount = 16, kills = 3, writesBeforeAKill = 300;
     std::vector<Caller> players;
