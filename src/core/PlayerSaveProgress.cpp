@@ -142,6 +142,12 @@ bool PlayerSaveProgress::write() {
     return !failing();
 }
 
+Future<bool> PlayerSaveProgress::writeDurably() {
+    const Promise<bool> written;
+    written.resolve(write());
+    return written.future();
+}
+
 void PlayerSaveProgress::install(std::string_view file, Prefs::Values markers) {
     decodeSave(file);
     if (const auto replaced = files().read(saveFileName)) files().replace(nameAside("replaced"), *replaced);

@@ -6,6 +6,7 @@
 #include "core/SaveData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Task.h"
 #include "platform/services/Prefs.h"
 
 namespace yunjie {
@@ -32,6 +33,11 @@ public:
     /// false, and `failure` says why until a later save succeeds.
     bool write();
     bool failing() const { return failure.shown; }
+
+    /// For an action that must not go on until the record is on the disk, such as one that the store is about to be
+    /// told of: takes the record and its markers as they are now, and answers true once they are written, or false
+    /// if that write failed.
+    Future<bool> writeDurably();
 
     /// Puts a downloaded save in place of the local one, which is kept aside, and stops all saving so that the next
     /// start finds it. The markers go with it. Throws, and changes nothing, unless the bytes are a whole save.
