@@ -71,18 +71,40 @@ std::string textOf(const QJsonValue& value) {
 
 StoredFile fileOf(const QJsonValue& value) { return {textOf(value["objectId"]), textOf(value["url"])}; }
 
+namespace {
+
+CloudFields fieldsIn(const QJsonObject& fields) {
+    CloudFields known;
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        if (auto value = valueOf(field.value())) known.emplace(field.key().toStdString(), std::move(*value));
+    }
+    return known;
+}
+
+}  // namespace
+
 std::vector<Row> rowsIn(const QByteArray& json) {
     const QJsonDocument document = QJsonDocument::fromJson(json);
     expect(document.isArray());
     std::vector<Row> rows;
     for (const QJsonValue entry : document.array()) {
-        Row& row = rows.emplace_back(textOf(entry["id"]));
-        const QJsonObject fields = entry["fields"].toObject();
-        for (auto field = fields.begin(); field != fields.end(); ++field) {
-            if (auto value = valueOf(field.value())) row.fields.emplace(field.key().toStdString(), std::move(*value));
-        }
+        rows.push_back({textOf(entry["id"]), fieldsIn(entry["fields"].toObject())});
     }
     return rows;
+}
+
+Settled settledSteps(const QByteArray& json) {
+    const QJsonValue applied = objectIn(json)["applied"];
+    expect(applied.isObject());
+    const QJsonObject listed = applied.toObject();
+    Settled steps;
+    for (auto entry = listed.begin(); entry != listed.end(); ++entry) {
+        bool isStep = false;
+        const int step = entry.key().toInt(&isStep);
+        expect(isStep && entry.value().isObject());
+        steps.emplace(step, fieldsIn(entry.value().toObject()["answer"].toObject()));
+    }
+    return steps;
 }
 
 }  // namespace yunjie

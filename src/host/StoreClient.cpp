@@ -44,6 +44,15 @@ void gone(const StoreLink::Answer& answer) {
 
 std::vector<Row> rowsOf(const StoreLink::Answer& answer) { return rowsIn(bodyOf(answer)); }
 
+Settled settledIn(const StoreLink::Answer& answer) { return settledSteps(bodyOf(answer)); }
+
+QByteArray keyOf(const WriteKey& key) { return QByteArray::fromStdString(key.text()); }
+
+/// Whether the store is out of reach, or too busy for the moment, rather than saying no.
+bool isSilence(int status) {
+    return status == StoreError::unreachable || status == 429 || status == 502 || status == 503 || status == 504;
+}
+
 User userOf(const QJsonObject& login) { return {textOf(login["objectId"]), textOf(login["name"])}; }
 
 /// Does the work, and turns a failure of the device into one of the call.
@@ -64,7 +73,7 @@ void attempt(const Promise<T>& promise, const auto& work) {
 
 /// Keeps the promise with what the work gives or throws.
 template <class T>
-void settle(const Promise<T>& promise, const auto& work) {
+void fulfil(const Promise<T>& promise, const auto& work) {
     attempt(promise, [&] {
         if constexpr (std::is_void_v<T>) {
             work();
@@ -111,7 +120,8 @@ auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_
         if (login.isEmpty()) throw StoreError(unauthorized, "nobody is signed in");
         request.login = login;
         send(std::move(request), [=, this, asked = address](const Answer& answer) {
-            settle(promise, [&] {
+            isSilent = isSilence(answer.status);
+            fulfil(promise, [&] {
                 // The store that gave the token knows it no more, so the next launch has to ask for a login.
                 if (answer.status == unauthorized && logins.secretFor(asked) == login) logins.keep(asked, {});
                 return read(answer);
@@ -123,7 +133,7 @@ auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_
 
 Future<std::optional<User>> StoreClient::currentUser() {
     const Promise<std::optional<User>> promise;
-    settle(promise, [&] {
+    fulfil(promise, [&] {
         const QJsonObject login = logins.secretFor(home());
         return login.isEmpty() ? std::nullopt : std::optional(userOf(login));
     });
@@ -132,7 +142,7 @@ Future<std::optional<User>> StoreClient::currentUser() {
 
 void StoreClient::signInWith(const QJsonObject& credentials, const Promise<User>& promise) {
     send({"POST", sessionPath, compact(credentials)}, [this, promise, store = home()](const Answer& answer) {
-        settle(promise, [&] {
+        fulfil(promise, [&] {
             const QJsonObject login = objectIn(bodyOf(answer));
             const User user = userOf(login);
             logins.keep(store, login);
@@ -166,7 +176,7 @@ Future<> StoreClient::logOut() {
         if (login.isEmpty()) return promise.resolve();
         send({.method = "DELETE", .path = sessionPath, .login = login},
              [this, promise, store = home()](const Answer& answer) {
-                 settle(promise, [&] {
+                 fulfil(promise, [&] {
                      if (answer.status != unauthorized) acknowledged(answer);
                      try {
                          logins.keep(store, {});
@@ -187,25 +197,32 @@ Future<std::vector<Row>> StoreClient::findAfter(const std::string& className, co
     return call({"POST", classPath(className) + "/find", compact({{"after", QString::fromStdString(id)}})}, rowsOf);
 }
 
-Future<std::string> StoreClient::create(const std::string& className, const CloudFields& fields) {
-    return call({"POST", classPath(className), compact(toJson(fields))},
+Future<std::string> StoreClient::create(const std::string& className, const CloudFields& fields, const WriteKey& key) {
+    return call({"POST", classPath(className), compact(toJson(fields)), keyOf(key)},
                 [](const Answer& answer) { return textOf(objectIn(bodyOf(answer)).value("id")); });
 }
 
-Future<> StoreClient::update(const std::string& className, const std::string& id, const CloudFields& fields) {
-    return call({"PATCH", classPath(className) + "/" + step(id), compact(toJson(fields))}, acknowledged);
+Future<> StoreClient::update(const std::string& className, const std::string& id, const CloudFields& fields,
+                             const WriteKey& key) {
+    return call({"PATCH", classPath(className) + "/" + step(id), compact(toJson(fields)), keyOf(key)}, acknowledged);
 }
 
-Future<> StoreClient::remove(const std::string& className, const std::string& id) {
-    return call({"DELETE", classPath(className) + "/" + step(id)}, gone);
+Future<> StoreClient::remove(const std::string& className, const std::string& id, const WriteKey& key) {
+    return call({"DELETE", classPath(className) + "/" + step(id), {}, keyOf(key)}, gone);
 }
 
-Future<StoredFile> StoreClient::storeFile(const std::string& name, const std::string& bytes) {
-    return call({"POST", filePath(name), QByteArray::fromStdString(bytes), store::newId().toUtf8()},
+Future<StoredFile> StoreClient::storeFile(const std::string& name, const std::string& bytes, const WriteKey& key) {
+    return call({"POST", filePath(name), QByteArray::fromStdString(bytes), keyOf(key)},
                 [](const Answer& answer) { return fileOf(objectIn(bodyOf(answer))); });
 }
 
-Future<> StoreClient::removeFile(const std::string& objectId) { return call({"DELETE", filePath(objectId)}, gone); }
+Future<> StoreClient::removeFile(const std::string& objectId, const WriteKey& key) {
+    return call({"DELETE", filePath(objectId), {}, keyOf(key)}, gone);
+}
+
+Future<Settled> StoreClient::settle(const std::string& action) {
+    return call({"POST", "/v1/settle", compact({{"action", QString::fromStdString(action)}})}, settledIn);
+}
 
 Future<std::string> StoreClient::download(const std::string& url) {
     if (!url.starts_with(filesPath)) {

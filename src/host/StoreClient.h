@@ -22,12 +22,14 @@ public:
 
     void setUp(const StoreConfig& config) override;
     Future<std::vector<Row>> find(const Query& query) override;
-    Future<std::string> create(const std::string& className, const CloudFields& fields) override;
-    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields) override;
-    Future<> remove(const std::string& className, const std::string& id) override;
-    Future<StoredFile> storeFile(const std::string& name, const std::string& bytes) override;
-    Future<> removeFile(const std::string& objectId) override;
+    Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key) override;
+    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields,
+                    const WriteKey& key) override;
+    Future<> remove(const std::string& className, const std::string& id, const WriteKey& key) override;
+    Future<StoredFile> storeFile(const std::string& name, const std::string& bytes, const WriteKey& key) override;
+    Future<> removeFile(const std::string& objectId, const WriteKey& key) override;
     Future<std::string> download(const std::string& url) override;
+    Future<Settled> settle(const std::string& action) override;
 
     /// The next rows of a class that are younger than the one with this id; "0" gives the first.
     Future<std::vector<Row>> findAfter(const std::string& className, const std::string& id);

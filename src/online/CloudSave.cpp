@@ -6,6 +6,7 @@
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/SaveFormat.h"
+#include "online/Actions.h"
 #include "online/StoreChange.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Files.h"
@@ -34,12 +35,81 @@ std::string fileIdOf(const Row& row) {
 }
 
 /// Oldest first, so that no older copy outlasts a newer one. And each row before its file, so that no row ever points
-/// to a missing file.
-Task<> removeRowsAndFiles(std::vector<Row> rows) {
+/// to a missing file. A store of this version takes the file with its row, and an earlier one leaves it to the game.
+/// The writes are numbered on from `step`.
+Task<> removeRowsAndFiles(std::vector<Row> rows, std::string action, int step) {
     for (const Row& row : rows) {
-        co_await cloud().remove(copyClass, row.id);
-        if (const std::string fileId = fileIdOf(row); !fileId.empty()) co_await cloud().removeFile(fileId);
+        const WriteKey rowKey{action, step++};
+        co_await cloud().remove(copyClass, row.id, rowKey);
+        if (const std::string fileId = fileIdOf(row); !fileId.empty()) {
+            const WriteKey fileKey{action, step++};
+            co_await cloud().removeFile(fileId, fileKey);
+        }
     }
+}
+
+// What an upload or a removal writes down before it begins: the copies that were there, as "row:file,row:file",
+// oldest first.
+constexpr std::string_view earlierTerm = "earlier", hadCopyTerm = "hadCopy";
+
+Terms termsOf(const std::vector<Row>& rows) {
+    std::vector<std::string> listed;
+    for (const Row& row : rows) listed.push_back(fmt::format("{}:{}", row.id, fileIdOf(row)));
+    return {{std::string(earlierTerm), fmt::format("{}", fmt::join(listed, ","))},
+            {std::string(hadCopyTerm), std::ranges::any_of(rows, isCopy) ? "1" : "0"}};
+}
+
+std::vector<Row> rowsIn(const Terms& terms) {
+    std::vector<Row> rows;
+    for (const std::string_view entry : split(terms.at(std::string(earlierTerm)), ',')) {
+        const std::size_t colon = entry.find(':');
+        if (colon == entry.npos) continue;
+        Row& row = rows.emplace_back(std::string(entry.substr(0, colon)));
+        if (colon + 1 < entry.size()) row.fields["fileObjectId"] = std::string(entry.substr(colon + 1));
+    }
+    return rows;
+}
+
+bool hadCopy(const Terms& terms) { return terms.at(std::string(hadCopyTerm)) == "1"; }
+
+/// What a settled action left behind. Removing twice does no harm, so no journal needs to follow this.
+Task<> tidy(std::vector<Row> rows) {
+    try {
+        const std::string action = WriteKey::fresh().action;
+        co_await removeRowsAndFiles(std::move(rows), action, 1);
+    } catch (const StoreError& error) {
+        debugLog("Earlier cloud copies stay for now: {}", error.what());
+    }
+}
+
+/// A file that went up without its row would take room that the player cannot see.
+Task<> removeStrayFile(std::string id) {
+    try {
+        const WriteKey key = WriteKey::fresh();
+        co_await cloud().removeFile(id, key);
+    } catch (const StoreError& error) {
+        debugLog("A file without its copy stays for now: {}", error.what());
+    }
+}
+
+std::string settleUpload(const Terms& terms, const Settled& applied) {
+    if (!applied.contains(2)) {
+        const auto file = applied.find(1);
+        if (file != applied.end() && file->second.contains("objectId")) {
+            Journal::single->spawn(removeStrayFile(std::get<std::string>(file->second.at("objectId"))));
+        }
+        return "上传云存档没有完成，今天还可以上传";
+    }
+    Journal::single->spawn(tidy(rowsIn(terms)));
+    CloudSave::uploads.record(1);
+    return hadCopy(terms) ? "更新云存档成功" : "上传云存档成功";
+}
+
+std::string settleDeletion(const Terms& terms, const Settled& applied) {
+    if (applied.empty() && !rowsIn(terms).empty()) return "删除云存档没有完成，今天还可以删除";
+    Journal::single->spawn(tidy(rowsIn(terms)));
+    CloudSave::deletions.record(1);
+    return hadCopy(terms) ? "删除云存档成功" : std::string(noCopyMessage);
 }
 
 /// An older copy stands in for one that is missing or damaged, never for one that merely did not arrive.
@@ -70,6 +140,9 @@ Prefs::Values markersFor(const Data::PlayerSaveData& downloaded) {
 
 }  // namespace
 
+const ActionKind Actions::upload{"upload", "上传云存档", settleUpload};
+const ActionKind Actions::deletion{"deleteCopy", "删除云存档", settleDeletion};
+
 const std::string& CloudSave::address() {
     const std::string& second = settings().text("store.secondAddress");
     return second.empty() ? settings().text("store.address") : second;
@@ -94,6 +167,8 @@ bool CloudSave::refuseIfBanned() {
 }
 
 bool CloudSave::begin(Action& action) {
+    // Its button says so.
+    if (writesWait()) return false;
     action.button.interactable = false;
     if (refuseIfBanned()) return false;
     if (action.uses.count() == 0) return true;
@@ -108,22 +183,27 @@ Task<> CloudSave::cloudSave() {
     const std::vector<Row> earlier = co_await findOwnRows();
 
     // Or an older file would go up as the present one.
-    if (!PlayerSaveProgress::single->write()) {
+    if (!co_await PlayerSaveProgress::single->writeDurably()) {
         msg.text = "本机的进度没能保存，所以没有上传";
         upload.button.interactable = true;
         co_return;
     }
     const std::string bytes = files().read(saveFileName).value();
-    const StoredFile file = co_await cloud().storeFile(saveFileName, bytes);
+    const Terms terms = termsOf(earlier);
+    Journal::Pending pending = co_await Journal::single->begin(Actions::upload, terms);
+    const WriteKey fileKey = pending.key(1), rowKey = pending.key(2);
+    const StoredFile file = co_await cloud().storeFile(saveFileName, bytes, fileKey);
     const CloudFields row{{"userId", userId},
                           {"name", player().name.str()},
                           {"saveFile", file},
                           {"fileObjectId", file.objectId},
                           {"fileUrl", file.url}};
-    co_await cloud().create(copyClass, row);
-    co_await removeRowsAndFiles(earlier);
-    msg.text = std::ranges::any_of(earlier, isCopy) ? "更新云存档成功" : "上传云存档成功";
-    upload.uses.recordAtOnce(1);
+    co_await cloud().create(copyClass, row, rowKey);
+    co_await removeRowsAndFiles(earlier, rowKey.action, 3);
+    msg.text = hadCopy(pending.terms()) ? "更新云存档成功" : "上传云存档成功";
+    uploads.record(1);
+    Journal::single->end(pending);
+    save();
 }
 
 Task<> CloudSave::StartDownload() {
@@ -157,9 +237,18 @@ Task<> CloudSave::deleteSave() {
     const auto running = deletion.task.tryEnter();
     if (!running || !begin(deletion)) co_return;
     const std::vector<Row> rows = co_await findOwnRows();
-    co_await removeRowsAndFiles(rows);
-    msg.text = std::ranges::any_of(rows, isCopy) ? "删除云存档成功" : noCopyMessage;
-    deletion.uses.recordAtOnce(1);
+    const Terms terms = termsOf(rows);
+    Journal::Pending pending = co_await Journal::single->begin(Actions::deletion, terms);
+    const std::string action = pending.key(1).action;
+    co_await removeRowsAndFiles(rows, action, 1);
+    msg.text = hadCopy(pending.terms()) ? "删除云存档成功" : noCopyMessage;
+    deletions.record(1);
+    Journal::single->end(pending);
+    save();
+}
+
+bool CloudSave::writesWait() {
+    return Journal::single->waiting(Actions::upload) || Journal::single->waiting(Actions::deletion);
 }
 
 }  // namespace yunjie

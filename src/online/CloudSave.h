@@ -33,9 +33,15 @@ public:
     Task<> StartDownload();
     Task<> deleteSave();
 
-    Action upload{{"createYun", {"createYunDate"}}, "今日已经上传过云存档了"};
-    Action download{{"downYun", {"downYunDate"}}, "今日已经下载过云存档了"};
-    Action deletion{{"deleteYun", {"deleteYunDate"}}, "今日已经删除过云存档了"};
+    static constexpr DailyCount uploads{"createYun", {"createYunDate"}}, downloads{"downYun", {"downYunDate"}},
+        deletions{"deleteYun", {"deleteYunDate"}};
+
+    /// Whether an upload or a removal waits for the store's answer. Then none of the three starts.
+    static bool writesWait();
+
+    Action upload{uploads, "今日已经上传过云存档了"};
+    Action download{downloads, "今日已经下载过云存档了"};
+    Action deletion{deletions, "今日已经删除过云存档了"};
     Label msg;
 
     /// Shown while the file is on its way, and when it did not arrive whole.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/PlayerManager.h"
+#include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 #include "online/TaZhu.h"
 
 namespace yunjie {
@@ -17,23 +19,76 @@ Task<bool> confirmMaster() {
     co_return isMaster;
 }
 
+/// The seats' rows in the order in which a reset writes them, as "id:seat,id:seat,…".
+constexpr std::string_view rowsTerm = "rows";
+
+void refreshIfOpen() {
+    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+}
+
+/// Vacates the rows that a reset which broke off did not reach. Writing vacant values twice does no harm.
+Task<> vacateTheRest(std::vector<Row> seats) {
+    for (const Row& seat : seats) {
+        const WriteKey key = WriteKey::fresh();
+        co_await vacate(seat, key);
+    }
+    refreshIfOpen();
+}
+
+std::string settleReset(const Terms& terms, const Settled& applied) {
+    if (applied.empty()) return "重置席位没有完成，席位没有改动";
+    std::vector<Row> rest;
+    for (int step = 1; const std::string_view row : split(terms.at(std::string(rowsTerm)), ',')) {
+        const std::size_t colon = row.find(':');
+        const std::int64_t seat = parseInteger(row.substr(colon + 1)).value_or(0);
+        if (!applied.contains(step++)) rest.push_back({std::string(row.substr(0, colon)), {{"ZhiWei", seat}}});
+    }
+    player().taZhuPuTongZhiWei = Post::none;
+    if (!rest.empty()) Journal::single->spawn(vacateTheRest(std::move(rest)));
+    return "重置席位已经完成";
+}
+
+std::string settleDismissal(const Terms&, const Settled& applied) {
+    refreshIfOpen();
+    return applied.contains(1) ? "罢免已经完成" : "罢免没有完成，席位没有改动";
+}
+
 }  // namespace
 
+const ActionKind Actions::seatReset{"resetSeats", "重置席位", settleReset};
+const ActionKind Actions::dismissal{"dismiss", "罢免", settleDismissal};
+
 Task<> GuanLi::liRen() {
+    if (TaZhu::seatChangeWaiting()) co_return;
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
     const std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
-    for (const Row& seat : seats) co_await vacate(seat);
+    std::vector<std::string> ids;
+    for (const Row& seat : seats) ids.push_back(fmt::format("{}:{}", seat.id, Seat::of(seat).number));
+    const Terms terms{{std::string(rowsTerm), fmt::format("{}", fmt::join(ids, ","))}};
+    Journal::Pending pending = co_await Journal::single->begin(Actions::seatReset, terms);
+    for (int step = 1; const Row& seat : seats) {
+        const WriteKey key = pending.key(step++);
+        co_await vacate(seat, key);
+    }
     player().taZhuPuTongZhiWei = Post::none;
     TaZhu::single->guanliGO.shown = false;
+    Journal::single->end(pending);
+    save();
     TaZhu::single->refreshAfterChange();
 }
 
 Task<> GuanLi::baMian(Seat guard) {
+    if (Journal::single->waiting(Actions::dismissal) || TaZhu::seatChangeWaiting()) co_return;
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
     const Row row = co_await findSeat(guard);
-    co_await vacate(row);
+    const Terms none;
+    Journal::Pending pending = co_await Journal::single->begin(Actions::dismissal, none);
+    const WriteKey key = pending.key(1);
+    co_await vacate(row, key);
+    Journal::single->end(pending);
+    save();
     TaZhu::single->refreshAfterChange();
 }
 

@@ -106,7 +106,8 @@ Task<> Help::initHelp() {
     const std::vector<std::string> nobody;
     const CloudFields fields{{"helpId", 1},       {"helpLv", 0}, {"totalPerson", 0},    {"totalDiamond", "0"},
                              {"totalMoney", "0"}, {"top1", ""},  {"allPerson", nobody}, {"allPersonName", nobody}};
-    co_await cloud().create(shelterClass, fields);
+    const WriteKey key = WriteKey::fresh();
+    co_await cloud().create(shelterClass, fields, key);
 }
 
 }  // namespace yunjie

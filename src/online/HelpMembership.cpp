@@ -2,6 +2,7 @@
 
 #include "core/Gates.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 #include "online/Help.h"
 
 namespace yunjie {
@@ -13,7 +14,32 @@ std::string memberText(int home, int asked) {
     return home == asked ? "你已经加入了该庇护所" : fmt::format("你已经加入了{}号庇护所", home);
 }
 
+constexpr std::string_view shelterTerm = "shelter", dayTerm = "day";
+
+void joined(int number) { player().helpIdForMe = number; }
+
+void left(const Terms& terms) {
+    endMembership(player());
+    shelterLeaving.use(DateTime::parse(terms.at(std::string(dayTerm))).value_or(now()));
+}
+
+std::string settleJoining(const Terms& terms, const Settled& applied) {
+    const int number = std::stoi(terms.at(std::string(shelterTerm)));
+    if (!applied.contains(1)) return fmt::format("加入{}号庇护所没有完成", number);
+    joined(number);
+    return fmt::format("加入{}号庇护所已经完成", number);
+}
+
+std::string settleLeaving(const Terms& terms, const Settled& applied) {
+    if (!applied.contains(1)) return "离开庇护所没有完成：你还在原来的庇护所，今天还可以离开";
+    left(terms);
+    return "离开庇护所已经完成，失去了庇护所的加成";
+}
+
 }  // namespace
+
+const ActionKind Actions::joining{"join", "加入庇护所", settleJoining};
+const ActionKind Actions::leaving{"leave", "离开庇护所", settleLeaving};
 
 void Help::sayAndSave(std::string text) {
     sayText.text = std::move(text);
@@ -26,20 +52,28 @@ Task<> Help::join(int number) {
     const int home = player().helpIdForMe;
     if (!shelterGate.open()) co_return sayAndSave(tooWeak);
     if (home != noShelter) co_return sayAndSave(memberText(home, number));
+    // Its button says so.
+    if (Journal::single->waiting(Actions::joining) || Journal::single->waiting(Actions::leaving)) co_return;
 
     const std::string id = co_await playerId();
     const std::vector<ShelterRow> shelters = co_await findShelters();
-    // The store may list the player already: from another device, or from a join whose answer never came.
-    const ShelterRow* shelter = shelterListing(shelters, id);
-    if (!shelter) {
-        shelter = &existingShelter(shelters, number);
-        std::vector<std::string> members = shelter->members();
+    // The store may list the player already: from another device, or from an earlier version's join whose answer
+    // never came.
+    if (const ShelterRow* listed = shelterListing(shelters, id)) {
+        joined(listed->shelterNumber());
+    } else {
+        const ShelterRow& shelter = existingShelter(shelters, number);
+        std::vector<std::string> members = shelter.members();
         members.push_back(id);
-        co_await shelter->saveMembers(members);
+        const Terms terms{{std::string(shelterTerm), std::to_string(number)}};
+        Journal::Pending pending = co_await Journal::single->begin(Actions::joining, terms);
+        const WriteKey key = pending.key(1);
+        co_await shelter.saveMembers(members, key);
+        joined(number);
+        Journal::single->end(pending);
     }
-    player().helpIdForMe = shelter->shelterNumber();
     strBt.interactable = true;
-    sayAndSave(memberText(shelter->shelterNumber(), number));
+    sayAndSave(memberText(player().helpIdForMe, number));
 }
 
 Task<> Help::leave() {
@@ -50,18 +84,22 @@ Task<> Help::leave() {
     if (!shelterGate.open()) co_return sayAndSave(tooWeak);
     if (home == noShelter) co_return sayAndSave("你并没有加入任何庇护所");
     if (shelterLeaving.usedOn(began)) co_return sayAndSave("今日已经选择离开过了");
+    if (Journal::single->waiting(Actions::joining) || Journal::single->waiting(Actions::leaving)) co_return;
 
     const std::string id = co_await playerId();
     const std::vector<ShelterRow> shelters = co_await findShelters();
     const ShelterRow* shelter = shelterNumbered(shelters, home);
+    const Terms terms{{std::string(dayTerm), began.text()}};
     if (shelter && shelter->lists(id)) {
         std::vector<std::string> members = shelter->members();
         members.erase(std::ranges::find(members, id));
-        co_await shelter->saveMembers(members);
+        Journal::Pending pending = co_await Journal::single->begin(Actions::leaving, terms);
+        const WriteKey key = pending.key(1);
+        co_await shelter->saveMembers(members, key);
+        Journal::single->end(pending);
     }
     helpList.clear();
-    endMembership(player());
-    shelterLeaving.use(began);
+    left(terms);
     sayAndSave("你已经离开了该庇护所,失去了庇护所的加成");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Gates.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 #include "online/Help.h"
 
 namespace yunjie {
@@ -21,7 +22,37 @@ CloudFields raisedTotals(const ShelterRow& shelter) {
 /// The player may have spent some of it while the row was being saved.
 void takeUpTo(Int64& holding, Int64 price) { holding = std::max<Int64>(holding - price, 0); }
 
+constexpr std::string_view offerTerm = "offer", dayTerm = "day";
+
+Terms termsOf(const ShelterOffer& offer, DateTime day) {
+    return {{std::string(offerTerm), std::string(offer.name)}, {std::string(dayTerm), day.text()}};
+}
+
+/// Pays for the strengthening that the shelter has taken, and marks the day. Gives what the panel says of it.
+std::string strengthened(const Terms& terms) {
+    const ShelterOffer& offer = terms.at(std::string(offerTerm)) == superOffer.name ? superOffer : plainOffer;
+    Data::PlayerSaveData& record = player();
+    takeUpTo(record.playerData.money, offer.gold());
+    takeUpTo(record.playerData.diamond, offer.diamonds());
+    record.helpContribute += offer.points;
+    std::string said = fmt::format("{}庇护所成功,获得庇护所贡献{}点\n", offer.name, offer.points);
+    if (record.helpContribute >= gradeB.points) {
+        const int stones = offer.points * ShelterOffer::stonesPerPoint;
+        record.helpShopMoney += stones;
+        said += fmt::format("庇护所贡献达到B级,额外获得庇护石x{}\n", stones);
+    }
+    shelterStrengthening.use(DateTime::parse(terms.at(std::string(dayTerm))).value_or(now()));
+    return said;
+}
+
+std::string settleStrengthening(const Terms& terms, const Settled& applied) {
+    if (!applied.contains(1)) return "强化庇护所没有完成：没有扣除金币和钻石，今天还可以强化";
+    return "强化庇护所已经完成：" + strengthened(terms);
+}
+
 }  // namespace
+
+const ActionKind Actions::strengthening{"strengthen", "强化庇护所", settleStrengthening};
 
 Task<> Help::strHelp() { return strengthen(plainOffer, strBt1); }
 
@@ -41,26 +72,22 @@ Task<> Help::strengthen(ShelterOffer offer, Button& button) {
         strText.text = "今日已经强化过庇护所啦!";
         co_return;
     }
+    // Its button says so.
+    if (Journal::single->waiting(Actions::strengthening)) co_return;
 
     co_await playerId();
     const std::vector<ShelterRow> shelters = co_await findShelters();
     const ShelterRow& shelter = existingShelter(shelters, player().helpIdForMe);
     if (refusedAsTooPoor()) co_return;
     const CloudFields totals = raisedTotals(shelter);
-    co_await cloud().update(shelterClass, shelter.id, totals);
+    const Terms terms = termsOf(offer, began);
+    Journal::Pending pending = co_await Journal::single->begin(Actions::strengthening, terms);
+    const WriteKey key = pending.key(1);
+    co_await cloud().update(shelterClass, shelter.id, totals, key);
 
-    Data::PlayerSaveData& record = player();
-    takeUpTo(record.playerData.money, offer.gold());
-    takeUpTo(record.playerData.diamond, offer.diamonds());
-    record.helpContribute += offer.points;
+    strText.text = strengthened(pending.terms());
     button.interactable = false;
-    strText.text = fmt::format("{}庇护所成功,获得庇护所贡献{}点\n", offer.name, offer.points);
-    if (record.helpContribute >= gradeB.points) {
-        const int stones = offer.points * ShelterOffer::stonesPerPoint;
-        record.helpShopMoney += stones;
-        strText.text += fmt::format("庇护所贡献达到B级,额外获得庇护石x{}\n", stones);
-    }
-    shelterStrengthening.use(began);
+    Journal::single->end(pending);
     save();
 }
 

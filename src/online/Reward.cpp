@@ -2,6 +2,7 @@
 
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/TaZhu.h"
 
 namespace yunjie {
 
@@ -11,6 +12,8 @@ int currentPost() {
 }
 
 void Reward::getReward() {
+    // The post may be about to change, and its button says so.
+    if (TaZhu::seatChangeWaiting()) return;
     const int post = currentPost();
     if (post == Post::none) {
         sayText.text = "当前无职位,领取寂寞x1";

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "core/PlayerManager.h"
+#include "online/Actions.h"
 #include "online/CheatMarker.h"
 #include "online/Names.h"
 #include "online/Seats.h"
+#include "online/TaZhu.h"
+#include "online/TaZhuFight.h"
 #include "platform/services/Services.h"
 
 namespace yunjie::SeatRace {
@@ -27,25 +30,43 @@ CloudFields progressFields(const std::string& userId, Int64 points) {
     return {{"userId", userId}, {"userName", player().name.str()}, {"JinDu", points.get()}};
 }
 
-/// Page by page, the nearest rivals first. The operator's markers stay.
+/// Page by page, the nearest rivals first. The operator's markers stay. Removing a row twice does no harm, so no
+/// journal needs to follow this.
 Task<> clearProgress() {
-    for (bool more = true; more;) {
-        std::vector<Row> page = co_await findLeaders();
-        const bool full = std::ssize(page) == listedLeaders;
-        std::erase_if(page, isMarked);
-        for (const Row& row : page) co_await cloud().remove(progressClass, row.id);
-        more = full && !page.empty();
-    }
-}
-
-Task<> win() {
-    // The seat comes first, so that a failure cannot cost the winner both the points and the seat.
-    co_await takeSeat(masterSeat);
     try {
-        co_await clearProgress();
+        for (bool more = true; more;) {
+            std::vector<Row> page = co_await findLeaders();
+            const bool full = std::ssize(page) == listedLeaders;
+            std::erase_if(page, isMarked);
+            for (const Row& row : page) {
+                const WriteKey key = WriteKey::fresh();
+                co_await cloud().remove(progressClass, row.id, key);
+            }
+            more = full && !page.empty();
+        }
     } catch (const StoreError& error) {
         debugLog("The race was won but not cleared: {}", error.what());
     }
+}
+
+constexpr std::string_view winsTerm = "wins";
+
+bool won(const Terms& terms) { return terms.at(std::string(winsTerm)) != "0"; }
+
+/// The store has the points, or the winner's seat. The race is the caller's to start again.
+void counted(const Terms& terms) {
+    if (won(terms)) player().taZhuPuTongZhiWei = masterSeat.post();
+}
+
+std::string settleProgress(const Terms& terms, const Settled& applied) {
+    if (!applied.contains(1)) {
+        TaZhuFight::challenge.giveBack();
+        return "挑战的进度没有记上，本场不计，今日还可再战";
+    }
+    counted(terms);
+    if (won(terms)) Journal::single->spawn(clearProgress());
+    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+    return won(terms) ? "挑战的进度已经记上：你成为了塔主" : "挑战的进度已经记上";
 }
 
 }  // namespace
@@ -72,14 +93,30 @@ Task<bool> advance() {
     }
 
     const CloudFields progress = progressFields(me, before + gain);
-    if (before + gain >= goal) {
-        co_await win();
+    const bool wins = before + gain >= goal;
+    std::optional<Row> master;
+    if (wins) master = co_await findSeat(masterSeat);
+    const Terms terms{{std::string(winsTerm), wins ? "1" : "0"}};
+    Journal::Pending pending = co_await Journal::single->begin(Actions::raceProgress, terms);
+    const WriteKey key = pending.key(1);
+    if (master) {
+        // The seat comes first, so that a failure cannot cost the winner both the points and the seat.
+        co_await takeSeat(*master, key);
     } else if (own.empty()) {
-        co_await cloud().create(progressClass, progress);
+        co_await cloud().create(progressClass, progress, key);
     } else {
-        co_await cloud().update(progressClass, own.back().id, progress);
+        co_await cloud().update(progressClass, own.back().id, progress, key);
     }
+    counted(terms);
+    Journal::single->end(pending);
+    if (wins) co_await clearProgress();
     co_return true;
 }
 
 }  // namespace yunjie::SeatRace
+
+namespace yunjie {
+
+const ActionKind Actions::raceProgress{"race", "塔主挑战", SeatRace::settleProgress};
+
+}  // namespace yunjie

@@ -66,17 +66,15 @@ Task<std::vector<Row>> findSeatsOf(std::string userId) {
     co_return rows;
 }
 
-Task<> takeSeat(Seat seat) {
+Task<> takeSeat(Row seat, WriteKey key) {
     const std::string me = co_await playerId();
-    const Row row = co_await findSeat(seat);
     const CloudFields holder = holderFields(me);
-    co_await cloud().update(seatClass, row.id, holder);
-    player().taZhuPuTongZhiWei = seat.post();
+    co_await cloud().update(seatClass, seat.id, holder, key);
 }
 
-Task<> vacate(Row row) {
+Task<> vacate(Row row, WriteKey key) {
     const CloudFields vacant = vacantFields(Seat::of(row));
-    co_await cloud().update(seatClass, row.id, vacant);
+    co_await cloud().update(seatClass, row.id, vacant, key);
 }
 
 }  // namespace yunjie

@@ -46,10 +46,11 @@ Task<std::vector<Row>> findSeats(SeatOrder order);
 Task<Row> findSeat(Seat seat);
 Task<std::vector<Row>> findSeatsOf(std::string userId);
 
-/// Writes the player into a seat, whoever holds it, and once that is saved gives the player its post.
-Task<> takeSeat(Seat seat);
+/// Writes the player into the seat of this row, whoever holds it. The post is the caller's to give, once the store
+/// has answered.
+Task<> takeSeat(Row seat, WriteKey key);
 
 /// Gives a row the vacant values of its own seat.
-Task<> vacate(Row row);
+Task<> vacate(Row row, WriteKey key);
 
 }  // namespace yunjie

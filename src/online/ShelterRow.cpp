@@ -24,9 +24,9 @@ const ShelterRow* lastOf(const std::vector<ShelterRow>& shelters, const auto& ma
 
 bool ShelterRow::lists(const std::string& playerId) const { return std::ranges::count(members(), playerId) > 0; }
 
-Future<> ShelterRow::saveMembers(const std::vector<std::string>& changed) const {
+Future<> ShelterRow::saveMembers(const std::vector<std::string>& changed, const WriteKey& key) const {
     const Int32 count = headcount() + (std::ssize(changed) - std::ssize(members()));
-    return cloud().update(shelterClass, id, {{"allPerson", changed}, {"totalPerson", count.get()}});
+    return cloud().update(shelterClass, id, {{"allPerson", changed}, {"totalPerson", count.get()}}, key);
 }
 
 Task<std::vector<ShelterRow>> findShelters() {

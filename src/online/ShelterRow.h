@@ -15,7 +15,7 @@ struct ShelterRow : Row {
     bool lists(const std::string& playerId) const;
 
     /// Writes a member list that has gained or lost someone, and moves the count with it.
-    Future<> saveMembers(const std::vector<std::string>& changed) const;
+    Future<> saveMembers(const std::vector<std::string>& changed, const WriteKey& key) const;
 };
 
 /// Leaves out the rows that are unfit.

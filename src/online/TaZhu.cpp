@@ -4,14 +4,12 @@
 
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 #include "online/Names.h"
 #include "online/SeatRace.h"
 
 namespace yunjie {
 namespace {
-
-/// The day on which a seat was last written for the player, whether or not the store's answer came.
-constexpr DailyLimit sentApplication{"TaZhuZhiWeiShengQingSent"};
 
 bool heldBy(const std::vector<Row>& seats, Seat seat, const std::string& userId) {
     return seats.at(seat.place()).text("userId") == userId;
@@ -27,7 +25,42 @@ bool playerMatches(const Row& seat) {
     return std::ranges::all_of(ownAndAsked, [](const auto& values) { return values.first >= values.second; });
 }
 
+constexpr std::string_view seatTerm = "seat", dayTerm = "day";
+
+void refreshIfOpen() {
+    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+}
+
+/// The store has given the player the seat.
+void seatTaken(const Terms& terms) {
+    player().taZhuPuTongZhiWei = Seat{std::stoi(terms.at(std::string(seatTerm)))}.post();
+    TaZhu::application.use(DateTime::parse(terms.at(std::string(dayTerm))).value_or(now()));
+}
+
+std::string settleApplication(const Terms& terms, const Settled& applied) {
+    if (!applied.contains(1)) return "申请席位没有完成，今天还可以申请";
+    seatTaken(terms);
+    refreshIfOpen();
+    return fmt::format("申请席位已经完成：你是{}了", postNames[player().taZhuPuTongZhiWei.get()]);
+}
+
+std::string settleResignation(const Terms&, const Settled& applied) {
+    if (!applied.contains(1)) return "辞去职位没有完成，职位还在";
+    player().taZhuPuTongZhiWei = Post::none;
+    refreshIfOpen();
+    return "辞去职位已经完成";
+}
+
 }  // namespace
+
+const ActionKind Actions::application{"apply", "申请席位", settleApplication};
+const ActionKind Actions::resignation{"resign", "辞去职位", settleResignation};
+
+bool TaZhu::seatChangeWaiting() {
+    const Journal& journal = *Journal::single;
+    return journal.waiting(Actions::application) || journal.waiting(Actions::resignation) ||
+           journal.waiting(Actions::raceProgress) || journal.waiting(Actions::seatReset);
+}
 
 void TaZhu::turnedOn() {
     // The game may have been left running since the panel started.
@@ -118,11 +151,12 @@ Task<> TaZhu::shengqing(Seat seat) {
     const auto turn = changingSeat.tryEnter();
     if (!turn) co_return;
     const DateTime asked = now();
-    if (!application.usedOn(asked) && sentApplication.usedOn(asked)) co_await settleSentApplication(asked);
     if (application.usedOn(asked)) {
         shuoMinText.text = "今日已经挑战过了";
         co_return;
     }
+    // Its buttons say so.
+    if (seatChangeWaiting()) co_return;
     const Row row = co_await findSeat(seat);
     if (!playerMatches(row)) {
         shuoMinText.text = "挑战失败";
@@ -131,35 +165,37 @@ Task<> TaZhu::shengqing(Seat seat) {
         save();
         co_return;
     }
-    sentApplication.use(asked);
-    save();
-    co_await takeSeat(seat);
+    const Terms terms{{std::string(seatTerm), std::to_string(seat.number)}, {std::string(dayTerm), asked.text()}};
+    Journal::Pending pending = co_await Journal::single->begin(Actions::application, terms);
+    const WriteKey key = pending.key(1);
+    co_await takeSeat(row, key);
     hideForAllGuards(&GuardControls::shengqingGO);
     shuoMinText.text = "挑战成功";
-    application.use(asked);
+    seatTaken(terms);
+    Journal::single->end(pending);
     save();
-    refreshAfterChange();
-}
-
-Task<> TaZhu::settleSentApplication(DateTime asked) {
-    const std::string me = co_await playerId();
-    const std::vector<Row> own = co_await findSeatsOf(me);
-    if (own.empty()) co_return;
-    application.use(asked);
     refreshAfterChange();
 }
 
 Task<> TaZhu::liRen() {
     const auto turn = changingSeat.tryEnter();
-    if (!turn) co_return;
+    if (!turn || seatChangeWaiting()) co_return;
     const std::string me = co_await playerId();
     const std::vector<Row> own = co_await findSeatsOf(me);
-    if (own.empty()) co_return;
+    // The record may still name a seat that the store gives it no more; the refresh tells it.
+    if (own.empty()) co_return refreshAfterChange();
 
     // A guard who won the race holds the master's row as well, and that one is never given up here.
     const auto guard =
         std::find_if(own.rbegin(), own.rend(), [](const Row& row) { return Seat::of(row) != masterSeat; });
-    if (guard != own.rend()) co_await vacate(*guard);
+    std::optional<Journal::Pending> pending;
+    if (guard != own.rend()) {
+        const Terms none;
+        Journal::Pending begun = co_await Journal::single->begin(Actions::resignation, none);
+        pending.emplace(std::move(begun));
+        const WriteKey key = pending->key(1);
+        co_await vacate(*guard, key);
+    }
 
     constexpr Seat lowest{1};
     controlsOf(lowest).lirenGO.shown = false;
@@ -168,6 +204,10 @@ Task<> TaZhu::liRen() {
         shuoMinText.text = "你已不在当前职位";
     }
     player().taZhuPuTongZhiWei = Post::none;
+    if (pending) {
+        Journal::single->end(*pending);
+        save();
+    }
     refreshAfterChange();
 }
 

@@ -37,6 +37,9 @@ public:
     /// Resigns.
     Task<> liRen();
 
+    /// Whether a change of the player's seat or post waits for the store's answer.
+    static bool seatChangeWaiting();
+
     /// What a guard's row of the panel offers: to apply, and to resign.
     struct GuardControls {
         Object shengqingGO;
@@ -57,9 +60,6 @@ public:
 
 private:
     Task<bool> refreshInWindow();
-
-    /// Counts today's application as made if it won its seat after all, so that it cannot win a second.
-    Task<> settleSentApplication(DateTime asked);
 
     void showCachedView();
     void showNames();

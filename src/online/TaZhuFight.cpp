@@ -5,6 +5,7 @@
 #include "combat/Blows.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 #include "online/Names.h"
 #include "online/SeatRace.h"
 #include "online/TaZhu.h"
@@ -52,12 +53,18 @@ Task<> TaZhuFight::preview() {
 Task<> TaZhuFight::fight() {
     const auto turn = storeCalls.tryEnter();
     if (!turn) co_return;
+    // Its button says so.
+    if (Journal::single->waiting(Actions::raceProgress)) co_return;
     if (!challenge.usedToday() && !enabled()) {
         const std::vector<Row> seats = co_await findSeats(SeatOrder::masterLast);
+        challenge.use();
+        // Or a crash could give the day's challenge back.
+        if (!co_await PlayerSaveProgress::single->writeDurably()) {
+            challenge.giveBack();
+            co_return fightText.add(" <color=red>进度没有保存，所以没有开始挑战</color>\n");
+        }
         lineUp(seats);
         setEnabled(true);
-        challenge.use();
-        save();
     }
     fightBt.interactable = false;
 }
@@ -132,9 +139,14 @@ Task<> TaZhuFight::reportWin() {
         if (counted) TaZhu::single->refreshAfterChange();
     } catch (const std::exception& error) {
         debugLog("A won challenge was not recorded: {}", error.what());
-        logResultNotTaken();
-        challenge.giveBack();
-        fightBt.interactable = true;
+        // Once the store may have the points, only the store can say whether the challenge counts.
+        if (Journal::single->waiting(Actions::raceProgress)) {
+            fightText.add(" <color=red><size=65>服务器还没有确认进度，确认后再计</size></color>\n");
+        } else {
+            logResultNotTaken();
+            challenge.giveBack();
+            fightBt.interactable = true;
+        }
     }
     save();
 }

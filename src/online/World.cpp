@@ -7,6 +7,7 @@
 #include "core/PlayerAllAttribute.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 
 namespace yunjie {
 namespace {
@@ -33,16 +34,49 @@ Task<Row> findBossRow() {
     co_return rows.back();
 }
 
-/// The last writer wins: what others have dealt since this player's search is lost.
-Task<> writeBoss(Int64 hp, std::optional<std::string> killer) {
-    const Row boss = co_await findBossRow();
+CloudFields bossFields(Int64 hp, const std::optional<std::string>& killer) {
     CloudFields fields;
     fields["HP"] = toText(hp);
     if (killer) fields["killPlayer"] = *killer;
-    co_await cloud().update(bossClass, boss.id, fields);
+    return fields;
+}
+
+// What a fight's award needs to know, should it be settled after a restart.
+constexpr std::string_view foundTerm = "found", dealtTerm = "dealt", maxTerm = "maxHp";
+
+Int64 termNumber(const Terms& terms, std::string_view name) {
+    return parseInteger(terms.at(std::string(name))).value_or(0);
+}
+
+/// The record takes what the fight did to the boss, as this player saw it. Only the award and the write-back without
+/// one get here.
+void remember(Int64 hpLeft, Int64 maxHp, Int64 dealt) {
+    player().bossHP = std::max<Int64>(hpLeft, 0);
+    player().bossMaxHP = maxHp;
+    player().endHt = dealt;
+}
+
+/// The store has the fight: the record takes it, and the day's award is paid.
+void awarded(const Terms& terms, FightLog& log) {
+    const Int64 dealt = termNumber(terms, dealtTerm);
+    remember(termNumber(terms, foundTerm) - dealt, termNumber(terms, maxTerm), dealt);
+    prefs().mark(rewardedKey, 1);
+    World::payAttributes(log);
+}
+
+std::string settleBossFight(const Terms& terms, const Settled& applied) {
+    if (!applied.contains(1)) {
+        World::fights.setCount(0);
+        return "世界boss的战果没有记上，本场不计，今日还可再战";
+    }
+    FightLog log;
+    awarded(terms, log);
+    return "世界boss的战果已经记上，奖励已发放";
 }
 
 }  // namespace
+
+const ActionKind Actions::bossFight{"worldBoss", "世界boss之战", settleBossFight};
 
 std::optional<World::Band> World::bandFor(Int64 attributeSum) {
     if (attributeSum >= rewardedBelow) return std::nullopt;
@@ -73,17 +107,28 @@ Task<> World::findBoss() {
     searchBT.interactable = false;
 }
 
-void World::initWorld() {
+Task<> World::initWorld() {
     refreshBossCnt();
-    if (fights.count() != 0) return fightText.append("今日已参与，请明日再来\n");
+    if (fights.count() != 0) {
+        fightText.append("今日已参与，请明日再来\n");
+        co_return;
+    }
+    if (Journal::single->waiting(Actions::bossFight) || enabled()) co_return;
     fights.record(1);
-    save();
+    // Or a crash could give the day's fight back.
+    if (!co_await PlayerSaveProgress::single->writeDurably()) {
+        fights.setCount(0);
+        fightText.append("进度没有保存，所以没有开始战斗\n");
+        co_return;
+    }
 
     sleepTime = 0;
     cnt = bossTurns;
     endHt = 0;
     playerData = PlayerAllAttribute::single->initPlayerData();
-    monsterData = {.name = "复刻之眼", .HP = bossHp, .maxHP = bossMaxHp, .attackInterval = playerData.attackInterval};
+    Data::MonsterData boss{
+        .name = "复刻之眼", .HP = bossHp, .maxHP = bossMaxHp, .attackInterval = playerData.attackInterval};
+    monsterData = std::move(boss);
     setEnabled(true);
 }
 
@@ -121,17 +166,29 @@ void World::winOrLoseJudgment() {
 
 Task<> World::awardGeneration() {
     const Int64 hp = monsterData.HP;
+    const Terms terms{{std::string(foundTerm), toText(bossHp)},
+                      {std::string(dealtTerm), toText(endHt)},
+                      {std::string(maxTerm), toText(bossMaxHp)}};
+    std::optional<Journal::Pending> pending;
     try {
         const std::string me = co_await playerId();
         const auto killer = hp == 0 ? std::optional(me) : std::nullopt;
-        co_await writeBoss(hp, killer);
+        // The last writer wins: what others have dealt since this player's search is lost.
+        const Row boss = co_await findBossRow();
+        Journal::Pending begun = co_await Journal::single->begin(Actions::bossFight, terms);
+        pending.emplace(std::move(begun));
+        const CloudFields fields = bossFields(hp, killer);
+        const WriteKey key = pending->key(1);
+        co_await cloud().update(bossClass, boss.id, fields, key);
     } catch (const std::exception& error) {
         debugLog("A fight with the world boss was not recorded: {}", error.what());
+        // Once the store may have it, only the store can say whether the fight counts.
+        if (pending)
+            co_return fightText.add(" <color=red><size=65>服务器还没有确认战果，确认后再发奖励</size></color>\n");
         co_return undoFight();
     }
-    remember(bossHp - endHt);
-    prefs().mark(rewardedKey, 1);
-    payAttributes();
+    awarded(pending->terms(), fightText);
+    Journal::single->end(*pending);
     save();
 }
 
@@ -148,25 +205,23 @@ void World::undoFight() {
 
 Task<> World::upBossHp() {
     const std::optional<std::string> noKiller;
-    co_await writeBoss(monsterData.HP, noKiller);
-    remember(bossHp);
+    const Row boss = co_await findBossRow();
+    // Writing the same HP twice does no harm, so no journal needs to follow this.
+    const CloudFields fields = bossFields(monsterData.HP, noKiller);
+    const WriteKey key = WriteKey::fresh();
+    co_await cloud().update(bossClass, boss.id, fields, key);
+    remember(bossHp, bossMaxHp, endHt);
 }
 
-void World::remember(Int64 hpLeft) const {
-    player().bossHP = std::max<Int64>(hpLeft, 0);
-    player().bossMaxHP = bossMaxHp;
-    player().endHt = endHt;
-}
-
-void World::payAttributes() {
+void World::payAttributes(FightLog& log) {
     const std::optional<Band> band = bandFor(player().playerData.attributeSum());
-    if (!band) return fightText.add(" <size=65>四维已达最大上限</size>\n");
-    fightText.add(" <size=65>四维未达最大上限获得四维奖励</size>\n");
+    if (!band) return log.add(" <size=65>四维已达最大上限</size>\n");
+    log.add(" <size=65>四维未达最大上限获得四维奖励</size>\n");
 
     const int points = dice().integer(band->least, band->most + 1);
     for (const Attribute& attribute : fourAttributes) player().*attribute.world += points;
     raiseAttributes(player().playerData, points);
-    fightText.add(" <size=65>根据伤害随机获得四维<color=red>{}</color>点</size>\n", points);
+    log.add(" <size=65>根据伤害随机获得四维<color=red>{}</color>点</size>\n", points);
 }
 
 }  // namespace yunjie

@@ -29,7 +29,8 @@ public:
     void refreshBossCnt();
 
     Task<> findBoss();
-    void initWorld();
+    /// The day's fight is used once that is on the disk.
+    Task<> initWorld();
 
     /// Nothing is written back or paid, and the day stays used.
     void stopForce() { halt(); }
@@ -59,8 +60,9 @@ private:
     /// A fight whose result the store does not take has not happened, and leaves the day unused.
     void undoFight();
 
-    void remember(Int64 hpLeft) const;
-    void payAttributes();
+public:
+    /// The day's award, told in the log.
+    static void payAttributes(FightLog& log);
 };
 
 }  // namespace yunjie

@@ -5,6 +5,7 @@
 #include "core/NickName.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Actions.h"
 #include "online/CheatMarker.h"
 #include "online/StatsRow.h"
 #include "online/StoreChange.h"
@@ -42,10 +43,33 @@ Task<> ban(std::string id) {
     player().ban = true;
     if (co_await isListedAsBanned(id)) co_return;
     const CloudFields fields{{"userId", id}};
-    co_await cloud().create(banClass, fields);
+    const Terms none;
+    Journal::Pending pending = co_await Journal::single->begin(Actions::banRow, none);
+    const WriteKey key = pending.key(1);
+    co_await cloud().create(banClass, fields, key);
+    Journal::single->end(pending);
 }
 
+constexpr std::string_view dayTerm = "day", standingTerm = "standing";
+
+void uploaded(const Terms& terms) {
+    upData::window.use(DateTime::parse(terms.at(std::string(dayTerm))).value_or(now()));
+    prefs().mark(upData::lastWrittenKey, terms.at(std::string(standingTerm)));
+    if (prefs().getInt(upData::downloadedKey) == 1) prefs().mark(upData::downloadedKey, 0);
+}
+
+/// The player did not ask for either, so neither has anything to say.
+std::string settleUpload(const Terms& terms, const Settled& applied) {
+    if (applied.contains(1)) uploaded(terms);
+    return "";
+}
+
+std::string settleBan(const Terms&, const Settled&) { return ""; }
+
 }  // namespace
+
+const ActionKind Actions::statsUpload{"stats", "上传成绩", settleUpload};
+const ActionKind Actions::banRow{"ban", "上报异常", settleBan};
 
 Task<> upData::checkAndUpload() {
     const std::string id = co_await playerId();
@@ -77,23 +101,26 @@ Task<> upData::upEndless() {
         co_return;
     }
 
+    if (Journal::single->waiting(Actions::statsUpload)) co_return;
+
     const std::string id = co_await playerId();
     const std::vector<Row> own = co_await findWhere(statsClass, "userId", id);
     const Row stats{.fields = ownStats(id)};
-    if (own.empty()) {
-        co_await cloud().create(statsClass, stats.fields);
-    } else if (std::ranges::any_of(own, isMarked)) {
-        co_await ban(id);
-        co_return;
-    } else if (isFromAFurtherGame(own.back(), stats)) {
+    if (!own.empty() && std::ranges::any_of(own, isMarked)) co_return co_await ban(id);
+    if (!own.empty() && isFromAFurtherGame(own.back(), stats)) {
         debugLog("The stats row is from a game that has come further, and stays");
         co_return;
-    } else {
-        co_await cloud().update(statsClass, own.back().id, stats.fields);
     }
-    window.use(began);
-    prefs().mark(lastWrittenKey, standingText(stats));
-    if (prefs().getInt(downloadedKey) == 1) prefs().mark(downloadedKey, 0);
+    const Terms terms{{std::string(dayTerm), began.text()}, {std::string(standingTerm), standingText(stats)}};
+    Journal::Pending pending = co_await Journal::single->begin(Actions::statsUpload, terms);
+    const WriteKey key = pending.key(1);
+    if (own.empty()) {
+        co_await cloud().create(statsClass, stats.fields, key);
+    } else {
+        co_await cloud().update(statsClass, own.back().id, stats.fields, key);
+    }
+    uploaded(terms);
+    Journal::single->end(pending);
 }
 
 }  // namespace yunjie

@@ -7,6 +7,8 @@ std::unique_ptr<Scene> makeGameScene() {
     auto scene = std::make_unique<Scene>("GameScene");
     // The save comes first: every later start step may read the record.
     wireSave(*scene);
+    // Before the online features, which write down what they send to the store.
+    wireJournal(*scene);
     wireFrameRateAndSound(*scene);
     wireHub(*scene);
     wireCharacter(*scene);

@@ -2,6 +2,7 @@
 #include "core/Const.h"
 #include "core/Gates.h"
 #include "core/PlayerManager.h"
+#include "online/Actions.h"
 #include "online/CloudSave.h"
 #include "online/GuanLi.h"
 #include "online/Help.h"
@@ -27,12 +28,28 @@ namespace {
 /// Why a button of the cloud save is on or off, and what turns it on again.
 std::string_view stateOf(const CloudSave::Action& action) {
     if (player().ban) return "不可用";
+    if (CloudSave::writesWait()) return "等待服务器确认上次的操作";
     if (action.task.running()) return "正在连接云端……";
     if (action.uses.count() != 0) return "今日已用，明天再来";
     return action.button.interactable ? "今日还可用一次" : "未完成，重启游戏后可再试";
 }
 
 }  // namespace
+
+void wireJournal(Scene& scene) {
+    const auto journal = scene.add<Journal>("Journal");
+    EXPOSE(journal, notice, dismiss, settleAll);
+    journal.readout("silence", [] {
+        return Label{.text = "服务器没有回应，刚才的操作没有完成，请稍后再试", .shown = cloud().silent()};
+    });
+    journal.readout("waiting", [journal] {
+        std::vector<std::string_view> titles;
+        for (const ActionKind* kind : Journal::kinds()) {
+            if (journal->waiting(*kind) && !kind->title.empty()) titles.push_back(kind->title);
+        }
+        return Label{.text = fmt::format("等待服务器确认：{}", fmt::join(titles, "、")), .shown = !titles.empty()};
+    });
+}
 
 void wireCloudSave(Scene& scene) {
     scene.addPanel({.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting"});
@@ -41,8 +58,9 @@ void wireCloudSave(Scene& scene) {
     const auto addButton = [&](const std::string& name, const CloudSave::Action& action) {
         cloudSave.control(name, action.button);
         cloudSave.readout(name + "State", [&action] { return stateOf(action); });
-        cloudSave.readout(name + "Lock",
-                          [&action] { return lockLabel(action.uses.count() == 0, std::string(stateOf(action))); });
+        cloudSave.readout(name + "Lock", [&action] {
+            return lockLabel(action.uses.count() == 0 && !CloudSave::writesWait(), std::string(stateOf(action)));
+        });
     };
     addButton("save", cloudSave->upload);
     addButton("down", cloudSave->download);
@@ -75,6 +93,7 @@ void wireWorld(Scene& scene) {
            monsterHPSlider, cntText, sayText, scrollbar);
     world.words("terms", "所有玩家共用它的生命。每日一战，共{}回合；它不会还手，你每一击的伤害约等于四维总和。",
                 World::bossTurns);
+    world.readout("fightLock", [] { return Journal::single->lockFor({&Actions::bossFight}); });
     world.readout("running", [world] { return Object{world->enabled()}; });
     world.readout("usedToday", [] { return Object{World::fights.day.usedToday() && World::fights.count() != 0}; });
     world.readout("seen", [world] { return Object{world->bossMaxHp > 0 || player().bossMaxHP > 0}; });
@@ -96,6 +115,11 @@ std::string seatTerms(Seat seat) {
     return fmt::format("需四维各{}、灵魂伤害{}", seat.vacantAttribute(), Seat::vacantSoulDamage);
 }
 
+Label seatChangeLock() {
+    using namespace Actions;
+    return Journal::single->lockFor({&application, &resignation, &raceProgress, &seatReset});
+}
+
 std::string ownValues() {
     const Data::PlayerData& base = player().playerData;
     return fmt::format("你的四维最低一项是{}，灵魂伤害是{}。", std::min({base.STR, base.AGI, base.CON, base.INT}),
@@ -113,7 +137,10 @@ void wireSeats(Scene& scene) {
     seats.readout("ownValues", ownValues);
     seats.words("refreshPrice", "消耗{}张广告卡", ForcedRefresh::price);
     seats.readout("refreshLock", adCardLock);
-    seats.readout("applicationLock", [] { return lockLabel(!TaZhu::application.usedToday(), "今日已申请"); });
+    seats.readout("applicationLock", [] {
+        return firstLock({seatChangeLock(), lockLabel(!TaZhu::application.usedToday(), "今日已申请")});
+    });
+    seats.readout("lirenLock", seatChangeLock);
     seats.readout("nextRefresh", [] {
         const HoursWindow& window = TaZhu::listWindow;
         if (window.due()) return std::string("下次打开本页时自动刷新");
@@ -122,6 +149,9 @@ void wireSeats(Scene& scene) {
 
     const auto master = scene.add<GuanLi>("GuanLi").shownOn("TaZhu");
     EXPOSE(master, liRen);
+    master.readout("lock", [] {
+        return firstLock({seatChangeLock(), Journal::single->lockFor({&Actions::dismissal})});
+    });
 
     for (int place = 0; place < Seat::count; ++place) {
         const Seat seat = Seat::listedAt(place);
@@ -150,6 +180,7 @@ void wireSeatChallenge(Scene& scene) {
                 "连胜{}名守卫和塔主，可得{}～{}点进度，先到{}者成为塔主。"
                 "只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。",
                 Const::numeral(Seat::guards), SeatRace::leastGain, SeatRace::mostGain, SeatRace::goal);
+    fight.readout("fightLock", [] { return Journal::single->lockFor({&Actions::raceProgress}); });
     fight.readout("running", [fight] { return Object{fight->enabled()}; });
     fight.readout("usedToday", [] { return Object{TaZhuFight::challenge.usedToday()}; });
     fight.readout("lost", [fight] { return Object{fight->playerData.HP <= 0}; });
@@ -164,6 +195,7 @@ void wireSeatChallenge(Scene& scene) {
 void wirePosts(Scene& scene) {
     const auto reward = scene.add<Reward>("Reward").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(reward, getReward, rewardBt, sayText);
+    reward.readout("lock", seatChangeLock);
     reward.readout("paidToday", [] { return Object{Reward::payday.usedToday()}; });
     reward.readout("hasPost", [] { return Object{currentPost() != Post::none}; });
     reward.readout("post", [] { return currentPost() == Post::none ? "暂无职位" : postNames[currentPost()]; });
@@ -267,6 +299,8 @@ namespace {
 
 bool isMember() { return player().helpIdForMe != noShelter; }
 
+Label membershipLock() { return Journal::single->lockFor({&Actions::joining, &Actions::leaving}); }
+
 std::string promiseOf(int number) {
     if (number > std::ssize(shelterBonuses)) return "仅经验加成";
     const ShelterBonus& bonus = shelterBonuses[number - 1];
@@ -319,7 +353,8 @@ void wireOffer(const Wiring<Help>& help, const std::string& name, const ShelterO
     help.words(name + "Gives", "{} 贡献+{}", offer.name, offer.points);
     help.words(name + "Cost", "{}", cost);
     help.readout(name + "Lock", [&offer, cost] {
-        return firstLock({lockLabel(!shelterStrengthening.usedToday(), "今日已强化，明天再来"),
+        return firstLock({Journal::single->lockFor({&Actions::strengthening}),
+                          lockLabel(!shelterStrengthening.usedToday(), "今日已强化，明天再来"),
                           lockLabel(offer.affordable(), "不足" + cost)});
     });
 }
@@ -394,7 +429,10 @@ void wireShelters(Scene& scene) {
     help.readout("nextRefresh", nextShelterRefresh);
     help.words("refreshPrice", "{}张广告卡", ForcedRefresh::price);
     help.readout("refreshLock", [] { return firstLock({lockLabel(isMember(), "加入后开启"), adCardLock()}); });
-    help.readout("leaveLock", [] { return lockLabel(!shelterLeaving.usedToday(), "今日已经离开过一次"); });
+    help.readout("joinLock", membershipLock);
+    help.readout("leaveLock", [] {
+        return firstLock({membershipLock(), lockLabel(!shelterLeaving.usedToday(), "今日已经离开过一次")});
+    });
     wireDoors(help);
 
     scene.addPanel({.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help"});

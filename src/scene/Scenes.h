@@ -44,6 +44,7 @@ void wireSignIn(Scene& scene);
 void wireDigging(Scene& scene);
 
 // OnlineWiring.cpp
+void wireJournal(Scene& scene);
 void wireCloudSave(Scene& scene);
 void wireWorld(Scene& scene);
 void wireTowerMaster(Scene& scene);

@@ -5,6 +5,7 @@
 #include "store/Secrets.h"
 #include "store/StoredFiles.h"
 #include "store/Values.h"
+#include "store/Writes.h"
 
 namespace yunjie::store {
 namespace {
@@ -14,6 +15,7 @@ using Size = Database::Size;
 constexpr std::string_view sessionPath = "/v1/session";
 constexpr std::string_view classesPath = "/v1/classes/";
 constexpr std::string_view filesPath = "/v1/files/";
+constexpr std::string_view settlePath = "/v1/settle";
 
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
@@ -25,6 +27,8 @@ struct PlayerCall {
     const Call& call;
     const Player player;
     Limiter::Permit& permit;
+    /// Named by the game, so that the write is carried out once.
+    const std::optional<Writes::Key> key = Writes::parse(call.repeatKey);
 
     QByteArray readBody(std::size_t limit) {
         permit.reserve(std::min(call.bodyLength.value_or(limit), limit));
@@ -41,10 +45,34 @@ struct PlayerCall {
         return database.read(counted, size);
     }
 
+    /// Carries out a write, or, if the game has named it and it was carried out before, gives the same answer again.
+    /// The work gives nothing while the write is yet to come, in a later transaction.
+    Reply once(const QString& subject, const std::function<std::optional<Writes::Answer>(Sql&)>& work,
+               Size size = Size::small) {
+        const auto keyed = [&](Sql& sql) -> std::optional<Writes::Answer> {
+            if (!key) return work(sql);
+            Writes writes(sql, player.id);
+            if (auto earlier = writes.earlier(*key)) return earlier;
+            std::optional<Writes::Answer> answer = work(sql);
+            if (answer) writes.record(*key, *answer);
+            return answer;
+        };
+        const std::optional<Writes::Answer> answer = database.write(subject, keyed, size);
+        return answer ? Reply{answer->body, answer->status} : Reply{.status = Status::internalError};
+    }
+
     Reply onRows(std::string_view path);
-    qint64 createRow(const RowClass& rowClass);
+    Reply createRow(const RowClass& rowClass);
     Reply onFiles(std::string_view path);
+    Reply settle();
 };
+
+/// A write's answer, or the refusal of one that did not find its row. The one refusal that is kept with a key: a
+/// repeat of a removal finds the row gone, whether it removed it or not.
+Writes::Answer answerOf(bool found, QByteArray body = "{}", const char* missing = "there is no such row") {
+    if (found) return {Status::ok, std::move(body)};
+    return {Status::notFound, toJson({{"error", missing}})};
+}
 
 Reply PlayerCall::onRows(std::string_view path) {
     const RowClass& rowClass = classNamed(path.substr(0, path.find('/')));
@@ -55,7 +83,7 @@ Reply PlayerCall::onRows(std::string_view path) {
         const QJsonObject query = parseObject(readBody(smallBody));
         return {readAnswer([&](Sql& sql) { return Rows(sql, rowClass, player).find(query); }, size)};
     }
-    if (call.method == "POST" && rest.empty()) return {toJson({{"id", QString::number(createRow(rowClass))}})};
+    if (call.method == "POST" && rest.empty()) return createRow(rowClass);
     if (call.method != "PATCH" && call.method != "DELETE") noSuchCall();
 
     // What is not a number counts as 0, which is no row's id.
@@ -63,43 +91,61 @@ Reply PlayerCall::onRows(std::string_view path) {
     const bool updates = call.method == "PATCH";
     // Parsed only in its turn, since that can take ten times the body's size.
     const QByteArray changes = updates ? readBody(rowClass.largestBody) : QByteArray();
-    const auto change = [&](Sql& sql) {
+    const auto change = [&](Sql& sql) -> std::optional<Writes::Answer> {
         Rows rows(sql, rowClass, player);
-        return updates ? rows.update(id, parseObject(changes)) : rows.remove(id);
+        if (updates) {
+            require(rows.update(id, parseObject(changes)), Status::notFound, "there is no such row");
+            return answerOf(true);
+        }
+        return answerOf(rows.remove(id));
     };
-    const bool found = database.write(Rows::subjectOf(rowClass, id, player), change, size);
-    require(found, Status::notFound, "there is no such row");
-    return {};
+    return once(Rows::subjectOf(rowClass, id, player), change, size);
 }
 
-qint64 PlayerCall::createRow(const RowClass& rowClass) {
+Reply PlayerCall::createRow(const RowClass& rowClass) {
     const QJsonObject fields = parseObject(readBody(smallBody));
-    const Rows::Created row =
-        database.write(belongingsOf(player.id), [&](Sql& sql) { return Rows(sql, rowClass, player).create(fields); });
+    std::optional<Rows::Created> row;
+    const auto answer = [&] { return answerOf(true, toJson({{"id", QString::number(row->id)}})); };
+    Reply reply = once(belongingsOf(player.id), [&](Sql& sql) -> std::optional<Writes::Answer> {
+        row = Rows(sql, rowClass, player).create(fields);
+        if (row->isNew || rowClass.rights.update == Who::nobody) return answer();
+        return std::nullopt;
+    });
+    if (!row || row->isNew || rowClass.rights.update == Who::nobody) return reply;
     // A step of its own, because it locks something else. If the row has gone meanwhile, it went after this write.
-    if (!row.isNew && rowClass.rights.update != Who::nobody) {
-        database.write(Rows::subjectOf(rowClass, row.id, player),
-                       [&](Sql& sql) { Rows(sql, rowClass, player).update(row.id, fields); });
-    }
-    return row.id;
+    return once(Rows::subjectOf(rowClass, row->id, player), [&](Sql& sql) -> std::optional<Writes::Answer> {
+        Rows(sql, rowClass, player).update(row->id, fields);
+        return answer();
+    });
 }
 
 Reply PlayerCall::onFiles(std::string_view path) {
     const QString nameOrId = qt(path);
     if (call.method == "POST") {
         const QByteArray bytes = readBody(StoredFiles::maxBytes);
-        const auto add = [&](Sql& sql) { return StoredFiles(sql, player.id).add(nameOrId, bytes, call.repeatKey); };
-        const QString id = database.write(belongingsOf(player.id), add, Size::large);
-        // The address names no host, so that it holds wherever the store is reached.
-        return {toJson({{"objectId", id}, {"url", qt(filesPath) + id}})};
+        const auto add = [&](Sql& sql) -> std::optional<Writes::Answer> {
+            const QString id = StoredFiles(sql, player.id).add(nameOrId, bytes, call.repeatKey);
+            // The address names no host, so that it holds wherever the store is reached.
+            return answerOf(true, toJson({{"objectId", id}, {"url", qt(filesPath) + id}}));
+        };
+        return once(belongingsOf(player.id), add, Size::large);
     }
     if (call.method == "GET") {
         return {.body = readAnswer([&](Sql& sql) { return StoredFiles(sql, player.id).read(nameOrId); }, Size::large),
                 .type = "application/octet-stream"};
     }
     if (call.method != "DELETE") noSuchCall();
-    database.write(belongingsOf(player.id), [&](Sql& sql) { StoredFiles(sql, player.id).remove(nameOrId); });
-    return {};
+    return once(belongingsOf(player.id), [&](Sql& sql) -> std::optional<Writes::Answer> {
+        return answerOf(StoredFiles(sql, player.id).remove(nameOrId), "{}", "there is no such file");
+    });
+}
+
+Reply PlayerCall::settle() {
+    const QJsonValue action = parseObject(readBody(smallBody))["action"];
+    const std::optional<Writes::Key> named = Writes::parse(action.toString().toStdString());
+    require(action.isString() && named && named->step == 1, Status::badRequest, "\"action\" takes an action's name");
+    return {
+        database.write(writesOf(player.id), [&](Sql& sql) { return Writes(sql, player.id).settle(named->action); })};
 }
 
 }  // namespace
@@ -136,13 +182,15 @@ Reply Api::route(const Call& call) {
         users.logOut(call.token);
         return {};
     }
-    const bool onRows = call.path.starts_with(classesPath);
-    if (!onRows && !call.path.starts_with(filesPath)) noSuchCall();
+    const bool onRows = call.path.starts_with(classesPath), settles = call.path == settlePath;
+    if (!onRows && !settles && !call.path.starts_with(filesPath)) noSuchCall();
+    if (settles && call.method != "POST") noSuchCall();
 
     auto permit = std::make_unique<Limiter::Permit>(limiter, player.id);
     PlayerCall admitted{database, call, player, *permit};
-    Reply reply = onRows ? admitted.onRows(call.path.substr(classesPath.size()))
-                         : admitted.onFiles(call.path.substr(filesPath.size()));
+    Reply reply = onRows    ? admitted.onRows(call.path.substr(classesPath.size()))
+                  : settles ? admitted.settle()
+                            : admitted.onFiles(call.path.substr(filesPath.size()));
     reply.permit = std::move(permit);
     return reply;
 }

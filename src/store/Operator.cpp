@@ -10,6 +10,7 @@
 #include "store/Rows.h"
 #include "store/StoredFiles.h"
 #include "store/Users.h"
+#include "store/Writes.h"
 
 namespace yunjie::store {
 namespace {
@@ -82,6 +83,7 @@ void setUpDatabase(Sql& sql, qint64 bossHp) {
         throw DatabaseError("the database belongs to another version");
     }
     StoredFiles::upgradeTable(sql);
+    Writes::createTable(sql);
 
     restoreFixedRows(sql, shelterClass, numbered(shelterCount, emptyShelter));
     restoreFixedRows(sql, seatClass, numbered(seatTitles.size(), vacantSeat));

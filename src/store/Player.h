@@ -15,4 +15,7 @@ struct Player {
 /// player can make.
 inline QString belongingsOf(const QString& playerId) { return "player " + playerId; }
 
+/// The subject of work on nothing but the player's named writes.
+inline QString writesOf(const QString& playerId) { return "writes " + playerId; }
+
 }  // namespace yunjie::store

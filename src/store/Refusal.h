@@ -11,6 +11,7 @@ enum class Status {
     unauthorized = 401,
     forbidden = 403,
     notFound = 404,
+    conflict = 409,
     tooLarge = 413,
     tooManyRequests = 429,
     internalError = 500,

@@ -8,6 +8,7 @@
 
 #include "store/Refusal.h"
 #include "store/SaveCopies.h"
+#include "store/StoredFiles.h"
 #include "store/Values.h"
 
 namespace yunjie::store {
@@ -222,6 +223,14 @@ bool Rows::remove(qint64 id) {
     if (!fields) return false;
     requireWritable(rowClass.rights.remove, *fields);
     sql.run(fmt::format("DELETE FROM {} WHERE id = ?", table), {id});
+    if (&rowClass == &copyClass) {
+        // A copy that is gone takes its bytes along, unless another row of the owner's still needs them.
+        const QString owner = (*fields)[ownerKey.jsonName()].toString();
+        const SaveCopies others(sql, owner);
+        for (const QString& file : SaveCopies::filesOf(*fields)) {
+            if (!others.needFile(file)) StoredFiles(sql, owner).remove(file);
+        }
+    }
     return true;
 }
 

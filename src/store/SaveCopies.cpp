@@ -20,6 +20,14 @@ SaveCopies::SaveCopies(Sql& connection, const QString& owner) : sql(connection) 
     std::stable_partition(copies.begin(), copies.end(), [](const Copy& copy) { return copy.fileUrl.isEmpty(); });
 }
 
+QStringList SaveCopies::filesOf(const QJsonObject& fields) {
+    QStringList ids{attachedFileIdOf(fields), fields["fileObjectId"].toString(),
+                    fields["fileUrl"].toString().section('/', -1)};
+    ids.removeAll(QString());
+    ids.removeDuplicates();
+    return ids;
+}
+
 std::optional<qint64> SaveCopies::rowWithFileOf(const QJsonObject& fields) const {
     const QString fileId = attachedFileIdOf(fields);
     const auto found = std::ranges::find(copies, fileId, &Copy::attachedFileId);

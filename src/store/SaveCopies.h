@@ -13,6 +13,9 @@ class SaveCopies {
 public:
     SaveCopies(Sql& connection, const QString& owner);
 
+    /// The ids of the files that a row names, in any of its fields.
+    static QStringList filesOf(const QJsonObject& fields);
+
     /// The row that has the same "saveFile" as these fields.
     std::optional<qint64> rowWithFileOf(const QJsonObject& fields) const;
     bool needFile(const QString& fileId) const;

@@ -64,9 +64,9 @@ QByteArray StoredFiles::read(const QString& id) {
     return bytes.toByteArray();
 }
 
-void StoredFiles::remove(const QString& id) {
+bool StoredFiles::remove(const QString& id) {
     sql.lock(belongingsOf(owner));
-    requireFile(isPlainText(id) && sql.run("DELETE FROM files WHERE id = ? AND owner = ?", {id, owner}) == 1);
+    return isPlainText(id) && sql.run("DELETE FROM files WHERE id = ? AND owner = ?", {id, owner}) == 1;
 }
 
 }  // namespace yunjie::store

@@ -23,7 +23,8 @@ public:
     /// Beyond the quota, the oldest file that no row needs makes room.
     QString add(const QString& name, const QByteArray& bytes, std::string_view repeatKey);
     QByteArray read(const QString& id);
-    void remove(const QString& id);
+    /// False if there is no such file.
+    bool remove(const QString& id);
 
 private:
     void makeRoom(const QStringList& oldestFirst);

@@ -151,7 +151,7 @@ TEST_F(Reach, EveryActionHasAButtonWithinThreeTaps) {
 
     const auto seat = [](Seat which, const std::string& holder) {
         const Row row = playtest::outcomeOf(findSeats(SeatOrder::masterFirst)).at(which.place());
-        playtest::outcomeOf(cloud().update("TaZhu", row.id, {{"userId", holder}}));
+        playtest::outcomeOf(cloud().update("TaZhu", row.id, {{"userId", holder}}, WriteKey::fresh()));
     };
     const std::string me = playtest::outcomeOf(accounts().currentUser())->objectId;
     seat(masterSeat, "somebody");

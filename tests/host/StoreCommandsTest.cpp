@@ -11,7 +11,7 @@ Task<> writeProgress(int atOnce, int& made) {
     for (;; ++made) {
         if (made >= atOnce) co_await engine().nextFrame();
         const CloudFields fields{{"userId", me}, {"userName", ""}, {"JinDu", made}};
-        co_await cloud().create("TaZhuJinDu", fields);
+        co_await cloud().create("TaZhuJinDu", fields, WriteKey::fresh());
     }
 }
 

@@ -125,15 +125,15 @@ TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
 
     const User guest = outcomeOf(client->signInAsGuest());
     const std::string bytes("\0\xff save", 7);
-    const StoredFile file = outcomeOf(client->storeFile("saveData.moriva11", bytes));
+    const StoredFile file = outcomeOf(client->storeFile("saveData.moriva11", bytes, WriteKey::fresh()));
     CloudFields fields{{"userId", guest.objectId}, {"saveFile", file}};
-    const std::string id = outcomeOf(client->create("Player", fields));
-    outcomeOf(client->update("Player", id, {{"name", "12"}}));
+    const std::string id = outcomeOf(client->create("Player", fields, WriteKey::fresh()));
+    outcomeOf(client->update("Player", id, {{"name", "12"}}, WriteKey::fresh()));
     fields.emplace("name", "12");
     const std::vector<std::string> names{"云", ""};
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-    outcomeOf(client->update("Help", "1", {{"allPersonName", names}}));
-    outcomeOf(client->update("TaZhu", "6", {{"STR", most}}));
+    outcomeOf(client->update("Help", "1", {{"allPersonName", names}}, WriteKey::fresh()));
+    outcomeOf(client->update("TaZhu", "6", {{"STR", most}}, WriteKey::fresh()));
 
     launch();
     const Query own{.className = "Player",
@@ -144,12 +144,12 @@ TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
     EXPECT_EQ(outcomeOf(client->find(master)).back().number("STR"), most);
     EXPECT_EQ(outcomeOf(client->find({.className = "Help"})).front().list("allPersonName"), names);
     EXPECT_EQ(outcomeOf(client->download(file.url)), bytes);
-    outcomeOf(client->removeFile(file.objectId));
-    outcomeOf(client->remove("Player", id));
+    outcomeOf(client->removeFile(file.objectId, WriteKey::fresh()));
+    outcomeOf(client->remove("Player", id, WriteKey::fresh()));
     EXPECT_EQ(errorOf(client->download(file.url)), 404);
-    EXPECT_EQ(errorOf(client->remove("Player", id)), succeeded) << "what is gone counts as removed";
-    EXPECT_EQ(errorOf(client->removeFile(file.objectId)), succeeded);
-    EXPECT_EQ(errorOf(client->storeFile("huge", std::string(5 << 20, 'x'))), 413);
+    EXPECT_EQ(errorOf(client->remove("Player", id, WriteKey::fresh())), succeeded) << "what is gone counts as removed";
+    EXPECT_EQ(errorOf(client->removeFile(file.objectId, WriteKey::fresh())), succeeded);
+    EXPECT_EQ(errorOf(client->storeFile("huge", std::string(5 << 20, 'x'), WriteKey::fresh())), 413);
 
     outcomeOf(client->logOut());
     launch();
@@ -203,7 +203,7 @@ TEST_F(Client, KeepsItsOwnStoreAsideOnceThatIsDamagedAndGoesOnAsTheSamePlayer) {
         SCOPED_TRACE(what);
         client.reset();
         damage();
-        EXPECT_EQ(errorOf(launch().create("Player", {{"userId", me.objectId}})), succeeded);
+        EXPECT_EQ(errorOf(launch().create("Player", {{"userId", me.objectId}}, WriteKey::fresh())), succeeded);
         EXPECT_EQ(outcomeOf(client->find({.className = "Help"})).size(), 8);
         EXPECT_EQ(QDir(folder.path.c_str()).entryList({"store.sqlite.damaged-*[0-9]"}).size(), ++keptAside);
     }
@@ -226,20 +226,22 @@ TEST_F(Client, RepeatsACallInOrderWhenItsAnswerIsLostOrAProxyTurnsItAway) {
          {Impostor::Answer(breakOff), {stall}, answering(502), answering(503), answering(504), busy}) {
         proxy.heard();
         proxy.firstAnswers = {failure};
-        auto first = client->remove("Player", "1"), second = client->remove("Player", "2");
+        auto first = client->remove("Player", "1", WriteKey::fresh()),
+             second = client->remove("Player", "2", WriteKey::fresh());
         EXPECT_EQ(errorOf(std::move(second)), succeeded);
         EXPECT_EQ(errorOf(std::move(first)), succeeded);
         EXPECT_THAT(proxy.heard(), testing::MatchesRegex("[^2]*/1 [^2]*/1 [^2]*/2 [^2]*"));
     }
 
     proxy.firstAnswers = {breakOff};
-    for (int call = 0; call < 2; ++call) outcomeOf(client->storeFile("a", ""));
+    for (int call = 0; call < 2; ++call) outcomeOf(client->storeFile("a", "", WriteKey::fresh()));
     const QStringList tries = QString::fromStdString(proxy.heard()).split('\n');
     EXPECT_EQ(tries.at(0), tries.at(1));
     EXPECT_NE(tries.at(1), tries.at(2)) << "each call has a key of its own";
 
     proxy.firstAnswers = {answering(404)};
-    EXPECT_EQ(errorOf(client->remove("Player", "1")), 404) << "only the store can say that a row is gone";
+    EXPECT_EQ(errorOf(client->remove("Player", "1", WriteKey::fresh())), 404)
+        << "only the store can say that a row is gone";
 }
 
 TEST_F(Client, ShowsItsSecretsOnlyToTheStoreThatTheyBelongTo) {
@@ -279,7 +281,7 @@ TEST_F(Client, TakesNoStrayOrBrokenAnswerForASuccess) {
     outcomeOf(launch(portal.address()).signIn("me", "password"));
     portal.answer = [](httplib::Response& response) { response.body = "<html>Welcome to our network</html>"; };
     EXPECT_EQ(findShelters(), StoreError::unreachable);
-    EXPECT_EQ(errorOf(client->update("Help", "1", {})), StoreError::unreachable);
+    EXPECT_EQ(errorOf(client->update("Help", "1", {}, WriteKey::fresh())), StoreError::unreachable);
 
     // One that is too large is given up at once; one that breaks off is tried until the time is up.
     for (const auto& [sent, timeLimit] : {std::pair(Files::maxSize + (1 << 20), "3600000"), {10, "100"}}) {

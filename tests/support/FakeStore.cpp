@@ -25,6 +25,7 @@ Future<std::invoke_result_t<Work>> FakeStore::later(Work work) {
     waiting.push_back([this, promise, work] {
         try {
             if (callsLeft == 0 && std::exchange(actsOnTheFirstFailure, false)) work();
+            isSilent = callsLeft == 0;
             if (callsLeft == 0) throw StoreError(StoreError::unreachable, "the store is down");
             if (callsLeft > 0) --callsLeft;
             if constexpr (std::is_void_v<Result>) {
@@ -86,31 +87,64 @@ Future<std::vector<Row>> FakeStore::find(const Query& query) {
     });
 }
 
-Future<std::string> FakeStore::create(const std::string& className, const CloudFields& fields) {
-    return later([=, this] { return add(className, fields); });
+CloudFields FakeStore::once(const WriteKey& key, const std::function<CloudFields()>& write) {
+    Settled& steps = applied[key.action];
+    if (const auto earlier = steps.find(key.step); earlier != steps.end()) return earlier->second;
+    if (settled.contains(key.action)) throw StoreError(409, "this action was settled, and this write is too late");
+    return steps[key.step] = write();
 }
 
-Future<> FakeStore::update(const std::string& className, const std::string& id, const CloudFields& fields) {
+Future<std::string> FakeStore::create(const std::string& className, const CloudFields& fields, const WriteKey& key) {
     return later([=, this] {
-        Row& row = *rowOf(className, id);
-        for (const auto& [name, value] : fields) row.fields[name] = value;
+        return std::get<std::string>(once(key, [&] { return CloudFields{{"id", add(className, fields)}}; }).at("id"));
     });
 }
 
-Future<> FakeStore::remove(const std::string& className, const std::string& id) {
-    return later([=, this] { std::erase_if(classes[className], [&](const Row& row) { return row.id == id; }); });
-}
-
-Future<StoredFile> FakeStore::storeFile(const std::string&, const std::string& bytes) {
+Future<> FakeStore::update(const std::string& className, const std::string& id, const CloudFields& fields,
+                           const WriteKey& key) {
     return later([=, this] {
-        const std::string id = std::to_string(++lastId);
-        storedFiles[addressOf(id)] = bytes;
-        return StoredFile{id, addressOf(id)};
+        once(key, [&] {
+            Row& row = *rowOf(className, id);
+            for (const auto& [name, value] : fields) row.fields[name] = value;
+            return CloudFields();
+        });
     });
 }
 
-Future<> FakeStore::removeFile(const std::string& objectId) {
-    return later([=, this] { storedFiles.erase(addressOf(objectId)); });
+Future<> FakeStore::remove(const std::string& className, const std::string& id, const WriteKey& key) {
+    return later([=, this] {
+        once(key, [&] {
+            std::erase_if(classes[className], [&](const Row& row) { return row.id == id; });
+            return CloudFields();
+        });
+    });
+}
+
+Future<StoredFile> FakeStore::storeFile(const std::string&, const std::string& bytes, const WriteKey& key) {
+    return later([=, this] {
+        const CloudFields answer = once(key, [&] {
+            const std::string id = std::to_string(++lastId);
+            storedFiles[addressOf(id)] = bytes;
+            return CloudFields{{"objectId", id}, {"url", addressOf(id)}};
+        });
+        return StoredFile{std::get<std::string>(answer.at("objectId")), std::get<std::string>(answer.at("url"))};
+    });
+}
+
+Future<> FakeStore::removeFile(const std::string& objectId, const WriteKey& key) {
+    return later([=, this] {
+        once(key, [&] {
+            storedFiles.erase(addressOf(objectId));
+            return CloudFields();
+        });
+    });
+}
+
+Future<Settled> FakeStore::settle(const std::string& action) {
+    return later([=, this] {
+        settled.insert(action);
+        return applied[action];
+    });
 }
 
 Future<std::string> FakeStore::download(const std::string& url) {

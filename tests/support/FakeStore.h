@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 #include "platform/services/Cloud.h"
 
@@ -39,16 +40,24 @@ public:
 
     void setUp(const StoreConfig& newConfig) override { config = newConfig; }
     Future<std::vector<Row>> find(const Query& query) override;
-    Future<std::string> create(const std::string& className, const CloudFields& fields) override;
-    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields) override;
-    Future<> remove(const std::string& className, const std::string& id) override;
-    Future<StoredFile> storeFile(const std::string& name, const std::string& bytes) override;
-    Future<> removeFile(const std::string& objectId) override;
+    Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key) override;
+    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields,
+                    const WriteKey& key) override;
+    Future<> remove(const std::string& className, const std::string& id, const WriteKey& key) override;
+    Future<StoredFile> storeFile(const std::string& name, const std::string& bytes, const WriteKey& key) override;
+    Future<> removeFile(const std::string& objectId, const WriteKey& key) override;
     Future<std::string> download(const std::string& url) override;
+    Future<Settled> settle(const std::string& action) override;
+
+    /// Each action's writes that were carried out, as the real store keeps them.
+    std::map<std::string, Settled> applied;
+    std::set<std::string> settled;
 
 private:
     template <class Work>
     Future<std::invoke_result_t<Work>> later(Work work);
+    /// Carries out a write once: a repeat gives the first answer.
+    CloudFields once(const WriteKey& key, const std::function<CloudFields()>& write);
     std::vector<Row>::iterator rowOf(const std::string& className, const std::string& id);
 
     std::deque<std::function<void()>> waiting;

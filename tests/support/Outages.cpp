@@ -22,7 +22,10 @@ void failAtEachStep(Headless& game, std::string_view action, const std::function
         EXPECT_TRUE(game.open(component));
         game.store.callsLeft = calls;
         game.call(action, row);
-        return calls - std::exchange(game.store.callsLeft, -1);
+        const int done = calls - std::exchange(game.store.callsLeft, -1);
+        // As when the store answers again.
+        game.call("Journal.settleAll");
+        return done;
     };
 
     constexpr int plenty = 1000;

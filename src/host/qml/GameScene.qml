@@ -3,11 +3,13 @@ import Yunjie
 import "ads" as Ads
 import "combat"
 import "core" as Core
+import "online" as Online
 
 Item {
     Core.SaveFailure { id: saveFailure; width: parent.width; z: 1 }
+    Online.StoreLine { id: storeLine; anchors.top: saveFailure.bottom; width: parent.width; z: 1 }
     Item {
-        anchors { fill: parent; topMargin: saveFailure.height }
+        anchors { fill: parent; topMargin: saveFailure.height + storeLine.height }
         enabled: Game.frontDialog === ""
 
         Ads.Banner { id: banner; width: parent.width }
@@ -25,5 +27,5 @@ Item {
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
         }
     }
-    PanelLayer { pages: false; anchors.topMargin: saveFailure.height }
+    PanelLayer { pages: false; anchors.topMargin: saveFailure.height + storeLine.height }
 }

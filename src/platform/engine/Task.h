@@ -1,8 +1,10 @@
 // Work that waits, written from top to bottom. All of it runs on the main thread.
 //
 // Beware: g++ 12 miscompiles an aggregate temporary inside a `co_await` expression. Write
-// `const Query query{...}; co_await find(query);`, never `co_await find(Query{...})`. And since a task outlives the
-// call that began it, give it its arguments by value.
+// `const Query query{...}; co_await find(query);`, never `co_await find(Query{...})`. The same goes for a braced
+// temporary that is assigned in a task, such as `record = {.name = ...}`: in a build for play, destroying the task
+// later jumped to nowhere. Name the value first. And since a task outlives the call that began it, give it its
+// arguments by value.
 #pragma once
 
 #include <coroutine>

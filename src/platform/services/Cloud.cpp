@@ -1,5 +1,7 @@
 #include "platform/services/Cloud.h"
 
+#include <random>
+
 #include "platform/engine/Text.h"
 #include "platform/services/Services.h"
 
@@ -41,6 +43,15 @@ const std::vector<std::string>& Row::list(std::string_view field) const {
     if (const auto* value = fieldAs<std::vector<std::string>>(*this, field)) return *value;
     lacks("list", field);
 }
+
+WriteKey WriteKey::fresh() {
+    std::random_device source;
+    std::string name;
+    for (int part = 0; part < 4; ++part) name += fmt::format("{:08x}", source());
+    return {std::move(name)};
+}
+
+std::string WriteKey::text() const { return fmt::format("{}.{}", action, step); }
 
 Task<std::string> playerId() {
     constexpr int unauthorized = 401;

@@ -100,6 +100,21 @@ struct Query {
     int limit = 100;
 };
 
+/// Names one write of an online action: "ACTION.STEP". The store carries out a key once, and answers a repeat as it
+/// answered the first. An action's name is letters and digits, and the same in each of its writes.
+struct WriteKey {
+    std::string action;
+    int step = 1;
+
+    /// A name that no other action has, for writes that no journal follows.
+    static WriteKey fresh();
+
+    std::string text() const;
+};
+
+/// What the store carried out of an action: the steps, each with the fields of its answer.
+using Settled = std::map<int, CloudFields>;
+
 /// A call whose answer is lost is repeated, to no further effect. One that fails may still have been carried out.
 class Cloud {
 public:
@@ -111,19 +126,31 @@ public:
     virtual Future<std::vector<Row>> find(const Query& query) = 0;
 
     /// Gives the new row's id.
-    virtual Future<std::string> create(const std::string& className, const CloudFields& fields) = 0;
+    virtual Future<std::string> create(const std::string& className, const CloudFields& fields,
+                                       const WriteKey& key) = 0;
 
     /// Writes the given fields and leaves the others.
-    virtual Future<> update(const std::string& className, const std::string& id, const CloudFields& fields) = 0;
+    virtual Future<> update(const std::string& className, const std::string& id, const CloudFields& fields,
+                            const WriteKey& key) = 0;
 
     /// A row that is already gone counts as removed, and so does a file.
-    virtual Future<> remove(const std::string& className, const std::string& id) = 0;
+    virtual Future<> remove(const std::string& className, const std::string& id, const WriteKey& key) = 0;
 
-    virtual Future<StoredFile> storeFile(const std::string& name, const std::string& bytes) = 0;
-    virtual Future<> removeFile(const std::string& objectId) = 0;
+    virtual Future<StoredFile> storeFile(const std::string& name, const std::string& bytes, const WriteKey& key) = 0;
+    virtual Future<> removeFile(const std::string& objectId, const WriteKey& key) = 0;
 
     /// Refuses an address that is not one of this store's files.
     virtual Future<std::string> download(const std::string& url) = 0;
+
+    /// Which writes of the action the store carried out. From then on it carries out no other write of it, so the
+    /// answer holds for good.
+    virtual Future<Settled> settle(const std::string& action) = 0;
+
+    /// Whether the last call went unanswered, or was turned away for the moment. The next answer clears it.
+    bool silent() const { return isSilent; }
+
+protected:
+    bool isSilent = false;
 };
 
 /// The id of the signed-in player. Throws `StoreError` when there is none.

@@ -64,6 +64,7 @@ Page {
         visible: !running.shown
         action: "TaZhuFight.fight"
         name: "TaZhuFight.fightBt"
+        lock: "TaZhuFight.fightLock"
         icon: "fight"
         text: usedToday.shown ? "今日已挑战" : "开始挑战"
         detail: usedToday.shown ? "明日再来" : "每日一次"

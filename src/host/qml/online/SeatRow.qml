@@ -51,12 +51,14 @@ ListRow {
         visible: seat.isGuard && control.shown
         action: "TaZhu.liRen"
         name: seat.isGuard ? "TaZhu.liren" + seat.index + "GO" : ""
+        lock: "TaZhu.lirenLock"
         text: "离任"
         confirm: "确认让出席位"
     }
     SeatButton {
         visible: seat.isGuard && seat.managed
         action: seat.isGuard ? Game.words("GuanLi.dismissal" + seat.index) : ""
+        lock: "GuanLi.lock"
         text: "罢免"
         confirm: "确认罢免此人"
     }

@@ -30,6 +30,7 @@ Page {
                     Layout.fillWidth: false
                     action: "Reward.getReward"
                     name: "Reward.rewardBt"
+                    lock: "Reward.lock"
                     text: paidToday.shown ? "今日已领" : "领取俸禄"
                     interactable: control.interactable && hasPost.shown && !paidToday.shown
                     primary: true
@@ -47,6 +48,7 @@ Page {
         Button {
             visible: managing.shown
             action: "GuanLi.liRen"
+            lock: "GuanLi.lock"
             icon: "warning"
             text: "重置全部席位"
             detail: "你和五名守卫全部卸任"

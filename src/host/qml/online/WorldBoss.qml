@@ -39,6 +39,7 @@ Page {
         Button {
             action: "World.findBoss"
             name: "World.searchBT"
+            lock: "World.fightLock"
             icon: "worldBoss"
             text: "搜寻首领"
             detail: interactable ? "查看它现在的生命" : usedToday.shown ? "明日再来" : "已经搜寻过"
@@ -47,6 +48,7 @@ Page {
         Button {
             action: "World.initWorld"
             name: "World.fightBT"
+            lock: "World.fightLock"
             icon: "fight"
             text: usedToday.shown ? "今日已参与" : "开始讨伐"
             detail: usedToday.shown ? "明日再来" : interactable ? "每日一次" : "先搜寻到活着的首领"

@@ -1,0 +1,16 @@
+// Every online action that writes the store, each settled by the feature that it belongs to.
+#pragma once
+
+#include "online/Journal.h"
+
+namespace yunjie::Actions {
+
+// The shelters.
+extern const ActionKind joining, leaving, strengthening;
+// The tower seats.
+extern const ActionKind application, resignation, dismissal, seatReset, raceProgress;
+extern const ActionKind bossFight, statsUpload, banRow;
+// The cloud save.
+extern const ActionKind upload, deletion;
+
+}  // namespace yunjie::Actions

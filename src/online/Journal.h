@@ -1,0 +1,99 @@
+// The online actions whose answer the game does not have yet. Each writes itself down, with a key of its own, in the
+// same journalled step as the record, before it tells the store anything; every write of it carries that key, and the
+// store carries out each key once. The action pays, charges and marks the day only on the store's answer, and saves
+// with it. Until then it is pending: its buttons say so, and no second one starts. At each start, and whenever the
+// store answers again, the journal asks the store what became of the action, and pays or gives the day back.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Controls.h"
+#include "platform/services/Cloud.h"
+
+namespace yunjie {
+
+/// What an action needs to end, on the device that began it or after a restart: the day, the offer, the seat.
+using Terms = std::map<std::string, std::string, std::less<>>;
+
+struct ActionKind {
+    /// Names the stored setting of a pending action of this kind. Never changes.
+    std::string_view name;
+    /// For the player, as in "强化庇护所没有完成".
+    std::string_view title;
+    /// Ends the action as the store says, whatever is still on screen, and tells the player what became of it.
+    std::string (*settle)(const Terms& terms, const Settled& applied);
+};
+
+class Journal : public Component, public Single<Journal> {
+public:
+    /// An action that has been written down. While this lives, its task is under way.
+    class Pending {
+    public:
+        Pending(Pending&& other) noexcept;
+        Pending& operator=(Pending&&) = delete;
+        ~Pending();
+
+        /// For each of the action's writes, numbered from 1 in the order in which it sends them.
+        WriteKey key(int step) const { return {action, step}; }
+        const Terms& terms() const { return agreed; }
+
+    private:
+        friend class Journal;
+        Pending(const ActionKind& of, std::string name, Terms terms)
+            : kind(&of), action(std::move(name)), agreed(std::move(terms)) {}
+
+        const ActionKind* kind;
+        std::string action;
+        Terms agreed;
+        bool ended = false;
+    };
+
+    /// Every kind of action that writes the store.
+    static const std::vector<const ActionKind*>& kinds();
+
+    Journal() : Single(this) {}
+
+    void start() override;
+    void update() override;
+
+    /// Writes the action down and waits until that is on the disk. Throws `StoreError` if it cannot be saved, or if
+    /// one of the kind is still pending: then the action must tell the store nothing.
+    Task<Pending> begin(const ActionKind& kind, Terms terms);
+
+    /// The store has answered the action's last write. Pay, charge and mark the day, and then save.
+    void end(Pending& pending);
+
+    bool waiting(const ActionKind& kind) const { return entries.contains(kind.name); }
+
+    /// For the buttons of these kinds: says which of them waits for the store, shown only while one does.
+    Label lockFor(std::initializer_list<const ActionKind*> guarded) const;
+
+    /// Asks the store what became of every pending action that no task is busy with.
+    Task<> settleAll();
+
+    /// Hides the notice.
+    void dismiss() { notice = {.shown = false}; }
+
+    /// What the last answers settled.
+    Label notice{.shown = false};
+
+private:
+    struct Entry {
+        std::string action;
+        Terms terms;
+        bool underWay = false;
+    };
+
+    void note(const ActionKind& kind, const Entry* entry);
+    void freed(const ActionKind& kind);
+
+    std::map<std::string, Entry, std::less<>> entries;
+    OneAtATime settling;
+    /// The seconds until the next try, and those already waited.
+    float pause = 0, waited = 0;
+};
+
+}  // namespace yunjie
