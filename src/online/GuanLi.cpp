@@ -44,7 +44,8 @@ std::string settleReset(const Terms& terms, const Settled& applied) {
         if (!applied.contains(step++)) rest.push_back({std::string(row.substr(0, colon)), {{"ZhiWei", seat}}});
     }
     player().taZhuPuTongZhiWei = Post::none;
-    if (!rest.empty()) Journal::single->spawn(vacateTheRest(std::move(rest)));
+    if (TaZhu::single) TaZhu::single->guanliGO.shown = false;
+    Journal::single->spawn(vacateTheRest(std::move(rest)));
     return "重置席位已经完成";
 }
 

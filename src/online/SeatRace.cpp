@@ -59,13 +59,18 @@ void counted(const Terms& terms) {
 }
 
 std::string settleProgress(const Terms& terms, const Settled& applied) {
+    TaZhuFight* const panel = TaZhuFight::single;
     if (!applied.contains(1)) {
-        TaZhuFight::challenge.giveBack();
+        panel ? panel->notCounted() : TaZhuFight::challenge.giveBack();
         return "挑战的进度没有记上，本场不计，今日还可再战";
     }
     counted(terms);
     if (won(terms)) Journal::single->spawn(clearProgress());
-    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+    if (panel) {
+        panel->showCounted(true);
+    } else if (TaZhu::single) {
+        TaZhu::single->refreshAfterChange();
+    }
     return won(terms) ? "挑战的进度已经记上：你成为了塔主" : "挑战的进度已经记上";
 }
 

@@ -25,11 +25,7 @@ bool playerMatches(const Row& seat) {
     return std::ranges::all_of(ownAndAsked, [](const auto& values) { return values.first >= values.second; });
 }
 
-constexpr std::string_view seatTerm = "seat", dayTerm = "day";
-
-void refreshIfOpen() {
-    if (TaZhu::single) TaZhu::single->refreshAfterChange();
-}
+constexpr std::string_view seatTerm = "seat", dayTerm = "day", higherTerm = "higher";
 
 /// The store has given the player the seat.
 void seatTaken(const Terms& terms) {
@@ -40,14 +36,14 @@ void seatTaken(const Terms& terms) {
 std::string settleApplication(const Terms& terms, const Settled& applied) {
     if (!applied.contains(1)) return "申请席位没有完成，今天还可以申请";
     seatTaken(terms);
-    refreshIfOpen();
+    if (TaZhu::single) TaZhu::single->showSeatTaken();
     return fmt::format("申请席位已经完成：你是{}了", postNames[player().taZhuPuTongZhiWei.get()]);
 }
 
-std::string settleResignation(const Terms&, const Settled& applied) {
+std::string settleResignation(const Terms& terms, const Settled& applied) {
     if (!applied.contains(1)) return "辞去职位没有完成，职位还在";
     player().taZhuPuTongZhiWei = Post::none;
-    refreshIfOpen();
+    if (TaZhu::single) TaZhu::single->showResigned(terms.at(std::string(higherTerm)) == "1");
     return "辞去职位已经完成";
 }
 
@@ -169,11 +165,15 @@ Task<> TaZhu::shengqing(Seat seat) {
     Journal::Pending pending = co_await Journal::single->begin(Actions::application, terms);
     const WriteKey key = pending.key(1);
     co_await takeSeat(row, key);
-    hideForAllGuards(&GuardControls::shengqingGO);
-    shuoMinText.text = "挑战成功";
     seatTaken(terms);
     Journal::single->end(pending);
     save();
+    showSeatTaken();
+}
+
+void TaZhu::showSeatTaken() {
+    hideForAllGuards(&GuardControls::shengqingGO);
+    shuoMinText.text = "挑战成功";
     refreshAfterChange();
 }
 
@@ -188,25 +188,26 @@ Task<> TaZhu::liRen() {
     // A guard who won the race holds the master's row as well, and that one is never given up here.
     const auto guard =
         std::find_if(own.rbegin(), own.rend(), [](const Row& row) { return Seat::of(row) != masterSeat; });
-    std::optional<Journal::Pending> pending;
-    if (guard != own.rend()) {
-        const Terms none;
-        Journal::Pending begun = co_await Journal::single->begin(Actions::resignation, none);
-        pending.emplace(std::move(begun));
-        const WriteKey key = pending->key(1);
-        co_await vacate(*guard, key);
-    }
-
     constexpr Seat lowest{1};
-    controlsOf(lowest).lirenGO.shown = false;
-    if (std::ranges::any_of(own, [&](const Row& row) { return Seat::of(row) != lowest; })) {
-        hideForAllGuards(&GuardControls::lirenGO);
-        shuoMinText.text = "你已不在当前职位";
+    const bool higher = std::ranges::any_of(own, [&](const Row& row) { return Seat::of(row) != lowest; });
+    if (guard != own.rend()) {
+        const Terms terms{{std::string(higherTerm), higher ? "1" : "0"}};
+        Journal::Pending pending = co_await Journal::single->begin(Actions::resignation, terms);
+        const WriteKey key = pending.key(1);
+        co_await vacate(*guard, key);
+        Journal::single->end(pending);
     }
     player().taZhuPuTongZhiWei = Post::none;
-    if (pending) {
-        Journal::single->end(*pending);
-        save();
+    save();
+    showResigned(higher);
+}
+
+void TaZhu::showResigned(bool fromAboveTheLowest) {
+    constexpr Seat lowest{1};
+    controlsOf(lowest).lirenGO.shown = false;
+    if (fromAboveTheLowest) {
+        hideForAllGuards(&GuardControls::lirenGO);
+        shuoMinText.text = "你已不在当前职位";
     }
     refreshAfterChange();
 }

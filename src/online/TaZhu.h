@@ -40,6 +40,10 @@ public:
     /// Whether a change of the player's seat or post waits for the store's answer.
     static bool seatChangeWaiting();
 
+    // What the panel shows once the store has given the player a guard's seat, or vacated one.
+    void showSeatTaken();
+    void showResigned(bool fromAboveTheLowest);
+
     /// What a guard's row of the panel offers: to apply, and to resign.
     struct GuardControls {
         Object shengqingGO;

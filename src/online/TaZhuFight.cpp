@@ -134,21 +134,29 @@ Task<> TaZhuFight::reportWin() {
     const auto turn = storeCalls.tryEnter();
     try {
         const bool counted = co_await SeatRace::advance();
-        logVerdict("", counted ? "挑战成功" : "账号异常，本场不计进度");
-        won.shown = counted;
-        if (counted) TaZhu::single->refreshAfterChange();
+        showCounted(counted);
     } catch (const std::exception& error) {
         debugLog("A won challenge was not recorded: {}", error.what());
         // Once the store may have the points, only the store can say whether the challenge counts.
         if (Journal::single->waiting(Actions::raceProgress)) {
             fightText.add(" <color=red><size=65>服务器还没有确认进度，确认后再计</size></color>\n");
         } else {
-            logResultNotTaken();
-            challenge.giveBack();
-            fightBt.interactable = true;
+            notCounted();
         }
     }
     save();
+}
+
+void TaZhuFight::showCounted(bool counted) {
+    logVerdict("", counted ? "挑战成功" : "账号异常，本场不计进度");
+    won.shown = counted;
+    if (counted) TaZhu::single->refreshAfterChange();
+}
+
+void TaZhuFight::notCounted() {
+    logResultNotTaken();
+    challenge.giveBack();
+    fightBt.interactable = true;
 }
 
 }  // namespace yunjie

@@ -10,8 +10,10 @@
 
 namespace yunjie {
 
-class TaZhuFight : public SideFight {
+class TaZhuFight : public SideFight, public Single<TaZhuFight> {
 public:
+    TaZhuFight() : Single(this) {}
+
     static constexpr DailyLimit challenge{"TaZhuFight"};
 
     /// The challenge is lost once the opponents have swung this often.
@@ -42,10 +44,15 @@ public:
     /// Only once the store has counted the win.
     Object won;
 
+    /// Tells how the store took a win: as counted, or, for a player whom the operator has marked, as nothing.
+    void showCounted(bool counted);
+
+    /// A win that the store does not take is no win, and leaves the day unused.
+    void notCounted();
+
 private:
     Task<> preview();
 
-    /// A win that the store does not take is no win, and leaves the day unused.
     Task<> reportWin();
     void logVerdict(std::string_view reason, std::string_view verdict);
 

@@ -65,12 +65,13 @@ void awarded(const Terms& terms, FightLog& log) {
 }
 
 std::string settleBossFight(const Terms& terms, const Settled& applied) {
+    World* const panel = World::single;
     if (!applied.contains(1)) {
-        World::fights.setCount(0);
+        panel ? panel->undoFight() : World::fights.setCount(0);
         return "世界boss的战果没有记上，本场不计，今日还可再战";
     }
-    FightLog log;
-    awarded(terms, log);
+    FightLog unseen;
+    awarded(terms, panel ? panel->fightText : unseen);
     return "世界boss的战果已经记上，奖励已发放";
 }
 

@@ -8,8 +8,10 @@
 
 namespace yunjie {
 
-class World : public SideFight {
+class World : public SideFight, public Single<World> {
 public:
+    World() : Single(this) {}
+
     static constexpr DailyCount fights{"World", {"WorldDate"}};
     static constexpr int bossTurns = 200;
 
@@ -57,12 +59,12 @@ private:
 
     Task<> awardGeneration();
 
-    /// A fight whose result the store does not take has not happened, and leaves the day unused.
-    void undoFight();
-
 public:
     /// The day's award, told in the log.
     static void payAttributes(FightLog& log);
+
+    /// A fight whose result the store does not take has not happened, and leaves the day unused.
+    void undoFight();
 };
 
 }  // namespace yunjie

@@ -31,6 +31,9 @@ const Names withoutAButton{
     "Setting.refreshSetting", "SevenStarPanel.iHave", "SevenStarPanel.iHave2", "SevenStarPanel.upNeed",
     "SevenStarPanel.upNeed2", "SoundManager.playerAttack", "Synthesis.initSynthesis", "TaZhu.initJinDu",
     "TaZhu.initTaZhuName", "TaZhu.taZhuUI", "World.refreshBossCnt", "WorldBoss.refreshPanel", "upData.upEndless",
+    "Journal.settleAll",
+    // Its button comes with the line that tells what became of an action that waited for the store.
+    "Journal.dismiss",
     // Kept for operators: nothing in the game calls these.
     "Equi.angelGeneration", "Equi.dingZhi1", "Equi.dingZhi2", "Equi.dingZhi3", "Equi.endlessEqui0", "Help.initHelp",
     "World.upBossHp",

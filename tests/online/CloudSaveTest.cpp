@@ -66,20 +66,35 @@ TEST_F(CloudSaveTest, UploadsThePresentRecordOnceADayAndReplacesTheEarlierCopy) 
     EXPECT_EQ(store.storedFiles.size(), 1);
 }
 
-TEST_F(CloudSaveTest, AnUploadThatBreaksOffLeavesACopyToDownloadAndDoesNotUseUpTheDay) {
-    upload("旧");
-    nextDay();
-    saveAs("新");
-    failAtEachStep(*this, "CloudSave.cloudSave", [&](int callsDone) {
-        EXPECT_EQ(msg(), "");
-        EXPECT_EQ(prefs().getInt("createYun"), 0);
-        EXPECT_FALSE(interactable("CloudSave.save"));
+TEST_F(CloudSaveTest, AnUploadThatBreaksOffEndsAsOneThatHappenedOnceOrNever) {
+    for (const bool lostAnswer : {false, true}) {
+        SCOPED_TRACE(lostAnswer ? "the first failing call is carried out" : "no failing call is carried out");
+        kill();
+        disk.contents.clear();
+        store.classes.clear();
+        store.storedFiles.clear();
+        launch();
+        upload("旧");
+        nextDay();
+        saveAs("新");
+        store.actsOnTheFirstFailure = lostAnswer;
+        failAtEachStep(*this, "CloudSave.cloudSave", [&](int callsDone) {
+            constexpr int callsForAWholeCopy = 3;
+            const int callsCarriedOut = callsDone + (lostAnswer ? 1 : 0);
+            const bool uploaded = callsCarriedOut >= callsForAWholeCopy;
+            EXPECT_EQ(prefs().getInt("createYun"), uploaded) << "the day counts only for a copy that is there";
+            const bool begun = callsDone >= 1;
+            EXPECT_EQ(text("Journal.notice"), uploaded ? "更新云存档成功"
+                                              : begun  ? "上传云存档没有完成，今天还可以上传"
+                                                       : "");
+            EXPECT_EQ(rows().size(), 1);
+            EXPECT_EQ(store.storedFiles.size(), 1) << "no bytes of another copy stay behind";
 
-        call("CloudSave.StartDownload");
-        EXPECT_TRUE(engine().hasQuit());
-        constexpr int callsForAWholeCopy = 3;
-        EXPECT_EQ(saved().name.str(), callsDone < callsForAWholeCopy ? "旧" : "新");
-    });
+            call("CloudSave.StartDownload");
+            EXPECT_TRUE(engine().hasQuit());
+            EXPECT_EQ(saved().name.str(), uploaded ? "新" : "旧");
+        });
+    }
 }
 
 TEST_F(CloudSaveTest, NothingGoesUpWhileTheRecordCannotBeSaved) {
@@ -122,14 +137,20 @@ TEST_F(CloudSaveTest, OfSeveralCopiesTheNewestWholeOneComesDownAndNoneOutlastsAn
     upload("最新");
     EXPECT_EQ(std::pair(rows().size(), store.storedFiles.size()), std::pair(1ul, 1ul));
 
-    leaveCopies();
-    const std::string newest = rows().back().id;
-    failAtEachStep(*this, "CloudSave.deleteSave", [&](int) {
-        EXPECT_EQ(msg(), "");
-        EXPECT_TRUE(rows().empty() || rows().back().id == newest);
-        call("CloudSave.deleteSave");
-        EXPECT_TRUE(rows().empty());
-    });
+    for (const bool lostAnswer : {false, true}) {
+        wait(24h);
+        leaveCopies();
+        const std::string newest = rows().back().id;
+        store.actsOnTheFirstFailure = lostAnswer;
+        failAtEachStep(*this, "CloudSave.deleteSave", [&](int) {
+            EXPECT_EQ(msg(), "");
+            EXPECT_TRUE(rows().empty() || rows().back().id == newest);
+            EXPECT_EQ(prefs().getInt("deleteYun"), rows().empty()) << "the day counts only for a removal";
+            call("CloudSave.deleteSave");
+            EXPECT_TRUE(rows().empty());
+            EXPECT_TRUE(store.storedFiles.empty()) << "the bytes of a removed copy stay behind";
+        });
+    }
 }
 
 TEST_F(CloudSaveTest, OnASecondDeviceTheRowIsKeptUntilTheDownloadAndTheFloorsDoNotStartOver) {

@@ -98,6 +98,45 @@ TEST_F(Strengthening, CostsNothingAndLeavesTheDayUnlessTheRowIsSaved) {
     expectUntouched(0);
 }
 
+TEST_F(Strengthening, AShelterThatTookTheTotalsIsPaidForOnceWhateverBecameOfTheAnswer) {
+    player().helpContribute = 150;
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed while the answer was held" : "running");
+        wait(24h);
+        own(5'000'000, 50'000);
+        shelter(2).fields["totalMoney"] = "0";
+        shelter(2).fields["totalDiamond"] = "0";
+        const int points = player().helpContribute;
+        open("Help");
+        store.callsLeft = 1;
+        store.actsOnTheFirstFailure = true;
+        call("Help.str1Help");
+        store.callsLeft = -1;
+        EXPECT_EQ(totals(), "1000000 10000");
+        EXPECT_EQ(purse(), "5000000 50000") << "nothing is charged before the store has answered";
+        EXPECT_TRUE(shown("Help.str1HelpLock"));
+        EXPECT_TRUE(shown("Help.strHelpLock"));
+        call("Help.strHelp");
+        EXPECT_EQ(totals(), "1000000 10000") << "a second tap strengthens nothing";
+
+        if (killed) {
+            kill();
+            launch();
+            open("Help");
+        }
+        call("Journal.settleAll");
+        EXPECT_EQ(purse(), "0 0");
+        EXPECT_EQ(saved().helpContribute, points + 5);
+        EXPECT_EQ(saved().helpShopMoney, player().helpShopMoney);
+        EXPECT_THAT(text("Journal.notice"), HasSubstr("强化庇护所已经完成"));
+        own(1'000'000, 10'000);
+        call("Help.strHelp");
+        EXPECT_EQ(text("Help.strText"), "今日已经强化过庇护所啦!");
+        EXPECT_EQ(totals(), "1000000 10000");
+        call("Journal.dismiss");
+    }
+}
+
 TEST_F(Strengthening, TheShopSellsTenLevelsOfEachGoodFor275Stones) {
     const std::pair<std::string, const char*> goods[] = {
         {"Help.shop1", "最终经验+200%"}, {"Help.shop2", "背包格子+300"}, {"Help.shop3", "临时属性上限+200%"}};

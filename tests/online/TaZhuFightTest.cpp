@@ -156,24 +156,28 @@ TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) 
 TEST_F(Challenge, NoFailureCostsTheWinnerThePointsOrTheDayWithoutTheSeat) {
     constexpr int callsToTakeTheSeat = 3;
     for (int calls = 0; calls <= 6; ++calls) {
-        SCOPED_TRACE(calls);
-        wait(24h);
-        seat(6) = vacant(6);
-        progress().clear();
-        addProgress("me", 99);
-        addProgress("rival", 50);
-        restart();
-        Fight::single->setEnabled(false);
-        win(0, calls);
-        const bool seated = calls >= callsToTakeTheSeat;
-        EXPECT_EQ(seat(6)["userId"], CloudValue(seated ? "me" : "1"));
-        EXPECT_EQ(post(), seated ? 11 : 0);
-        EXPECT_TRUE(seated || progress().size() == 2);
-        EXPECT_THAT(log(), HasSubstr(seated ? "挑战成功" : "没有收下战果"));
-        EXPECT_THAT(log(), Not(HasSubstr(seated ? "没有收下战果" : "挑战成功")));
-        EXPECT_EQ(shown("TaZhuFight.won"), seated);
-        EXPECT_EQ(shown("TaZhuFight.usedToday"), seated);
-        EXPECT_EQ(interactable("TaZhuFight.fightBt"), !seated);
+        for (const bool lostAnswer : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} calls, {}", calls, lostAnswer ? "the next one's answer lost" : "no more"));
+            wait(24h);
+            seat(6) = vacant(6);
+            progress().clear();
+            addProgress("me", 99);
+            addProgress("rival", 50);
+            restart();
+            Fight::single->setEnabled(false);
+            store.actsOnTheFirstFailure = lostAnswer;
+            win(0, calls);
+            call("Journal.settleAll");
+            const bool seated = calls >= callsToTakeTheSeat || (lostAnswer && calls == callsToTakeTheSeat - 1);
+            EXPECT_EQ(seat(6)["userId"], CloudValue(seated ? "me" : "1"));
+            EXPECT_EQ(post(), seated ? 11 : 0);
+            EXPECT_TRUE(seated || progress().size() == 2);
+            EXPECT_THAT(log(), HasSubstr(seated ? "挑战成功" : "没有收下战果"));
+            EXPECT_THAT(log(), Not(HasSubstr(seated ? "没有收下战果" : "挑战成功")));
+            EXPECT_EQ(shown("TaZhuFight.won"), seated);
+            EXPECT_EQ(shown("TaZhuFight.usedToday"), seated);
+            EXPECT_EQ(interactable("TaZhuFight.fightBt"), !seated);
+        }
     }
     EXPECT_TRUE(progress().empty());
 }

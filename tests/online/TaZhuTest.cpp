@@ -1,4 +1,5 @@
 #include "online/SeatsTest.h"
+#include "online/TaZhu.h"
 #include "platform/engine/RichText.h"
 #include "support/Outages.h"
 
@@ -148,29 +149,52 @@ TEST_F(SeatPanel, AnApplicationNeedsEveryValueAndUsesTheDayEitherWay) {
 TEST_F(SeatPanel, AnApplicationCountsOnlyOnceTheSeatIsSaved) {
     seatHolder(6, "rival");
     setValues(9'000'000, 5000);
-    failAtEachStep(*this, "TaZhu.shengqing1", [&](int) {
-        const bool saved = seat(5) != vacant(5);
-        EXPECT_EQ(status(), saved ? "挑战成功" : "");
-        EXPECT_EQ(prefs().find("TaZhuZhiWeiShengQing") != nullptr, saved);
-        EXPECT_EQ(post(), saved ? 10 : 0);
-        EXPECT_EQ(placesShowing("shengqing"), saved ? "" : "12345");
-    });
+    for (const bool lostAnswer : {false, true}) {
+        seat(5) = vacant(5);
+        post() = 0;
+        wait(24h);
+        store.actsOnTheFirstFailure = lostAnswer;
+        failAtEachStep(*this, "TaZhu.shengqing1", [&](int) {
+            const bool saved = seat(5) != vacant(5);
+            EXPECT_EQ(status(), saved ? "挑战成功" : "");
+            EXPECT_EQ(TaZhu::application.usedToday(), saved);
+            EXPECT_EQ(post(), saved ? 10 : 0);
+            EXPECT_EQ(placesShowing("shengqing"), saved ? "" : "12345");
+        });
+    }
 }
 
 TEST_F(SeatPanel, AnApplicationWhoseAnswerNeverCameCannotWinASecondSeat) {
     seatHolder(6, "rival");
     setValues(9'000'000, 5000);
-    open("TaZhu");
-    store.callsLeft = 2;
-    store.actsOnTheFirstFailure = true;
-    call("TaZhu.shengqing1");
-    ASSERT_NE(seat(5), vacant(5));
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "running");
+        seat(5) = vacant(5);
+        post() = 0;
+        wait(24h);
+        open("TaZhu");
+        store.callsLeft = 2;
+        store.actsOnTheFirstFailure = true;
+        call("TaZhu.shengqing1");
+        ASSERT_NE(seat(5), vacant(5));
+        store.callsLeft = -1;
+        EXPECT_TRUE(shown("TaZhu.applicationLock"));
+        call("TaZhu.shengqing2");
+        EXPECT_EQ(seat(4), vacant(4)) << "no second application starts before the store has answered";
 
-    store.callsLeft = -1;
-    call("TaZhu.shengqing2");
-    EXPECT_EQ(seat(4), vacant(4));
-    EXPECT_EQ(post(), 10);
-    EXPECT_EQ(placesShowing("shengqing"), "");
+        if (killed) {
+            kill();
+            launch();
+            open("TaZhu");
+        }
+        call("Journal.settleAll");
+        EXPECT_EQ(post(), 10);
+        EXPECT_EQ(saved().taZhuPuTongZhiWei, 10);
+        EXPECT_TRUE(TaZhu::application.usedToday());
+        call("TaZhu.shengqing2");
+        EXPECT_EQ(seat(4), vacant(4));
+        EXPECT_EQ(placesShowing("shengqing"), "");
+    }
 }
 
 TEST_F(SeatPanel, ResigningVacatesTheSeatAndCountsOnlyOnceThatIsSaved) {
@@ -183,15 +207,21 @@ TEST_F(SeatPanel, ResigningVacatesTheSeatAndCountsOnlyOnceThatIsSaved) {
     EXPECT_EQ(placesShowing("liren"), "");
     EXPECT_EQ(post(), 0);
 
-    seatHolder(4, "me");
-    wait(7h);
-    failAtEachStep(*this, "TaZhu.liRen", [&](int) {
-        const bool saved = seat(4) == vacant(4);
-        EXPECT_EQ(status(), saved ? "你已不在当前职位" : "");
-        EXPECT_EQ(placesShowing("liren"), saved ? "" : "2");
-        EXPECT_EQ(post(), saved ? 0 : 9);
-    });
-    EXPECT_EQ(seat(4), vacant(4));
+    for (const bool lostAnswer : {false, true}) {
+        seatHolder(4, "me");
+        wait(7h);
+        store.actsOnTheFirstFailure = lostAnswer;
+        failAtEachStep(*this, "TaZhu.liRen", [&](int) {
+            const bool saved = seat(4) == vacant(4);
+            EXPECT_EQ(status(), saved ? "你已不在当前职位" : "");
+            EXPECT_EQ(placesShowing("liren"), saved ? "" : "2");
+            EXPECT_EQ(post(), saved ? 0 : 9);
+            // No wage for a seat that the player holds no more.
+            call("Reward.getReward");
+            EXPECT_EQ(player().yinYangShi > 0, !saved);
+        });
+        EXPECT_EQ(seat(4), vacant(4));
+    }
 }
 
 TEST_F(SeatPanel, AMasterWhoResignsAsGuardStaysMaster) {
@@ -231,11 +261,12 @@ TEST_F(Management, EachDismissalVacatesItsOwnSeat) {
     EXPECT_EQ(post(), 11);
 }
 
-TEST_F(Management, AResetEndsThePostOnlyOnceAllSixSeatsAreVacant) {
+TEST_F(Management, AResetThatBreaksOffIsFinishedOnceTheStoreAnswersOrNeverBegun) {
     failAtEachStep(*this, "GuanLi.liRen", [&](int callsDone) {
-        EXPECT_EQ(vacantSeats(), std::clamp(callsDone - 2, 0, 6));
-        EXPECT_EQ(post(), vacantSeats() == 6 ? 0 : 11);
-        EXPECT_EQ(shown("TaZhu.guanliGO"), vacantSeats() < 6);
+        const bool begun = callsDone > 2;
+        EXPECT_EQ(vacantSeats(), begun ? 6 : 0);
+        EXPECT_EQ(post(), begun ? 0 : 11);
+        EXPECT_EQ(shown("TaZhu.guanliGO"), !begun);
     });
 }
 

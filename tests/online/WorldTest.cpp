@@ -121,23 +121,47 @@ TEST_F(SharedBoss, AStoppedFightPaysNothingAndTheNextDayCountsFromZero) {
     EXPECT_EQ(player().endHt, 20'000);
 }
 
-TEST_F(SharedBoss, NothingIsPaidAndTheDayIsUnusedUnlessTheRowIsSaved) {
-    for (int calls = 0; calls <= 2; ++calls) {
-        SCOPED_TRACE(calls);
+TEST_F(SharedBoss, AFightCountsOnceWhenTheStoreHasItAndNotAtAllWhenItHasNot) {
+    const struct {
+        int calls;
+        bool lostAnswer, killed, written;
+    } cases[] = {
+        {0, false, false, false}, {1, false, false, false}, {1, false, true, false},
+        {1, true, false, true},   {1, true, true, true},    {2, false, false, true},
+    };
+    for (const auto& [calls, lostAnswer, killed, written] : cases) {
+        SCOPED_TRACE(fmt::format("{} calls, the answer {}, {}", calls, lostAnswer ? "lost" : "never sent",
+                                 killed ? "killed" : "running"));
+        boss()["HP"] = "5000";
+        player().worldSTR = player().endHt = 0;
         wait(24h);
         begin();
         store.callsLeft = calls;
+        store.actsOnTheFirstFailure = lostAnswer;
         frames(3, 1);
         store.callsLeft = -1;
-        const bool written = calls == 2;
+        if (calls == 1) {
+            EXPECT_TRUE(shown("World.fightLock")) << "no second fight starts before the store has said";
+            EXPECT_EQ(prefs().getInt("World"), 1);
+        }
+        // The answer comes at the next start, or as soon as the store answers again.
+        if (killed) {
+            kill();
+            launch();
+            open("World");
+        }
+        call("Journal.settleAll");
         EXPECT_EQ(boss()["HP"], CloudValue(written ? "0" : "5000"));
         EXPECT_EQ(player().worldSTR > 0, written);
+        EXPECT_EQ(saved().worldSTR, player().worldSTR);
         EXPECT_EQ(player().endHt > 0, written);
         EXPECT_EQ(prefs().getInt("BossReward"), written);
         EXPECT_EQ(prefs().getInt("World"), written);
-        EXPECT_EQ(shown("World.slain"), written);
-        EXPECT_EQ(interactable("World.searchBT"), !written);
-        EXPECT_EQ(log().find("没有收下战果") == std::string::npos, written);
+        EXPECT_FALSE(shown("World.fightLock"));
+        if (!killed) {
+            EXPECT_EQ(interactable("World.searchBT"), !written);
+            EXPECT_EQ(log().find("没有收下战果") == std::string::npos, written);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "online/BoardsTest.h"
+#include "online/upData.h"
 
 namespace yunjie::test {
 
@@ -55,9 +56,21 @@ TEST_F(Upload, AFailureDelaysNothingAndOverlappingUploadsMakeOneRow) {
         EXPECT_TRUE(stats().empty());
     }
     store.callsLeft = -1;
+    call("Journal.settleAll");
     press("upData.upEndless");
     call("upData.upEndless");
     EXPECT_EQ(stats().size(), 1);
+
+    // A row that the store took, with its answer lost, counts as uploaded.
+    wait(7h);
+    store.callsLeft = 1;
+    store.actsOnTheFirstFailure = true;
+    stats().at(0).fields["Lv"] = std::int64_t{0};
+    call("upData.upEndless");
+    store.callsLeft = -1;
+    call("Journal.settleAll");
+    EXPECT_NE(stats().at(0).fields["Lv"], CloudValue(std::int64_t{0}));
+    EXPECT_FALSE(upData::window.due());
 }
 
 TEST_F(Upload, TheFirstWaitsForTheRenameDialogAndALaterNameGoesUpAtOnce) {

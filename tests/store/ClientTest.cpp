@@ -226,8 +226,8 @@ TEST_F(Client, RepeatsACallInOrderWhenItsAnswerIsLostOrAProxyTurnsItAway) {
          {Impostor::Answer(breakOff), {stall}, answering(502), answering(503), answering(504), busy}) {
         proxy.heard();
         proxy.firstAnswers = {failure};
-        auto first = client->remove("Player", "1", WriteKey::fresh()),
-             second = client->remove("Player", "2", WriteKey::fresh());
+        // Keys without the digit 2, for the pattern below.
+        auto first = client->remove("Player", "1", {"first"}), second = client->remove("Player", "2", {"second"});
         EXPECT_EQ(errorOf(std::move(second)), succeeded);
         EXPECT_EQ(errorOf(std::move(first)), succeeded);
         EXPECT_THAT(proxy.heard(), testing::MatchesRegex("[^2]*/1 [^2]*/1 [^2]*/2 [^2]*"));
@@ -236,8 +236,8 @@ TEST_F(Client, RepeatsACallInOrderWhenItsAnswerIsLostOrAProxyTurnsItAway) {
     proxy.firstAnswers = {breakOff};
     for (int call = 0; call < 2; ++call) outcomeOf(client->storeFile("a", "", WriteKey::fresh()));
     const QStringList tries = QString::fromStdString(proxy.heard()).split('\n');
-    EXPECT_EQ(tries.at(0), tries.at(1));
-    EXPECT_NE(tries.at(1), tries.at(2)) << "each call has a key of its own";
+    EXPECT_EQ(tries.at(0), tries.at(1)) << "a repeat carries the key of its call";
+    EXPECT_NE(tries.at(1), tries.at(2));
 
     proxy.firstAnswers = {answering(404)};
     EXPECT_EQ(errorOf(client->remove("Player", "1", WriteKey::fresh())), 404)

@@ -53,7 +53,8 @@ TEST_P(Quotas, BrokenUploadsMakeRoomAndNeverCostTheWholeCopy) {
     }
     EXPECT_EQ(column(me.find("Player"), "fileObjectId"), (QJsonArray{whole, QJsonValue(), QJsonValue()}));
     EXPECT_TRUE(hasFile(me, whole));
-    EXPECT_EQ(fileCount(database->location), store::StoredFiles::mostPerPlayer());
+    // A row that makes room takes its file along, so what stays is a file for each row and the last upload.
+    EXPECT_EQ(fileCount(database->location), 4);
 
     // Two devices upload at once, again and again, and never remove a copy.
     QJsonArray latest;
@@ -90,8 +91,12 @@ TEST_P(Quotas, HoldWhenTwoServicesAreCalledAtOnce) {
     });
     EXPECT_EQ(players[0].find("EndlessLvNew").size(), 4);
     EXPECT_LE(players[0].find("TaZhuJinDu").size(), 4);
-    for (Caller& player : players) EXPECT_EQ(player.find("Player").size(), 3);
-    EXPECT_EQ(fileCount(database->location), 4 * store::StoredFiles::mostPerPlayer());
+    for (Caller& player : players) {
+        const QJsonArray copies = player.find("Player");
+        EXPECT_EQ(copies.size(), 3);
+        for (const QJsonValue file : column(copies, "fileObjectId")) EXPECT_TRUE(hasFile(player, file.toString()));
+    }
+    EXPECT_LE(fileCount(database->location), 4 * store::StoredFiles::mostPerPlayer());
 }
 
 TEST_P(Quotas, AShelterThatSomebodyHasFilledStillTakesEachPlayerOnce) {

@@ -10,6 +10,7 @@ void failAtEachStep(Headless& game, std::string_view action, const std::function
     const auto rows = game.store.classes;
     const auto storedFiles = game.store.storedFiles;
     const auto component = action.substr(0, action.find('.'));
+    const bool answersGetLost = std::exchange(game.store.actsOnTheFirstFailure, false);
 
     // Gives the number of calls that went through.
     const auto runWith = [&](int calls) {
@@ -21,8 +22,10 @@ void failAtEachStep(Headless& game, std::string_view action, const std::function
         player() = record;
         EXPECT_TRUE(game.open(component));
         game.store.callsLeft = calls;
+        game.store.actsOnTheFirstFailure = answersGetLost;
         game.call(action, row);
         const int done = calls - std::exchange(game.store.callsLeft, -1);
+        game.store.actsOnTheFirstFailure = false;
         // As when the store answers again.
         game.call("Journal.settleAll");
         return done;
