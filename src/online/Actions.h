@@ -12,5 +12,7 @@ extern const ActionKind application, resignation, dismissal, seatReset, raceProg
 extern const ActionKind bossFight, statsUpload, banRow;
 // The cloud save.
 extern const ActionKind upload, deletion;
+// What settled actions leave to be done: the race's rows to remove, the seats to vacate, the copies to remove.
+extern const ActionKind clearRace, vacateSeats, tidyCopies;
 
 }  // namespace yunjie::Actions

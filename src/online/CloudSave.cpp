@@ -63,7 +63,7 @@ std::vector<Row> rowsIn(const Terms& terms) {
     std::vector<Row> rows;
     for (const std::string_view entry : split(terms.at(std::string(earlierTerm)), ',')) {
         const std::size_t colon = entry.find(':');
-        if (colon == entry.npos) continue;
+        if (colon == entry.npos || entry == ":") continue;
         Row& row = rows.emplace_back(std::string(entry.substr(0, colon)));
         if (colon + 1 < entry.size()) row.fields["fileObjectId"] = std::string(entry.substr(colon + 1));
     }
@@ -72,42 +72,44 @@ std::vector<Row> rowsIn(const Terms& terms) {
 
 bool hadCopy(const Terms& terms) { return terms.at(std::string(hadCopyTerm)) == "1"; }
 
-/// What a settled action left behind. Removing twice does no harm, so no journal needs to follow this.
-Task<> tidy(std::vector<Row> rows) {
-    try {
-        const std::string action = WriteKey::fresh().action;
-        co_await removeRowsAndFiles(std::move(rows), action, 1);
-    } catch (const StoreError& error) {
-        debugLog("Earlier cloud copies stay for now: {}", error.what());
+/// Removing twice does no harm, so this is done until it is done. A row without an id is a file without its row.
+Task<> removeListed(Terms terms) {
+    for (const Row& row : rowsIn(terms)) {
+        if (!row.id.empty()) {
+            const WriteKey rowKey = WriteKey::fresh();
+            co_await cloud().remove(copyClass, row.id, rowKey);
+        }
+        if (const std::string fileId = fileIdOf(row); !fileId.empty()) {
+            const WriteKey fileKey = WriteKey::fresh();
+            co_await cloud().removeFile(fileId, fileKey);
+        }
     }
 }
 
-/// A file that went up without its row would take room that the player cannot see.
-Task<> removeStrayFile(std::string id) {
-    try {
-        const WriteKey key = WriteKey::fresh();
-        co_await cloud().removeFile(id, key);
-    } catch (const StoreError& error) {
-        debugLog("A file without its copy stays for now: {}", error.what());
-    }
+/// What a settled action left behind: copies that are no longer wanted, and a file that went up without its row,
+/// which would take room that the player cannot see.
+void tidy(std::string copies) {
+    if (copies.empty()) return;
+    const Terms listed{{std::string(earlierTerm), std::move(copies)}};
+    Journal::single->spawn(Journal::single->keepDoing(Actions::tidyCopies, listed));
 }
 
 std::string settleUpload(const Terms& terms, const Settled& applied) {
     if (!applied.contains(2)) {
         const auto file = applied.find(1);
         if (file != applied.end() && file->second.contains("objectId")) {
-            Journal::single->spawn(removeStrayFile(std::get<std::string>(file->second.at("objectId"))));
+            tidy(":" + std::get<std::string>(file->second.at("objectId")));
         }
         return "上传云存档没有完成，今天还可以上传";
     }
-    Journal::single->spawn(tidy(rowsIn(terms)));
+    tidy(terms.at(std::string(earlierTerm)));
     CloudSave::uploads.record(1);
     return hadCopy(terms) ? "更新云存档成功" : "上传云存档成功";
 }
 
 std::string settleDeletion(const Terms& terms, const Settled& applied) {
     if (applied.empty() && !rowsIn(terms).empty()) return "删除云存档没有完成，今天还可以删除";
-    Journal::single->spawn(tidy(rowsIn(terms)));
+    tidy(terms.at(std::string(earlierTerm)));
     CloudSave::deletions.record(1);
     return hadCopy(terms) ? "删除云存档成功" : std::string(noCopyMessage);
 }
@@ -142,6 +144,7 @@ Prefs::Values markersFor(const Data::PlayerSaveData& downloaded) {
 
 const ActionKind Actions::upload{"upload", "上传云存档", settleUpload};
 const ActionKind Actions::deletion{"deleteCopy", "删除云存档", settleDeletion};
+const ActionKind Actions::tidyCopies{.name = "tidyCopies", .redo = removeListed};
 
 const std::string& CloudSave::address() {
     const std::string& second = settings().text("store.secondAddress");

@@ -26,9 +26,21 @@ void refreshIfOpen() {
     if (TaZhu::single) TaZhu::single->refreshAfterChange();
 }
 
-/// Vacates the rows that a reset which broke off did not reach. Writing vacant values twice does no harm.
-Task<> vacateTheRest(std::vector<Row> seats) {
-    for (const Row& seat : seats) {
+std::vector<Row> rowsIn(const Terms& terms) {
+    std::vector<Row> rows;
+    for (const std::string_view row : split(terms.at(std::string(rowsTerm)), ',')) {
+        const std::size_t colon = row.find(':');
+        if (colon == row.npos) continue;
+        const std::int64_t seat = parseInteger(row.substr(colon + 1)).value_or(0);
+        rows.push_back({std::string(row.substr(0, colon)), {{"ZhiWei", seat}}});
+    }
+    return rows;
+}
+
+/// Vacates the rows that a reset which broke off did not reach. Writing vacant values twice does no harm, so this is
+/// done until it is done.
+Task<> vacateListed(Terms terms) {
+    for (const Row& seat : rowsIn(terms)) {
         const WriteKey key = WriteKey::fresh();
         co_await vacate(seat, key);
     }
@@ -37,15 +49,16 @@ Task<> vacateTheRest(std::vector<Row> seats) {
 
 std::string settleReset(const Terms& terms, const Settled& applied) {
     if (applied.empty()) return "重置席位没有完成，席位没有改动";
-    std::vector<Row> rest;
+    std::vector<std::string> rest;
     for (int step = 1; const std::string_view row : split(terms.at(std::string(rowsTerm)), ',')) {
-        const std::size_t colon = row.find(':');
-        const std::int64_t seat = parseInteger(row.substr(colon + 1)).value_or(0);
-        if (!applied.contains(step++)) rest.push_back({std::string(row.substr(0, colon)), {{"ZhiWei", seat}}});
+        if (!applied.contains(step++)) rest.emplace_back(row);
     }
     player().taZhuPuTongZhiWei = Post::none;
     if (TaZhu::single) TaZhu::single->guanliGO.shown = false;
-    Journal::single->spawn(vacateTheRest(std::move(rest)));
+    if (!rest.empty()) {
+        const Terms left{{std::string(rowsTerm), fmt::format("{}", fmt::join(rest, ","))}};
+        Journal::single->spawn(Journal::single->keepDoing(Actions::vacateSeats, left));
+    }
     return "重置席位已经完成";
 }
 
@@ -58,6 +71,7 @@ std::string settleDismissal(const Terms&, const Settled& applied) {
 
 const ActionKind Actions::seatReset{"resetSeats", "重置席位", settleReset};
 const ActionKind Actions::dismissal{"dismiss", "罢免", settleDismissal};
+const ActionKind Actions::vacateSeats{.name = "vacateSeats", .redo = vacateListed};
 
 Task<> GuanLi::liRen() {
     if (TaZhu::seatChangeWaiting()) co_return;

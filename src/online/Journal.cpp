@@ -1,6 +1,7 @@
 #include "online/Journal.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
@@ -70,9 +71,9 @@ std::optional<std::pair<std::string, Terms>> decoded(std::string_view text) {
 
 const std::vector<const ActionKind*>& Journal::kinds() {
     using namespace Actions;
-    static const std::vector<const ActionKind*> all{&joining,   &leaving,   &strengthening, &application, &resignation,
-                                                    &dismissal, &seatReset, &raceProgress,  &bossFight,   &statsUpload,
-                                                    &banRow,    &upload,    &deletion};
+    static const std::vector<const ActionKind*> all{
+        &joining,   &leaving,     &strengthening, &application, &resignation, &dismissal, &seatReset,   &raceProgress,
+        &bossFight, &statsUpload, &banRow,        &upload,      &deletion,    &clearRace, &vacateSeats, &tidyCopies};
     return all;
 }
 
@@ -83,7 +84,7 @@ Journal::Pending::Pending(Pending&& other) noexcept
       ended(std::exchange(other.ended, true)) {}
 
 Journal::Pending::~Pending() {
-    if (!ended && Journal::single) Journal::single->freed(*kind);
+    if (!ended && Journal::single) Journal::single->freed(*kind, std::uncaught_exceptions() > 0);
 }
 
 void Journal::start() {
@@ -106,12 +107,13 @@ void Journal::note(const ActionKind& kind, const Entry* entry) {
     prefs().mark(keyOf(kind), entry ? encoded(entry->action, entry->terms) : "");
 }
 
-void Journal::freed(const ActionKind& kind) {
+void Journal::freed(const ActionKind& kind, bool failed) {
     const auto entry = entries.find(kind.name);
     if (entry == entries.end()) return;
-    // Its write went unanswered, or was refused: the store can say at once what became of it.
     entry->second.underWay = false;
     pause = waited = 0;
+    // Its write went unanswered, or was refused: the store may say at once what became of it.
+    if (failed) spawn(settleAll());
 }
 
 Task<Journal::Pending> Journal::begin(const ActionKind& kind, Terms terms) {
@@ -129,6 +131,47 @@ Task<Journal::Pending> Journal::begin(const ActionKind& kind, Terms terms) {
     entries.erase(std::string(kind.name));
     note(kind, nullptr);
     throw StoreError(StoreError::diskFailed, "the action could not be written down");
+}
+
+Task<> Journal::keepDoing(const ActionKind& kind, Terms terms) {
+    Entry& entry = entries[std::string(kind.name)];
+    for (auto& [name, value] : terms) {
+        std::string& kept = entry.terms[name];
+        kept = kept.empty() ? value : kept + "," + value;
+    }
+    entry.action = "redo";
+    note(kind, &entry);
+    if (entry.underWay) co_return;
+    if (!co_await redo(kind)) throw StoreError(StoreError::unreachable, "the work waits for the store");
+}
+
+Task<bool> Journal::redo(const ActionKind& kind) {
+    for (;;) {
+        const auto found = entries.find(kind.name);
+        if (found == entries.end()) co_return true;
+        found->second.underWay = true;
+        const Terms terms = found->second.terms;
+        bool done = false;
+        try {
+            co_await kind.redo(terms);
+            done = true;
+        } catch (const std::exception& error) {
+            debugLog("Work that was left over waits for the store: {}", error.what());
+        }
+        const auto entry = entries.find(kind.name);
+        if (entry == entries.end()) co_return done;
+        entry->second.underWay = false;
+        if (!done) {
+            pause = std::clamp(pause * 2, firstPause, longestPause);
+            waited = 0;
+            co_return false;
+        }
+        // Terms that came meanwhile take another round.
+        if (entry->second.terms != terms) continue;
+        entries.erase(entry);
+        note(kind, nullptr);
+        co_return true;
+    }
 }
 
 void Journal::end(Pending& pending) {
@@ -150,6 +193,10 @@ Task<> Journal::settleAll() {
     for (const ActionKind* kind : kinds()) {
         const auto entry = entries.find(kind->name);
         if (entry == entries.end() || entry->second.underWay) continue;
+        if (kind->redo) {
+            if (!co_await redo(*kind)) co_return;
+            continue;
+        }
         const Entry settled = entry->second;
         Settled applied;
         try {

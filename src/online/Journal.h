@@ -21,10 +21,13 @@ using Terms = std::map<std::string, std::string, std::less<>>;
 struct ActionKind {
     /// Names the stored setting of a pending action of this kind. Never changes.
     std::string_view name;
-    /// For the player, as in "强化庇护所没有完成".
+    /// For the player, as in "强化庇护所没有完成". Empty for what the player did not ask for.
     std::string_view title;
     /// Ends the action as the store says, whatever is still on screen, and tells the player what became of it.
-    std::string (*settle)(const Terms& terms, const Settled& applied);
+    std::string (*settle)(const Terms& terms, const Settled& applied) = nullptr;
+    /// Instead, for work that does the same however often it is done, such as removing the rows that a settled action
+    /// leaves behind: it is done again until it is done.
+    Task<> (*redo)(Terms terms) = nullptr;
 };
 
 class Journal : public Component, public Single<Journal> {
@@ -66,6 +69,11 @@ public:
     /// The store has answered the action's last write. Pay, charge and mark the day, and then save.
     void end(Pending& pending);
 
+    /// Does work of a kind that is done again until it is done, and keeps it in mind until then: from the next save
+    /// on, also across a restart. Throws if the store fails this time. Terms that come while the work is under way are
+    /// added to its own, "a,b" and "c" making "a,b,c", and done in another round.
+    Task<> keepDoing(const ActionKind& kind, Terms terms);
+
     bool waiting(const ActionKind& kind) const { return entries.contains(kind.name); }
 
     /// For the buttons of these kinds: says which of them waits for the store, shown only while one does.
@@ -88,7 +96,11 @@ private:
     };
 
     void note(const ActionKind& kind, const Entry* entry);
-    void freed(const ActionKind& kind);
+    /// The action's task has ended without its answer. If it failed, rather than being cancelled, the store is asked
+    /// at once, so that what the action would have paid is paid in the same turn.
+    void freed(const ActionKind& kind, bool failed);
+    /// Whether the work is done.
+    Task<bool> redo(const ActionKind& kind);
 
     std::map<std::string, Entry, std::less<>> entries;
     OneAtATime settling;

@@ -30,26 +30,44 @@ CloudFields progressFields(const std::string& userId, Int64 points) {
     return {{"userId", userId}, {"userName", player().name.str()}, {"JinDu", points.get()}};
 }
 
-/// Page by page, the nearest rivals first. The operator's markers stay. Removing a row twice does no harm, so no
-/// journal needs to follow this.
-Task<> clearProgress() {
+constexpr std::string_view winsTerm = "wins", idsTerm = "ids";
+
+/// The ids of rows to clear, as "id,id,…". The operator's markers stay.
+std::string idsOf(std::vector<Row> page) {
+    std::erase_if(page, isMarked);
+    std::vector<std::string> ids;
+    for (const Row& row : page) ids.push_back(row.id);
+    return fmt::format("{}", fmt::join(ids, ","));
+}
+
+/// Removing a row twice does no harm, so this is done until it is done.
+Task<> removeListed(Terms terms) {
+    for (const std::string_view id : split(terms.at(std::string(idsTerm)), ',')) {
+        if (id.empty()) continue;
+        const WriteKey key = WriteKey::fresh();
+        co_await cloud().remove(progressClass, std::string(id), key);
+    }
+}
+
+/// The rows that were listed when the race was won, the nearest rivals first. Those beyond the first page are taken
+/// as they are found afterwards, if the winner is still there to do so.
+Task<> clearProgress(std::string firstPage, bool andTheRest) {
     try {
-        for (bool more = true; more;) {
-            std::vector<Row> page = co_await findLeaders();
-            const bool full = std::ssize(page) == listedLeaders;
-            std::erase_if(page, isMarked);
-            for (const Row& row : page) {
-                const WriteKey key = WriteKey::fresh();
-                co_await cloud().remove(progressClass, row.id, key);
+        for (std::string ids = std::move(firstPage);;) {
+            if (!ids.empty()) {
+                const Terms listed{{std::string(idsTerm), ids}};
+                co_await Journal::single->keepDoing(Actions::clearRace, listed);
             }
-            more = full && !page.empty();
+            if (!andTheRest) break;
+            const std::vector<Row> page = co_await findLeaders();
+            andTheRest = std::ssize(page) == listedLeaders;
+            ids = idsOf(page);
+            if (ids.empty()) break;
         }
     } catch (const StoreError& error) {
         debugLog("The race was won but not cleared: {}", error.what());
     }
 }
-
-constexpr std::string_view winsTerm = "wins";
 
 bool won(const Terms& terms) { return terms.at(std::string(winsTerm)) != "0"; }
 
@@ -65,7 +83,7 @@ std::string settleProgress(const Terms& terms, const Settled& applied) {
         return "挑战的进度没有记上，本场不计，今日还可再战";
     }
     counted(terms);
-    if (won(terms)) Journal::single->spawn(clearProgress());
+    if (won(terms)) Journal::single->spawn(clearProgress(terms.at(std::string(idsTerm)), false));
     if (panel) {
         panel->showCounted(true);
     } else if (TaZhu::single) {
@@ -100,8 +118,14 @@ Task<bool> advance() {
     const CloudFields progress = progressFields(me, before + gain);
     const bool wins = before + gain >= goal;
     std::optional<Row> master;
-    if (wins) master = co_await findSeat(masterSeat);
-    const Terms terms{{std::string(winsTerm), wins ? "1" : "0"}};
+    std::string cleared;
+    if (wins) {
+        master = co_await findSeat(masterSeat);
+        // Only those that are there now: whoever comes later is in the next race.
+        const std::vector<Row> leaders = co_await findLeaders();
+        cleared = idsOf(leaders);
+    }
+    const Terms terms{{std::string(winsTerm), wins ? "1" : "0"}, {std::string(idsTerm), cleared}};
     Journal::Pending pending = co_await Journal::single->begin(Actions::raceProgress, terms);
     const WriteKey key = pending.key(1);
     if (master) {
@@ -114,7 +138,7 @@ Task<bool> advance() {
     }
     counted(terms);
     Journal::single->end(pending);
-    if (wins) co_await clearProgress();
+    if (wins) co_await clearProgress(cleared, true);
     co_return true;
 }
 
@@ -123,5 +147,6 @@ Task<bool> advance() {
 namespace yunjie {
 
 const ActionKind Actions::raceProgress{"race", "塔主挑战", SeatRace::settleProgress};
+const ActionKind Actions::clearRace{.name = "clearRace", .redo = SeatRace::removeListed};
 
 }  // namespace yunjie

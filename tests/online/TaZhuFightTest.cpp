@@ -154,7 +154,7 @@ TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) 
 }
 
 TEST_F(Challenge, NoFailureCostsTheWinnerThePointsOrTheDayWithoutTheSeat) {
-    constexpr int callsToTakeTheSeat = 3;
+    constexpr int callsToTakeTheSeat = 4;
     for (int calls = 0; calls <= 6; ++calls) {
         for (const bool lostAnswer : {false, true}) {
             SCOPED_TRACE(fmt::format("{} calls, {}", calls, lostAnswer ? "the next one's answer lost" : "no more"));
