@@ -181,6 +181,10 @@ Rows::Created Rows::create(const QJsonObject& fields) {
     if (&rowClass == &copyClass) {
         SaveCopies copies(sql, owner);
         if (const auto same = copies.rowWithFileOf(fields)) return {*same, false};
+        // Another upload of the owner's may have made room by removing it, and a copy without its bytes is none.
+        for (const QString& file : SaveCopies::filesOf(fields)) {
+            require(StoredFiles(sql, owner).exists(file), Status::notFound, "the copy's file is not there");
+        }
         copies.keepAtMost(rowClass.rowsPerPlayer - 1);
     } else if (const std::vector<qint64> own = idsWhere(ownerKey.name, owner); !own.empty()) {
         return {own.back(), false};

@@ -64,6 +64,10 @@ QByteArray StoredFiles::read(const QString& id) {
     return bytes.toByteArray();
 }
 
+bool StoredFiles::exists(const QString& id) {
+    return isPlainText(id) && sql.value("SELECT 1 FROM files WHERE id = ? AND owner = ?", {id, owner}).isValid();
+}
+
 bool StoredFiles::remove(const QString& id) {
     sql.lock(belongingsOf(owner));
     return isPlainText(id) && sql.run("DELETE FROM files WHERE id = ? AND owner = ?", {id, owner}) == 1;

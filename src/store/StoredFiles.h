@@ -23,6 +23,7 @@ public:
     /// Beyond the quota, the oldest file that no row needs makes room.
     QString add(const QString& name, const QByteArray& bytes, std::string_view repeatKey);
     QByteArray read(const QString& id);
+    bool exists(const QString& id);
     /// False if there is no such file.
     bool remove(const QString& id);
 

@@ -21,13 +21,14 @@ ON_BOTH_DATABASES(Quotas);
 
 TEST_P(Quotas, ARepeatedCreateGivesTheSameRowOrFile) {
     Caller me(address(), "me"), other(address(), "other");
+    const QString file = upload(me);
     const struct {
         const char* className;
         QJsonObject first, second;
     } cases[] = {
         {"EndlessLvNew", statsRow(me.id, 1), statsRow(me.id, 2)},
         {"TaZhuJinDu", progressRow(me.id, 1), progressRow(me.id, 2)},
-        {"Player", brokenCopy(me.id, "a"), wholeCopy(me.id, "a")},
+        {"Player", brokenCopy(me.id, file), wholeCopy(me.id, file)},
         {"Ban", {{"userId", me.id}}, {{"userId", me.id}}},
     };
     for (const auto& [className, first, second] : cases) {
@@ -37,10 +38,10 @@ TEST_P(Quotas, ARepeatedCreateGivesTheSameRowOrFile) {
     }
 
     me.repeatKey = other.repeatKey = "once";
-    const QString file = upload(me);
-    EXPECT_EQ(upload(me), file);
-    EXPECT_NE(upload(other), file);
-    EXPECT_EQ(fileCount(database->location), 2);
+    const QString once = upload(me);
+    EXPECT_EQ(upload(me), once);
+    EXPECT_NE(upload(other), once);
+    EXPECT_EQ(fileCount(database->location), 3);
 }
 
 TEST_P(Quotas, BrokenUploadsMakeRoomAndNeverCostTheWholeCopy) {

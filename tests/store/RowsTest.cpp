@@ -142,8 +142,14 @@ TEST_P(Rows, AreReachedOnlyByThoseWhoHaveTheRight) {
         {"TaZhuJinDu", progressRow(owner.id), 1, 403, 200, 200, 200},
         {"Ban", {{"userId", owner.id}}, 1, 403, 403, 403, 403},
     };
-    for (const auto& expected : cases) {
+    for (auto expected : cases) {
         SCOPED_TRACE(expected.className);
+        // A copy needs its file.
+        const auto withFile = [&] {
+            if (expected.className != "Player") return expected.fields;
+            return wholeCopy(owner.id, owner.send("POST", "/v1/files/a", "save")["objectId"].toString());
+        };
+        expected.fields = withFile();
         const std::string all = "/v1/classes/" + expected.className, asOwner = jsonText(expected.fields);
         const std::string row = owner.create(expected.className, expected.fields);
         EXPECT_EQ(stranger.send("POST", all + "/find", "{}").status, 401);
@@ -161,8 +167,7 @@ TEST_P(Rows, AreReachedOnlyByThoseWhoHaveTheRight) {
         EXPECT_EQ(owner.send("PATCH", row, asOther).status, 403);
         EXPECT_EQ(owner.send("PATCH", row, asOwner).status, expected.ownerChanges);
         EXPECT_EQ(other.send("DELETE", row).status, expected.otherRemoves);
-        EXPECT_EQ(owner.send("DELETE", owner.create(expected.className, expected.fields)).status,
-                  expected.ownerRemoves);
+        EXPECT_EQ(owner.send("DELETE", owner.create(expected.className, withFile())).status, expected.ownerRemoves);
     }
 
     for (const std::string className : {"Help", "TaZhu", "WorldBOSSAtt"}) {
