@@ -120,7 +120,7 @@ auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_
         if (login.isEmpty()) throw StoreError(unauthorized, "nobody is signed in");
         request.login = login;
         send(std::move(request), [=, this, asked = address](const Answer& answer) {
-            isSilent = isSilence(answer.status);
+            heard(isSilence(answer.status));
             fulfil(promise, [&] {
                 // The store that gave the token knows it no more, so the next launch has to ask for a login.
                 if (answer.status == unauthorized && logins.secretFor(asked) == login) logins.keep(asked, {});

@@ -100,7 +100,7 @@ void Journal::update() {
     const bool idle = std::ranges::any_of(entries, [](const auto& entry) { return !entry.second.underWay; });
     if (!idle || settling.running()) return;
     waited += deltaTime();
-    if (waited >= pause) spawn(settleAll());
+    if (waited >= pause || cloud().answers() > answersAtTheLastFailure) spawn(settleAll());
 }
 
 void Journal::note(const ActionKind& kind, const Entry* entry) {
@@ -164,6 +164,7 @@ Task<bool> Journal::redo(const ActionKind& kind) {
         if (!done) {
             pause = std::clamp(pause * 2, firstPause, longestPause);
             waited = 0;
+            answersAtTheLastFailure = cloud().answers();
             co_return false;
         }
         // Terms that came meanwhile take another round.
@@ -205,6 +206,7 @@ Task<> Journal::settleAll() {
             debugLog("What became of an action is not known yet: {}", error.what());
             pause = std::clamp(pause * 2, firstPause, longestPause);
             waited = 0;
+            answersAtTheLastFailure = cloud().answers();
             co_return;
         }
         // A new action of the kind cannot have begun meanwhile, since this one was pending.

@@ -106,6 +106,8 @@ private:
     OneAtATime settling;
     /// The seconds until the next try, and those already waited.
     float pause = 0, waited = 0;
+    /// The store's answers so far, when the last try failed. Any later answer calls for another at once.
+    std::uint64_t answersAtTheLastFailure = 0;
 };
 
 }  // namespace yunjie

@@ -42,7 +42,7 @@ CloudFields bossFields(Int64 hp, const std::optional<std::string>& killer) {
 }
 
 // What a fight's award needs to know, should it be settled after a restart.
-constexpr std::string_view foundTerm = "found", dealtTerm = "dealt", maxTerm = "maxHp";
+constexpr std::string_view foundTerm = "found", dealtTerm = "dealt", maxTerm = "maxHp", pointsTerm = "points";
 
 Int64 termNumber(const Terms& terms, std::string_view name) {
     return parseInteger(terms.at(std::string(name))).value_or(0);
@@ -61,7 +61,11 @@ void awarded(const Terms& terms, FightLog& log) {
     const Int64 dealt = termNumber(terms, dealtTerm);
     remember(termNumber(terms, foundTerm) - dealt, termNumber(terms, maxTerm), dealt);
     prefs().mark(rewardedKey, 1);
-    World::payAttributes(log);
+    const std::string& points = terms.at(std::string(pointsTerm));
+    if (points.empty()) return log.add(" <size=65>四维已达最大上限</size>\n");
+    log.add(" <size=65>四维未达最大上限获得四维奖励</size>\n");
+    World::payAttributes(parseInteger(points).value_or(0));
+    log.add(" <size=65>根据伤害随机获得四维<color=red>{}</color>点</size>\n", points);
 }
 
 std::string settleBossFight(const Terms& terms, const Settled& applied) {
@@ -167,15 +171,18 @@ void World::winOrLoseJudgment() {
 
 Task<> World::awardGeneration() {
     const Int64 hp = monsterData.HP;
-    const Terms terms{{std::string(foundTerm), toText(bossHp)},
-                      {std::string(dealtTerm), toText(endHt)},
-                      {std::string(maxTerm), toText(bossMaxHp)}};
+    Terms terms{{std::string(foundTerm), toText(bossHp)},
+                {std::string(dealtTerm), toText(endHt)},
+                {std::string(maxTerm), toText(bossMaxHp)}};
     std::optional<Journal::Pending> pending;
     try {
         const std::string me = co_await playerId();
         const auto killer = hp == 0 ? std::optional(me) : std::nullopt;
         // The last writer wins: what others have dealt since this player's search is lost.
         const Row boss = co_await findBossRow();
+        // Drawn before the store hears of the fight, so that a restart cannot draw it again.
+        const std::optional<int> points = drawAward();
+        terms[std::string(pointsTerm)] = points ? std::to_string(*points) : "";
         Journal::Pending begun = co_await Journal::single->begin(Actions::bossFight, terms);
         pending.emplace(std::move(begun));
         const CloudFields fields = bossFields(hp, killer);
@@ -214,15 +221,15 @@ Task<> World::upBossHp() {
     remember(bossHp, bossMaxHp, endHt);
 }
 
-void World::payAttributes(FightLog& log) {
+std::optional<int> World::drawAward() {
     const std::optional<Band> band = bandFor(player().playerData.attributeSum());
-    if (!band) return log.add(" <size=65>四维已达最大上限</size>\n");
-    log.add(" <size=65>四维未达最大上限获得四维奖励</size>\n");
+    if (!band) return std::nullopt;
+    return dice().integer(band->least, band->most + 1);
+}
 
-    const int points = dice().integer(band->least, band->most + 1);
+void World::payAttributes(int points) {
     for (const Attribute& attribute : fourAttributes) player().*attribute.world += points;
     raiseAttributes(player().playerData, points);
-    log.add(" <size=65>根据伤害随机获得四维<color=red>{}</color>点</size>\n", points);
 }
 
 }  // namespace yunjie

@@ -60,8 +60,9 @@ private:
     Task<> awardGeneration();
 
 public:
-    /// The day's award, told in the log.
-    static void payAttributes(FightLog& log);
+    /// The points of the day's award, for the sum of the four attributes as it is; nothing once the sum is too high.
+    static std::optional<int> drawAward();
+    static void payAttributes(int points);
 
     /// A fight whose result the store does not take has not happened, and leaves the day unused.
     void undoFight();

@@ -25,7 +25,7 @@ Future<std::invoke_result_t<Work>> FakeStore::later(Work work) {
     waiting.push_back([this, promise, work] {
         try {
             if (callsLeft == 0 && std::exchange(actsOnTheFirstFailure, false)) work();
-            isSilent = callsLeft == 0;
+            heard(callsLeft == 0);
             if (callsLeft == 0) throw StoreError(StoreError::unreachable, "the store is down");
             if (callsLeft > 0) --callsLeft;
             if constexpr (std::is_void_v<Result>) {

@@ -149,8 +149,19 @@ public:
     /// Whether the last call went unanswered, or was turned away for the moment. The next answer clears it.
     bool silent() const { return isSilent; }
 
+    /// How many calls the store has answered, whether it said yes or no.
+    std::uint64_t answers() const { return answered; }
+
 protected:
+    /// For each call, when it ends.
+    void heard(bool silence) {
+        isSilent = silence;
+        if (!silence) ++answered;
+    }
+
+private:
     bool isSilent = false;
+    std::uint64_t answered = 0;
 };
 
 /// The id of the signed-in player. Throws `StoreError` when there is none.

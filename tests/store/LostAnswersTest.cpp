@@ -1,0 +1,269 @@
+// Every online action happens once, or not at all, whichever answer never comes and whenever the game dies.
+//
+// A proxy lets the store carry out each write of the story in turn and withholds its answer from the call and from
+// every repeat of it, so that the game gives the call up. The game must find out from the store what became of it, and
+// end as if nothing had been withheld. Then the same again, with the game killed while the answer is held and started
+// again, against a story in which the game is killed at the same point after the answer came.
+#include <httplib.h>
+
+#include <fmt/format.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <atomic>
+#include <condition_variable>
+
+#include "store/StoreTest.h"
+#include "store/support/TwoPlayers.h"
+
+namespace yunjie::test {
+namespace {
+
+/// What becomes of the chosen write.
+enum class Fate { answered, refused, withheld };
+
+/// Passes every request on, and counts the writes: each of them is a call with a key of its own, which its repeats
+/// share. The chosen one, and each of its repeats, is carried out with its answer withheld, or not carried out at all.
+class WithholdingProxy {
+public:
+    WithholdingProxy(const std::string& store, int chosenWrite, Fate fate) : chosen(chosenWrite) {
+        const httplib::Server::Handler pass = [=, this](httplib::Request request, httplib::Response& response) {
+            const bool isChosen = chooses(request);
+            if (isChosen && fate == Fate::refused) {
+                response.status = 503;
+                return response.set_content("{}", "a/b");
+            }
+            const httplib::Response answer = httplib::Client(store).send(request).value();
+            response.status = answer.status;
+            if (!isChosen || fate == Fate::answered) return response.set_content(answer.body, "a/b");
+            {
+                std::unique_lock lock(mutex);
+                held = true;
+                changed.notify_all();
+                changed.wait_for(lock, std::chrono::seconds(30), [&] { return !holding; });
+            }
+            response.set_content_provider(1, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        };
+        server.Post(".*", pass).Get(".*", pass).Patch(".*", pass).Delete(".*", pass).set_keep_alive_max_count(1);
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~WithholdingProxy() {
+        release();
+        server.stop();
+    }
+
+    /// Whether the chosen write has come, and so the store has carried it out.
+    bool hasHeld() {
+        const std::lock_guard lock(mutex);
+        return held;
+    }
+
+    /// From now on the answers to the chosen write are held back until `release`, rather than broken off at once.
+    void holdOn() {
+        const std::lock_guard lock(mutex);
+        holding = true;
+    }
+
+    void release() {
+        const std::lock_guard lock(mutex);
+        holding = false;
+        changed.notify_all();
+    }
+
+    int writes() {
+        const std::lock_guard lock(mutex);
+        return static_cast<int>(keys.size());
+    }
+
+    std::string address;
+
+private:
+    bool chooses(const httplib::Request& request) {
+        const bool looks = request.method == "GET" || request.path.ends_with("/find") ||
+                           request.path == "/v1/session" || request.path == "/v1/settle";
+        if (looks) return false;
+        const std::lock_guard lock(mutex);
+        const auto entry = keys.emplace(request.get_header_value("Idempotency-Key"), keys.size());
+        return entry.first->second == chosen;
+    }
+
+    const int chosen;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, int> keys;
+    bool held = false, holding = false;
+    httplib::Server server;
+    std::jthread thread;
+};
+
+/// The test driver in a process of its own, one device at a time, so that it can be killed in the middle of a command.
+/// Once the first of these says so, in the middle of a command or after it, the game is killed and started again on
+/// the same device.
+struct Kill {
+    std::function<bool()> during = [] { return false; }, after = [] { return false; };
+    std::function<void()> done = [] {};
+};
+
+class DriverApart : public Devices {
+public:
+    DriverApart(std::string storeAddress, Kill when) : address(std::move(storeAddress)), kill(std::move(when)) {}
+
+    void moveTo(const std::string& dataFolder) override { folder = dataFolder; }
+
+    QJsonValue run(const std::string& command) override {
+        if (command.starts_with("clock ")) {
+            clock = command.substr(6);
+            if (!process) return {};
+        }
+        if (command.starts_with("start ")) {
+            account = command.substr(6);
+            launch();
+            send("clock " + clock);
+        }
+        const std::optional<QJsonValue> value = send(command);
+        if (command == "stop") process.reset();
+        if (value && process && !killed && kill.after()) killAndStartAgain();
+        return value.value_or(QJsonValue());
+    }
+
+    /// Whether the game has been killed.
+    bool killed = false;
+
+private:
+    void launch() {
+        process = std::make_unique<QProcess>();
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(PROGRAM_FOLDER "/playtest",
+                       {"--data", folder.c_str(), "--store", address.c_str(), "--seed", "1"});
+        if (!process->waitForStarted()) throw std::runtime_error("the driver did not start");
+    }
+
+    /// Nothing if the game was killed meanwhile.
+    std::optional<QJsonValue> send(std::string line) {
+        // One command a line.
+        std::ranges::replace(line, '\n', ' ');
+        process->write((line + "\n").c_str());
+        while (!process->canReadLine()) {
+            if (!killed && kill.during()) {
+                killAndStartAgain();
+                return std::nullopt;
+            }
+            if (!process->waitForReadyRead(20) && process->state() != QProcess::Running) {
+                throw std::runtime_error("the driver ended during: " + line);
+            }
+        }
+        const QJsonObject answer = QJsonDocument::fromJson(process->readLine()).object();
+        if (!answer["ok"].toBool()) throw std::runtime_error(answer["error"].toString().toStdString());
+        return answer["value"];
+    }
+
+    void killAndStartAgain() {
+        killed = true;
+        process->kill();
+        process->waitForFinished();
+        kill.done();
+        launch();
+        // At the time of the day's arrival, which the game has passed, so that it pays no time away: what it would pay
+        // follows the record as it was before the store was asked about what was pending.
+        send("clock " + clock);
+        send("start " + account);
+    }
+
+    const std::string address;
+    const Kill kill;
+    std::string folder, clock, account;
+    std::unique_ptr<QProcess> process;
+};
+
+/// The story's writes, by their order. Each case withholds one, on SQLite.
+constexpr int mostWrites = 36;
+
+struct Case {
+    int write;
+    bool killed;
+};
+
+void PrintTo(const Case& tried, std::ostream* out) {
+    *out << "write " << tried.write << (tried.killed ? ", killed" : "");
+}
+
+/// The first difference, and some of what surrounds it.
+std::string whereTheyDiffer(const QString& one, const QString& other) {
+    qsizetype at = 0;
+    while (at < one.size() && at < other.size() && one[at] == other[at]) ++at;
+    const qsizetype from = std::max<qsizetype>(at - 300, 0);
+    return fmt::format("\nat {}:\n…{}\n…{}", at, one.mid(from, 400).toStdString(), other.mid(from, 400).toStdString());
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return fmt::format("Write{}{}", info.param.write, info.param.killed ? "Killed" : "");
+}
+
+class LostAnswers : public testing::TestWithParam<Case> {
+protected:
+    struct Outcome {
+        QString states;
+        int writes;
+        bool withheld;
+        std::string notice;
+    };
+
+    /// Killed at the chosen write, if the case says so.
+    Outcome play(Fate fate) {
+        const TestDatabase database(Backend::SQLite);
+        const store::Service service({.database = database.location});
+        WithholdingProxy proxy(service.address(), GetParam().write, fate);
+        Outcome outcome{};
+        Kill kill;
+        // Killed while the answer is held, or, in the stories to compare with, once the write has been answered or
+        // refused.
+        if (GetParam().killed && fate == Fate::withheld) {
+            proxy.holdOn();
+            kill.during = [&] { return proxy.hasHeld(); };
+            kill.done = [&] { proxy.release(); };
+        } else if (GetParam().killed) {
+            kill.after = [&] { return proxy.writes() > GetParam().write; };
+        }
+        DriverApart devices(proxy.address, kill);
+        TwoPlayers players(devices, database.location);
+        players.checked = fate == Fate::answered;
+        // The number and the times of the saves may differ, since some are made once the answer comes and some once
+        // the settling has. So may what the record keeps of the seats and the race for its panel, since that is
+        // fetched anew whenever the rows change, and the rows themselves are compared.
+        const QRegularExpression incidental(
+            R"("(loginCnt":\d+|logoutTime":"[^"]*"|jinDuText":"[^"]*"|TaZhuNames":\[[^\]]*\]),)");
+        outcome.states = players.playEverything().remove(incidental);
+        outcome.writes = proxy.writes();
+        outcome.withheld = proxy.hasHeld();
+        return outcome;
+    }
+};
+
+}  // namespace
+
+TEST_P(LostAnswers, EndAsIfTheActionHadHappenedOnceOrNever) {
+    const Outcome answered = play(Fate::answered);
+    ASSERT_LT(answered.writes, mostWrites) << "the cases do not reach every write of the story";
+    if (GetParam().write >= answered.writes) GTEST_SKIP() << "the story has only " << answered.writes << " writes";
+    const Outcome lost = play(Fate::withheld);
+    ASSERT_TRUE(lost.withheld);
+    if (lost.states == answered.states) return;
+    const Outcome refused = play(Fate::refused);
+    EXPECT_EQ(lost.states, refused.states)
+        << "the action neither happened once nor not at all:" << whereTheyDiffer(lost.states, answered.states)
+        << whereTheyDiffer(lost.states, refused.states);
+}
+
+std::vector<Case> everyCase() {
+    std::vector<Case> cases;
+    for (int write = 0; write < mostWrites; ++write) {
+        for (const bool killed : {false, true}) cases.push_back({write, killed});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWrite, LostAnswers, testing::ValuesIn(everyCase()), caseName);
+
+}  // namespace yunjie::test
