@@ -1,9 +1,15 @@
-// Taps at random, restarts and kills the game, moves the clock both ways, fills the disk and takes the store down.
-// Worth most under the sanitizers.
+// Taps at random, restarts and kills the game, moves the clock both ways, fills the disk, takes the store down and
+// withholds the answers to some of its writes. Worth most under the sanitizers.
+#include <fstream>
+#include <random>
+
 #include "core/PlayerManager.h"
 #include "host/WindowTest.h"
 #include "playtest/FullDisk.h"
 #include "progression/DigStone.h"
+#include "store/Service.h"
+#include "store/support/AnswerProxy.h"
+#include "store/support/TestDatabase.h"
 #include "support/Records.h"
 
 namespace yunjie::test {
@@ -13,6 +19,9 @@ protected:
     void SetUp() override {
         // A task may fail with the store. A step that fails is a fault of ours.
         setLogSink([](std::string_view line) { EXPECT_FALSE(line.starts_with("A step of")) << line; });
+        driver.moveTo({.dataFolder = folder.path, .storeAddress = proxy.address});
+        // So that a call whose answers never come is soon given up.
+        std::ofstream(folder.path + "/settings.conf") << "store.timeLimitMs = 1500\n";
     }
 
     void startAgain() {
@@ -34,6 +43,9 @@ protected:
 
     void quitAndExpectTheSameRecord() {
         fullDisk.reset();
+        // What waits for the store is settled at the next start, and would change the record then.
+        run("store up");
+        run("call Journal.settleAll");
         // So that the record is one that a start has already worked on.
         run("call Contribute.initContribute");
         const Data::PlayerSaveData quitWith = player();
@@ -43,16 +55,14 @@ protected:
 
     /// Asks for one of the daily things several times over.
     void claimSomething() {
-        const std::pair<std::string, Int64> things[] = {{"Sign.OnSignClick", 1},
-                                                        {"Reward.getReward", 1},
-                                                        {"WorldBoss.fight", 1},
-                                                        {"PaiHang.getReward", 1},
-                                                        {"DigStone.digStone", DigStone::digsPerDay()}};
+        const std::pair<std::string, Int64> things[] = {
+            {"Sign.OnSignClick", 1},  {"Reward.getReward", 1}, {"WorldBoss.fight", 1},
+            {"PaiHang.getReward", 1}, {"Help.strHelp", 1},     {"DigStone.digStone", DigStone::digsPerDay()}};
         const auto& [action, limit] = things[luck.integer(0, std::ssize(things))];
         if (!driver.answer("open " + action.substr(0, action.find('.')))["ok"].toBool()) return;
         const auto holdings = [] {
             return std::tuple(player().playerData.diamond, player().playerData.contribute, player().EndlessMoney,
-                              player().Endlessbox3);
+                              player().Endlessbox3, player().helpContribute);
         };
         for (int tries = 0; tries < 3; ++tries) {
             // A field that the rules do not use numbers the claims, so that those are forgotten that a kill undoes.
@@ -124,6 +134,14 @@ protected:
     int dayNumber = 0;
     std::optional<playtest::FullDisk> fullDisk;
     Random luck{static_cast<std::uint64_t>(GetParam())};
+
+    const TestDatabase database{Backend::SQLite};
+    const store::Service service{{.database = database.location}};
+    /// One write in three is carried out with its answer lost.
+    std::mt19937 fates{static_cast<std::uint32_t>(GetParam())};
+    AnswerProxy proxy{service.address(), [this](int) {
+                          return std::uniform_int_distribution(0, 2)(fates) == 0 ? Fate::withheld : Fate::answered;
+                      }};
 };
 
 TEST_P(RandomPlay, BreaksNothing) {
@@ -143,6 +161,8 @@ TEST_P(RandomPlay, BreaksNothing) {
         dayNumber += !IsOneDay(before, now());
         expectNothingBelowZero();
     }
+    RecordProperty("writes", proxy.writes());
+    RecordProperty("answersWithheld", proxy.hasWithheld());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(0, 6));

@@ -4,99 +4,17 @@
 // every repeat of it, so that the game gives the call up. The game must find out from the store what became of it, and
 // end as if nothing had been withheld. Then the same again, with the game killed while the answer is held and started
 // again, against a story in which the game is killed at the same point after the answer came.
-#include <httplib.h>
-
 #include <fmt/format.h>
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <atomic>
-#include <condition_variable>
 
 #include "store/StoreTest.h"
+#include "store/support/AnswerProxy.h"
 #include "store/support/TwoPlayers.h"
 
 namespace yunjie::test {
 namespace {
-
-/// What becomes of the chosen write.
-enum class Fate { answered, refused, withheld };
-
-/// Passes every request on, and counts the writes: each of them is a call with a key of its own, which its repeats
-/// share. The chosen one, and each of its repeats, is carried out with its answer withheld, or not carried out at all.
-class WithholdingProxy {
-public:
-    WithholdingProxy(const std::string& store, int chosenWrite, Fate fate) : chosen(chosenWrite) {
-        const httplib::Server::Handler pass = [=, this](httplib::Request request, httplib::Response& response) {
-            const bool isChosen = chooses(request);
-            if (isChosen && fate == Fate::refused) {
-                response.status = 503;
-                return response.set_content("{}", "a/b");
-            }
-            const httplib::Response answer = httplib::Client(store).send(request).value();
-            response.status = answer.status;
-            if (!isChosen || fate == Fate::answered) return response.set_content(answer.body, "a/b");
-            {
-                std::unique_lock lock(mutex);
-                held = true;
-                changed.notify_all();
-                changed.wait_for(lock, std::chrono::seconds(30), [&] { return !holding; });
-            }
-            response.set_content_provider(1, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-        };
-        server.Post(".*", pass).Get(".*", pass).Patch(".*", pass).Delete(".*", pass).set_keep_alive_max_count(1);
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        thread = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~WithholdingProxy() {
-        release();
-        server.stop();
-    }
-
-    /// Whether the chosen write has come, and so the store has carried it out.
-    bool hasHeld() {
-        const std::lock_guard lock(mutex);
-        return held;
-    }
-
-    /// From now on the answers to the chosen write are held back until `release`, rather than broken off at once.
-    void holdOn() {
-        const std::lock_guard lock(mutex);
-        holding = true;
-    }
-
-    void release() {
-        const std::lock_guard lock(mutex);
-        holding = false;
-        changed.notify_all();
-    }
-
-    int writes() {
-        const std::lock_guard lock(mutex);
-        return static_cast<int>(keys.size());
-    }
-
-    std::string address;
-
-private:
-    bool chooses(const httplib::Request& request) {
-        const bool looks = request.method == "GET" || request.path.ends_with("/find") ||
-                           request.path == "/v1/session" || request.path == "/v1/settle";
-        if (looks) return false;
-        const std::lock_guard lock(mutex);
-        const auto entry = keys.emplace(request.get_header_value("Idempotency-Key"), keys.size());
-        return entry.first->second == chosen;
-    }
-
-    const int chosen;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::map<std::string, int> keys;
-    bool held = false, holding = false;
-    httplib::Server server;
-    std::jthread thread;
-};
 
 /// The test driver in a process of its own, one device at a time, so that it can be killed in the middle of a command.
 /// Once the first of these says so, in the middle of a command or after it, the game is killed and started again on
@@ -214,14 +132,15 @@ protected:
     Outcome play(Fate fate) {
         const TestDatabase database(Backend::SQLite);
         const store::Service service({.database = database.location});
-        WithholdingProxy proxy(service.address(), GetParam().write, fate);
+        const int chosen = GetParam().write;
+        AnswerProxy proxy(service.address(), [=](int write) { return write == chosen ? fate : Fate::answered; });
         Outcome outcome{};
         Kill kill;
         // Killed while the answer is held, or, in the stories to compare with, once the write has been answered or
         // refused.
         if (GetParam().killed && fate == Fate::withheld) {
             proxy.holdOn();
-            kill.during = [&] { return proxy.hasHeld(); };
+            kill.during = [&] { return proxy.hasWithheld(); };
             kill.done = [&] { proxy.release(); };
         } else if (GetParam().killed) {
             kill.after = [&] { return proxy.writes() > GetParam().write; };
@@ -236,7 +155,7 @@ protected:
             R"("(loginCnt":\d+|logoutTime":"[^"]*"|jinDuText":"[^"]*"|TaZhuNames":\[[^\]]*\]),)");
         outcome.states = players.playEverything().remove(incidental);
         outcome.writes = proxy.writes();
-        outcome.withheld = proxy.hasHeld();
+        outcome.withheld = proxy.hasWithheld();
         return outcome;
     }
 };
