@@ -80,6 +80,17 @@ TEST_P(Writes, KeepTheAnswersOfEachAccountsLatestOnly) {
     EXPECT_FALSE(applied.contains("1"));
 }
 
+TEST_P(Writes, AreKeptInADatabaseOfAnEarlierVersionToo) {
+    Caller(address(), "me");
+    service.reset();
+    store::Sql(database->location).once("DROP TABLE writes");
+    Caller me(address(), "me");
+    me.repeatKey = "old.1";
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/Help/1", jsonText({{"top1", "a"}})).status, 200);
+    me.repeatKey.clear();
+    EXPECT_EQ(settle(me, "old").keys(), QStringList{"1"});
+}
+
 TEST_P(Writes, ARemovedCopyTakesItsBytesAlong) {
     Caller me(address(), "me");
     const auto upload = [&] { return me.send("POST", "/v1/files/saveData.moriva11", "save")["objectId"].toString(); };

@@ -1,0 +1,50 @@
+#include "online/ShelterTest.h"
+
+namespace yunjie::test {
+
+class StoreLine : public GameTest {
+protected:
+    StoreLine() {
+        base().reincarnationCnt = 20;
+        store.add("WorldBOSSAtt", {{"bossId", 0}, {"HP", "5000"}, {"maxHP", 10'000}});
+    }
+};
+
+TEST_F(StoreLine, SaysWhenTheStoreDoesNotAnswerUntilItDoes) {
+    EXPECT_FALSE(shown("Journal.silence"));
+    EXPECT_FALSE(shown("Journal.waiting")) << "a save from before has nothing pending";
+    for (const char* action : {"World.findBoss", "Help.join1"}) {
+        SCOPED_TRACE(action);
+        open(std::string_view(action).substr(0, std::string_view(action).find('.')));
+        store.callsLeft = 0;
+        call(action);
+        EXPECT_TRUE(shown("Journal.silence"));
+        store.callsLeft = -1;
+        call(action);
+        EXPECT_FALSE(shown("Journal.silence"));
+    }
+}
+
+using Pending = ShelterTest;
+
+TEST_F(Pending, TellsWhichActionWaitsAndWhatBecameOfIt) {
+    open("Help");
+    store.callsLeft = 1;
+    call("Help.join3");
+    EXPECT_EQ(text("Journal.waiting"), "等待服务器确认：加入庇护所");
+    EXPECT_EQ(text("Help.joinLock"), "等待服务器确认上次的加入庇护所");
+    EXPECT_FALSE(shown("Journal.notice"));
+
+    // The journal asks again a while later, or as soon as another call is answered.
+    store.callsLeft = -1;
+    frames(10);
+    EXPECT_TRUE(shown("Journal.waiting"));
+    frames(60);
+    EXPECT_FALSE(shown("Journal.waiting"));
+    EXPECT_EQ(text("Journal.notice"), "加入3号庇护所没有完成");
+    EXPECT_FALSE(shown("Help.joinLock"));
+    call("Journal.dismiss");
+    EXPECT_FALSE(shown("Journal.notice"));
+}
+
+}  // namespace yunjie::test
