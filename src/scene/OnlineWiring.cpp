@@ -39,9 +39,7 @@ std::string_view stateOf(const CloudSave::Action& action) {
 void wireJournal(Scene& scene) {
     const auto journal = scene.add<Journal>("Journal");
     EXPOSE(journal, notice, dismiss, settleAll);
-    journal.readout("silence", [] {
-        return Label{.text = "服务器没有回应，刚才的操作没有完成，请稍后再试", .shown = cloud().silent()};
-    });
+    journal.readout("silence", [] { return Label{.text = "服务器没有回应，请稍后再试", .shown = cloud().silent()}; });
     journal.readout("waiting", [journal] {
         std::vector<std::string_view> titles;
         for (const ActionKind* kind : Journal::kinds()) {
