@@ -18,23 +18,11 @@ namespace yunjie::test {
 using testing::HasSubstr;
 using testing::Not;
 
-// For what the story itself is to bring about.
-#define CHECKED_EXPECT_EQ(...) \
-    if (!checked) {            \
-    } else                     \
-        EXPECT_EQ(__VA_ARGS__)
-#define CHECKED_EXPECT_GE(...) \
-    if (!checked) {            \
-    } else                     \
-        EXPECT_GE(__VA_ARGS__)
-#define CHECKED_EXPECT_THAT(...) \
-    if (!checked) {              \
-    } else                       \
-        EXPECT_THAT(__VA_ARGS__)
-#define CHECKED_EXPECT_THROW(...) \
-    if (!checked) {               \
-    } else                        \
-        EXPECT_THROW(__VA_ARGS__)
+// For what the story itself is to bring about: `CHECKED(EXPECT_EQ(a, b))`.
+#define CHECKED(expectation) \
+    if (!checked) {          \
+    } else                   \
+        expectation
 
 DriverHere::DriverHere(std::string storeAddress)
     : address(std::move(storeAddress)), driver(std::make_unique<playtest::Driver>(playtest::Driver::Options())) {
@@ -59,7 +47,8 @@ QString TwoPlayers::playEverything() {
                 "call PaiHang.getReward", "call PaihangFight.initData", "open World", "call World.findBoss",
                 "call World.initWorld", "frames 201 1", "open CloudSave", "call CloudSave.cloudSave"});
         winAChallenge();
-        CHECKED_EXPECT_GE(run("get player.worldSTR").toInteger(), 20'000);
+        const QJsonValue worldStrength = run("get player.worldSTR");
+        CHECKED(EXPECT_GE(worldStrength.toInteger(), 20'000));
         leave();
     }
     store::Database(database, 0).write([](store::Sql& sql) {
@@ -68,26 +57,39 @@ QString TwoPlayers::playEverything() {
 
     arrive("ann", 3);
     winAChallenge();
-    CHECKED_EXPECT_EQ(run("get player.taZhuPuTongZhiWei"), 11);
-    CHECKED_EXPECT_THAT(textOf("rows TaZhuJinDu").toStdString(), Not(HasSubstr("bob")));
+    const QJsonValue master = run("get player.taZhuPuTongZhiWei");
+    CHECKED(EXPECT_EQ(master, 11));
+    const QString race = textOf("rows TaZhuJinDu");
+    CHECKED(EXPECT_THAT(race.toStdString(), Not(HasSubstr("bob"))));
     runAll({"open CloudSave", "call CloudSave.cloudSave"});
-    CHECKED_EXPECT_EQ(run("rows Player").toArray().size(), 1);
+    const QJsonValue copies = run("rows Player");
+    CHECKED(EXPECT_EQ(copies.toArray().size(), 1));
     leave();
 
     arrive("bob", 3);
     runAll({"open TaZhu", "call TaZhu.shengqing3"});
-    CHECKED_EXPECT_EQ(run("get player.taZhuPuTongZhiWei"), 8);
+    const QJsonValue guard = run("get player.taZhuPuTongZhiWei");
+    CHECKED(EXPECT_EQ(guard, 8));
     runAll({"call TaZhu.liRen", "open Help", "call Help.leave", "open CloudSave", "call CloudSave.deleteSave"});
-    CHECKED_EXPECT_EQ(run("rows Help")[3]["totalPerson"], 1);
-    CHECKED_EXPECT_EQ(run("rows Help")[3]["totalMoney"], "2000000");
+    const QJsonValue shelters = run("rows Help");
+    CHECKED(EXPECT_EQ(shelters[3]["totalPerson"], 1));
+    CHECKED(EXPECT_EQ(shelters[3]["totalMoney"], "2000000"));
     leave();
 
     arrive("ann", 4);
     runAll({"open TaZhu", "call GuanLi.baMian8", "call GuanLi.liRen", "open CloudSave"});
-    for (const QJsonValue seat : run("rows TaZhu").toArray()) CHECKED_EXPECT_EQ(seat["userId"], "1");
+    const QJsonValue seats = run("rows TaZhu");
+    for (const QJsonValue seat : seats.toArray()) CHECKED(EXPECT_EQ(seat["userId"], "1"));
     noteState();
     run("call CloudSave.StartDownload");
-    CHECKED_EXPECT_THROW(run("get player"), std::runtime_error) << "an installed download ends the game";
+    // An installed download ends the game.
+    bool ended = false;
+    try {
+        run("get player");
+    } catch (const std::runtime_error&) {
+        ended = true;
+    }
+    CHECKED(EXPECT_TRUE(ended));
     states += store::Sql(database).value("SELECT COUNT(*) FROM files").toString();
     return states.remove(QRegularExpression("[0-9a-f]{24}"));
 }
