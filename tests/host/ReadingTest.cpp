@@ -1,4 +1,4 @@
-// Every text of every panel can be read, on an early and on a late record.
+// Every text of every panel can be read, on an early record and on a late one among long-named rivals.
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -86,6 +86,7 @@ TEST_F(Reading, NoTextShrinksBelowTheThemesSmallestOrSpillsOutOfItsPlace) {
     startPlaying();
     readEveryPanel();
     makeLateGame();
+    addRivals();
     run("frames 40");
     readEveryPanel();
 }
