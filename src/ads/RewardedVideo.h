@@ -21,6 +21,9 @@ public:
 
     virtual void getAdsReward() = 0;
 
+    /// Whether a loaded video waits for the play button.
+    bool ready() const { return hasAd() && playButton.interactable; }
+
 protected:
     RewardedVideo(Advertising& advertising, Button& play);
 

@@ -7,6 +7,19 @@
 #include "platform/services/StoreSetUp.h"
 
 namespace yunjie {
+namespace {
+
+/// What an answer of the play-time service does, in words for the debug log.
+std::string_view meaningOf(int code) {
+    switch (code) {
+        case PlayTime::admitted: return "admitted";
+        case PlayTime::restricted: return "restricted, so the game signs out and quits";
+        case PlayTime::realNameRefused: return "the real name was refused, so the game signs out and quits";
+        default: return "not admitted for now, so the start screen stays";
+    }
+}
+
+}  // namespace
 
 void StartMenu::start() {
     engine().timeScale = 1;
@@ -57,7 +70,7 @@ Task<> StartMenu::StartAsync() {
 }
 
 void StartMenu::onPlayTimeResult(int code, const std::string& message) {
-    debugLog("code: {} error Message: {}", code, message);
+    debugLog("Play time answered {}: {}{}", code, meaningOf(code), message.empty() ? "" : " (" + message + ")");
     if (code == PlayTime::admitted) return enter();
     if (code == PlayTime::restricted || code == PlayTime::realNameRefused) return spawn(turnAway(code));
     if (!loadScreen.shown) stuck = {.text = fmt::format("防沉迷服务暂时没有放行（{}）。", code)};

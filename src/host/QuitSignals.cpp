@@ -14,7 +14,10 @@ void quitOnSignals() {
     auto* notifier = new QSocketNotifier(wakeUp, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { eventfd_write(wakeUp, 1); });
-    // A closed log or a limit on the size of files makes a write fail, and no more.
+    letWritesFail();
+}
+
+void letWritesFail() {
     for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, SIG_IGN);
 }
 

@@ -8,6 +8,23 @@
 #include "scene/Scenes.h"
 
 namespace yunjie {
+namespace {
+
+/// Four fifths of the 450 × 800 that the screens are laid out in, so that their smallest type stays near 9 pixels.
+constexpr QSize smallestWindow{360, 640};
+
+/// Window managers may ignore the minimum that a window asks for, and so may whoever resizes it. It holds all the
+/// same, though a manager that refuses the window's own resize has the last word.
+void keepAtLeastTheMinimum(QWindow& window) {
+    const auto growBack = [&window] {
+        const QSize allowed = window.size().expandedTo(window.minimumSize());
+        if (allowed != window.size()) window.resize(allowed);
+    };
+    QObject::connect(&window, &QWindow::widthChanged, &window, growBack, Qt::QueuedConnection);
+    QObject::connect(&window, &QWindow::heightChanged, &window, growBack, Qt::QueuedConnection);
+}
+
+}  // namespace
 
 void prepareQt() {
     QGuiApplication::setApplicationName("yunjie");
@@ -40,7 +57,8 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
     window.setIcon(QIcon(":/assets/icons/app.svg"));
     window.setColor(QColor("#060917"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
-    window.setMinimumSize({270, 480});
+    window.setMinimumSize(smallestWindow);
+    keepAtLeastTheMinimum(window);
     window.setSource(QUrl("qrc:/qml/Main.qml"));
     if (window.status() != QQuickView::Ready) throw std::runtime_error("the window's QML did not load");
 }

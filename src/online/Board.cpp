@@ -20,6 +20,8 @@ struct BoardRules {
 
     /// Takes the place's numeral, the name and the score.
     std::string_view line;
+    /// Takes the score, for a place whose name is drawn apart from it.
+    std::string_view score;
     /// Both take the rank, the score and the number of places that are ranked.
     std::string_view ranked, unranked;
 };
@@ -32,9 +34,10 @@ const BoardRules floorBoard{
     .scores = &Save::endlessLvs,
     .ownRank = &Save::myLv,
     .ownScore = &Save::myEndless,
-    .line = "排名{0}:{1}-{2}层",
-    .ranked = "我的排名:{0}-层数{1}",
-    .unranked = "我的排名:{2}+层数{1}",
+    .line = "排名{0}:{1}，{2}层",
+    .score = "{}层",
+    .ranked = "我的排名:{0}，层数{1}",
+    .unranked = "我的排名:{2}+，层数{1}",
 };
 
 const BoardRules rebirthBoard{
@@ -45,9 +48,10 @@ const BoardRules rebirthBoard{
     .scores = &Save::reinCnt,
     .ownRank = &Save::myLv1,
     .ownScore = &Save::myRein,
-    .line = "{1}-{2}转",
-    .ranked = "我的排名:{0}-{1}转",
-    .unranked = "我的排名:{2}+ {1}转",
+    .line = "{1}，{2}转",
+    .score = "{}转",
+    .ranked = "我的排名:{0}，{1}转",
+    .unranked = "我的排名:{2}+，{1}转",
 };
 
 namespace {
@@ -107,9 +111,10 @@ void Board::draw() {
     for (int place = 0; place < topPlaces; ++place) {
         const Text& name = (save.*rules.names)[place];
         if (!name) continue;
-        const Text& score = (save.*rules.scores)[place];
-        lines[place].text =
-            fmt::format(fmt::runtime(rules.line), numerals[place], shownName(*name), shownName(score.str()));
+        const std::string score = shownName((save.*rules.scores)[place].str());
+        names[place].text = shownName(*name);
+        scores[place].text = fmt::format(fmt::runtime(rules.score), score);
+        lines[place].text = fmt::format(fmt::runtime(rules.line), numerals[place], names[place].text, score);
     }
     const int rank = save.*rules.ownRank;
     const bool isRanked = rank != neverFetched && rank != beyondTheRanks;

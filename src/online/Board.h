@@ -29,7 +29,9 @@ public:
     /// Empties what the save record keeps of a board.
     static void forget(const BoardRules& rules);
 
-    std::array<Label, topPlaces> lines;
+    /// Each place's line, and the same in two parts for the screen: the name, which may be cut to fit, and the score,
+    /// which may not.
+    std::array<Label, topPlaces> lines, names, scores;
     Label ownLine, status;
     Button refreshButton, tabButton;
     Object view;

@@ -47,7 +47,10 @@ void wireRewardVideo(Scene& scene, Advertising& service) {
     EXPOSE(video, LoadRewardVideoAd, PlayRewardVideoAd, getAdsReward, loadAdsButton, playAdsButton);
     video.readout("nextReward", nextRewardLine);
     video.readout("lock", [] { return lockLabel(videosLeftToday(), "今日次数已用完"); });
-    video.readout("howTo", [] { return player().isNoAds ? "先加载，免看视频直接领" : "加载后可观看"; });
+    video.readout("howTo", [video] {
+        if (video->ready()) return player().isNoAds ? "已加载，免看视频直接领" : "已加载，点一下观看";
+        return player().isNoAds ? "先加载，免看视频直接领" : "加载后可观看";
+    });
 }
 
 void wireResetVideo(Scene& scene, Advertising& service) {

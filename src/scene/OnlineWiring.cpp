@@ -234,6 +234,8 @@ namespace {
 void wireBoard(const Wiring<PaiHang>& panel, Board& board, const std::string& suffix, int tab) {
     for (int place = 0; place < topPlaces; ++place) {
         panel.control(fmt::format("top{}{}", place, suffix), board.lines[place]);
+        panel.control(fmt::format("name{}{}", place, suffix), board.names[place]);
+        panel.control(fmt::format("score{}{}", place, suffix), board.scores[place]);
     }
     panel.control("myText" + suffix, board.ownLine);
     panel.control("rewardText" + suffix, board.status);

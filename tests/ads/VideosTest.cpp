@@ -61,11 +61,14 @@ TEST_F(Videos, LoadingWaitsForTheServiceAndEachLoadGivesOneShowing) {
     frames(1, 0.3f);
     EXPECT_FALSE(videoIsOnScreen());
     EXPECT_FALSE(interactable("RewardedAdsButton.playAdsButton"));
+    EXPECT_EQ(text("RewardedAdsButton.howTo"), "加载后可观看");
     frames(1, 0.3f);
     EXPECT_TRUE(interactable("RewardedAdsButton.playAdsButton"));
+    EXPECT_EQ(text("RewardedAdsButton.howTo"), "已加载，点一下观看");
 
     call("RewardedAdsButton.PlayRewardVideoAd");
     EXPECT_FALSE(interactable("RewardedAdsButton.playAdsButton"));
+    EXPECT_EQ(text("RewardedAdsButton.howTo"), "加载后可观看");
     EXPECT_EQ(text("AdVideo.countdown"), "还剩5秒");
     frames(6, 1);
     EXPECT_EQ(text("AdVideo.countdown"), "播放完毕");
@@ -97,7 +100,7 @@ TEST_F(Videos, LoadingAnotherTakesThePlayingVideoAwayUnpaid) {
     EXPECT_EQ(base().diamond, 0);
 }
 
-TEST_F(Videos, ThePanelOffersANewDayWhenItIsOpenedOnOne) {
+TEST_F(Videos, ThePanelOffersANewDayWhenItIsOpenedOnOneOrIsOpenAsItBegins) {
     open("Setting");
     watch(6);
     restart(1h);
@@ -105,13 +108,20 @@ TEST_F(Videos, ThePanelOffersANewDayWhenItIsOpenedOnOne) {
     EXPECT_EQ(text("Setting.cntText"), "今日已看广告次数:6/10");
 
     wait(24h);
-    watch();
-    EXPECT_EQ(text("Setting.cntText"), "今日已看广告次数:7/10") << "midnight alone changes nothing";
-    open("Setting");
+    frames(1);
     EXPECT_EQ(text("Setting.cntText"), "今日已看广告次数:0/10");
     EXPECT_EQ(prefs().getString("beforeAdsDate"), now().text());
     watch();
     EXPECT_EQ(base().contribute, 18);
+
+    call("Panels.home");
+    wait(24h);
+    watch();
+    EXPECT_EQ(text("Setting.cntText"), "今日已看广告次数:2/10") << "midnight alone changes nothing";
+    open("Setting");
+    EXPECT_EQ(text("Setting.cntText"), "今日已看广告次数:0/10");
+    watch();
+    EXPECT_EQ(base().contribute, 24);
 }
 
 TEST_F(Videos, OneThatPlaysAcrossMidnightStillPays) {

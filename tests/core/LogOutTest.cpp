@@ -32,4 +32,16 @@ TEST_F(LogOutTest, StaysSignedInWhenTheSaveFailsUnlessPressedAgain) {
     EXPECT_TRUE(engine().hasQuit());
 }
 
+TEST_F(LogOutTest, TheTapThatGivesUpTheProgressQuitsThoughTheSignOutFailsToo) {
+    disk.operationsLeft = 0;
+    store.callsLeft = 0;
+    call("LogOut.logOut");
+    EXPECT_FALSE(engine().hasQuit());
+
+    call("LogOut.logOut");
+    EXPECT_TRUE(store.user);
+    EXPECT_THAT(logged, testing::Contains("Play time: closed"));
+    EXPECT_TRUE(engine().hasQuit());
+}
+
 }  // namespace yunjie::test

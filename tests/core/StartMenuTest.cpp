@@ -30,7 +30,7 @@ TEST_F(StartMenuTest, AFirstLaunchLogsInIsAdmittedAndLoadsTheGame) {
     EXPECT_FALSE(shown("StartMenu.loadScreen"));
 
     call("LoginSheet.enterAsGuest");
-    EXPECT_THAT(logged, IsSupersetOf({"login sucess:guest", "code: 500 error Message: ", "Play time: entered"}));
+    EXPECT_THAT(logged, IsSupersetOf({"login sucess:guest", "Play time answered 500: admitted", "Play time: entered"}));
     EXPECT_FALSE(shown("LoginSheet.sheet"));
     EXPECT_TRUE(shown("StartMenu.loadScreen"));
     EXPECT_EQ(text("StartMenu.text"), "0%");
@@ -124,6 +124,7 @@ TEST_F(StartMenuTest, AnyOtherPlayTimeCodeLeavesTheStartScreenUpWithAWayOn) {
     frames(3);
     EXPECT_FALSE(inGame() || engine().hasQuit());
     EXPECT_TRUE(store.user);
+    EXPECT_THAT(logged, Contains("Play time answered 1050: not admitted for now, so the start screen stays"));
 
     config.set("playTime.code", "500");
     call("StartMenu.tryAgain");

@@ -40,7 +40,7 @@ TEST_F(Community, PlayersRankEachOtherAndSpar) {
 
     visit("ann", "Panels.PaiHang");
     tap("PaiHang.getReward");
-    expectOnScreen({"排名一:ann-100层", "排名二:cat-50层", "排名三:bob-9层", "我的排名:1-层数100", "排名第一获得"});
+    expectOnScreen({"ann\n100层\n", "cat\n50层\n", "bob\n9层\n", "我的排名:1，层数100", "排名第一获得"});
     tap("PaiHang.randFight");
     run("draws 0.9");
     tap("PaihangFight.initData");
@@ -51,7 +51,7 @@ TEST_F(Community, PlayersRankEachOtherAndSpar) {
     tap("PaiHang.getReward");
     EXPECT_EQ(player().starStone, 15);
     tap("PaiHang.change1");
-    expectOnScreen({"bob-70转\n", "cat-30转\n", "ann-20转\n", "我的排名:1-70转"});
+    expectOnScreen({"bob\n70转\n", "cat\n30转\n", "ann\n20转\n", "我的排名:1，70转"});
     EXPECT_EQ(run("rows EndlessLvNew").toArray().size(), 3);
 }
 

@@ -1,4 +1,6 @@
 // The game's own program, as a process.
+#include <sys/resource.h>
+
 #include <csignal>
 
 #include "core/PlayerSaveProgress.h"
@@ -94,6 +96,17 @@ TEST_F(Program, NeverClaimsASaveThatFailed) {
     game.waitForOutput(playtest::firstFrameLine);
     game.terminate();
     EXPECT_EQ(game.finish(), 1);
+}
+
+TEST_F(Program, TheDriverMeetsALimitOnTheSizeOfFilesAsTheGameDoes) {
+    GameProcess driver("playtest", data(), "offscreen", [] {
+        const rlimit small{.rlim_cur = 8192, .rlim_max = 8192};
+        setrlimit(RLIMIT_FSIZE, &small);
+    });
+    driver.write("start tester\n");
+    driver.waitForOutput("无法读写本机的数据");
+    driver.closeWriteChannel();
+    EXPECT_EQ(driver.finish(), 0) << driver.output.toStdString();
 }
 
 TEST_F(Program, TakesANewcomerFromTheLoginToTheFightInARealWindow) {

@@ -1,7 +1,43 @@
 #include "host/WindowTest.h"
 
+#include <QJSValue>
+#include <QQuickItem>
+
+#include "host/CloudJson.h"
+#include "online/Board.h"
+#include "online/Seats.h"
+#include "online/StatsRow.h"
+#include "online/TaZhu.h"
+#include "playtest/StoreCalls.h"
+#include "store/Rows.h"
+
 namespace yunjie::test {
 namespace {
+
+QRectF areaOf(const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); }
+
+QRectF surfaceUnder(const QQuickItem& item) {
+    const QQuickItem* holder = item.parentItem();
+    while (holder->parentItem() && !holder->property("edge").isValid()) holder = holder->parentItem();
+    return areaOf(*holder);
+}
+
+void collect(const QQuickItem& item, QRectF inView, std::vector<Writing>& found) {
+    // A list hides a row that waits to be used again by giving it the index -1.
+    if (!item.isVisible() || item.opacity() == 0 || item.property("index") == -1) return;
+    if (item.clip()) inView &= areaOf(item);
+    for (const QQuickItem* child : item.childItems()) collect(*child, inView, found);
+    if (!item.inherits("QQuickText") || item.property("text").toString().isEmpty()) return;
+    found.push_back({item.property("text").toString().toStdString(),
+                     item.property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+                     item.property("lineCount").toInt(),
+                     item.property("truncated").toBool(),
+                     item.size(),
+                     {item.property("contentWidth").toReal(), item.property("contentHeight").toReal()},
+                     areaOf(item),
+                     areaOf(item) & inView,
+                     surfaceUnder(item)});
+}
 
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
     // Qt also warns about the machine, which is not the game's fault.
@@ -60,6 +96,45 @@ void WindowTest::pause() { run("clock " + (now() + 2s).text()); }
 
 void WindowTest::tapOn(const QJsonObject& entry) {
     run(fmt::format("tap {} {}", middleOf(entry).x(), middleOf(entry).y()));
+}
+
+std::vector<Writing> WindowTest::writings() {
+    run("frames 1");
+    QQuickWindow& window = driver.game().window;
+    std::vector<Writing> found;
+    collect(*window.contentItem(), QRectF({}, window.size()), found);
+    return found;
+}
+
+void WindowTest::addRivals() {
+    const std::string names[] = {
+        std::string(60, 'W'),
+        "一二三四五六七八九十一二三四五六七八九十",
+        "玩家12345",
+        "a b c d e f g h i j k l m n o p q r s t",
+        "龍" + std::string(40, 'm'),
+        "甲",
+        "<color=red>乙</color>",
+        "丙丁",
+        "戊己庚辛壬癸",
+        std::string(26, 'Z'),
+    };
+    // As the operator may, straight into the game's own store.
+    store::Sql database(folder.path + "/store.sqlite");
+    for (int place = 0; place < std::ssize(names); ++place) {
+        CloudFields row = ownStats(fmt::format("rival{}", place));
+        row["userName"] = names[place];
+        row[floorField] = Int64(9'000'000 - place);
+        row[rebirthsField] = Int64(8'000'000 - place);
+        store::Rows(database, store::classNamed(statsClass)).create(toJson(row));
+    }
+    const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));
+    for (int place = 0; place < 2; ++place) {
+        const CloudFields holder{{"userId", fmt::format("rival{}", place)}, {"userName", names[place]}};
+        playtest::outcomeOf(cloud().update("TaZhu", seats.at(place).id, holder));
+    }
+    // So that the boards and the seats fetch them at their next opening.
+    for (const HoursWindow& window : {floorBoardWindow, rebirthBoardWindow, TaZhu::listWindow}) window.makeDue();
 }
 
 std::string WindowTest::screenText() {

@@ -12,6 +12,19 @@ namespace yunjie::test {
 /// Of something that `screen` listed.
 QPoint middleOf(const QJsonObject& entry);
 
+/// A text of the window as it is laid out.
+struct Writing {
+    std::string text;
+    int pixelSize;
+    int lines;
+    /// Whether it ends in an ellipsis that stands for what did not fit.
+    bool cut;
+    QSizeF box, content;
+    /// In the window's pixels: where it is drawn, the part of that which no scrolling view hides, and the card, bar
+    /// or other surface that holds it (or all of the window).
+    QRectF area, visible, surface;
+};
+
 /// The real game with its window, played through the driver. Any warning from QML fails the test.
 class WindowTest : public testing::Test {
 protected:
@@ -42,6 +55,13 @@ protected:
 
     /// All that can be read, one text a line.
     std::string screenText();
+
+    /// Every text that is shown, also those that a scrolling view hides for now.
+    std::vector<Writing> writings();
+
+    /// Puts ten other players on the boards, and the first two in the tower master's seats, with names of every
+    /// awkward length and kind.
+    void addRivals();
 
     TempFolder folder;
     playtest::Driver driver{{.dataFolder = folder.path}};

@@ -128,6 +128,34 @@ TEST_F(EngineTest, ADailyPanelIsMadeAnewOnALaterDayUnlessItIsBusy) {
     EXPECT_EQ(taken(), "p.start ");
 }
 
+TEST_F(EngineTest, APageLeftOpenIntoANewDayIsMadeAnewAtTheNextFrameUnlessItIsBusy) {
+    const auto starts = [] {
+        const std::string all = taken();
+        int count = 0;
+        for (std::size_t at = all.find("p.start"); at != all.npos; at = all.find("p.start", at + 1)) ++count;
+        return count;
+    };
+    for (const auto& [renew, anew] : {std::pair(Renew::onANewDay, 1), {Renew::atEachOpening, 1}, {Renew::never, 0}}) {
+        SCOPED_TRACE(static_cast<int>(renew));
+        clock.time = *DateTime::parse("2026-03-02 09:00:00");
+        launchPanel(renew);
+        open("P");
+        wait(14h);
+        frames(1);
+        EXPECT_EQ(starts(), 1);
+
+        press("P.ask");
+        wait(1h);
+        frames(1);
+        EXPECT_EQ(starts(), 0) << "a task of the day before is under way";
+        store.answerAll();
+        frames(1);
+        EXPECT_EQ(starts(), anew);
+        frames(1);
+        EXPECT_EQ(starts(), 0);
+    }
+}
+
 TEST_F(EngineTest, ASecondTapIsIgnoredAndAFailedTaskFreesTheWay) {
     launchPanel(Renew::never);
     store.callsLeft = 0;

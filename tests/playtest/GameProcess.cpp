@@ -12,7 +12,9 @@ constexpr int patienceMs = 120'000;
 
 }  // namespace
 
-GameProcess::GameProcess(const QString& program, const QStringList& arguments, const QString& platform) {
+GameProcess::GameProcess(const QString& program, const QStringList& arguments, const QString& platform,
+                         const std::function<void()>& inChild) {
+    if (inChild) setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", platform);
     setProcessEnvironment(environment);

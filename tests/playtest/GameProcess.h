@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <functional>
 #include <string>
 
 namespace yunjie::playtest {
@@ -12,8 +13,10 @@ constexpr auto firstFrameLine = "Scene 1 is on screen";
 /// One of the project's programs, running as a process of its own. It is killed with this object.
 class GameProcess : public QProcess {
 public:
-    /// `platform` is Qt's: "offscreen", or "xcb" for a real window on $DISPLAY.
-    GameProcess(const QString& program, const QStringList& arguments, const QString& platform = "offscreen");
+    /// `platform` is Qt's: "offscreen", or "xcb" for a real window on $DISPLAY. `inChild` runs in the new process
+    /// before the program does, to set its limits.
+    GameProcess(const QString& program, const QStringList& arguments, const QString& platform = "offscreen",
+                const std::function<void()>& inChild = {});
     ~GameProcess() override;
 
     /// Reads the output, standard error included, until it holds this text. Throws if it never does.

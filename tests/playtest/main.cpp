@@ -4,11 +4,14 @@
 #include <iostream>
 #include <random>
 
+#include "host/QuitSignals.h"
 #include "playtest/Driver.h"
 
 int main(int argc, char** argv) {
     using namespace yunjie::playtest;
     prepareOffscreen();
+    // The save's failure under a full disk or a limit on file sizes is for the game to meet, as it meets it in play.
+    yunjie::letWritesFail();
     const QGuiApplication application(argc, argv);
 
     const QCommandLineOption data("data", "The game's data folder.", "DIR");

@@ -36,6 +36,17 @@ TEST_F(DailyGifts, SignInPaysOnceADayThroughItsCycleHoweverManyDaysAreMissed) {
     EXPECT_EQ(base().contribute, 40);
 }
 
+TEST_F(DailyGifts, ASignInPageLeftOpenIntoTheNextDayOffersThatDay) {
+    EXPECT_EQ(signIn(), 500);
+    EXPECT_EQ(text("Sign.signButton"), "今日已签到");
+    wait(24h);
+    frames(1);
+    EXPECT_EQ(text("Sign.signButton"), "签到");
+    EXPECT_TRUE(shown("Sign.due2"));
+    call("Sign.OnSignClick");
+    EXPECT_EQ(base().diamond, 500 + 700);
+}
+
 TEST_F(DailyGifts, SignInShowsWhatItPaysAndTicksTheDay) {
     prefs().set("SignNum", 5);
     open("Sign");

@@ -51,6 +51,7 @@ void Scene::start() {
 }
 
 void Scene::update() {
+    renewOpenPanelsOnANewDay();
     notify([](Component& component) {
         if (component.enabled()) component.update();
     });
@@ -144,6 +145,14 @@ void Scene::redrawOpenPanels() {
                 if (redraw.panel == panel->name) slot->guarded(redraw.step);
             }
         }
+    }
+}
+
+void Scene::renewOpenPanelsOnANewDay() {
+    // In the order of adding, as at an opening, since a start step may rely on an earlier one.
+    for (const auto& slot : slots) {
+        const auto open = [&](const Panel* panel) { return panel->name == slot->panel; };
+        if (std::ranges::any_of(stack, open)) slot->renewOnANewDay();
     }
 }
 

@@ -80,6 +80,7 @@ private:
     /// Catches up with the objects that were shown or hidden since the last time.
     void settle();
     void redrawOpenPanels();
+    void renewOpenPanelsOnANewDay();
 
     std::string homeView;
     std::vector<std::unique_ptr<Slot>> slots;

@@ -16,8 +16,18 @@ void Slot::show() {
         if (!started()) return start();
         const bool stale = renew == Renew::atEachOpening || (renew == Renew::onANewDay && !IsOneDay(*startedAt, now()));
         if (!stale || component().busy()) return guarded(&Component::turnedOn);
-        cancelTasks();
     }
+    startAnew();
+}
+
+void Slot::renewOnANewDay() {
+    // A component that has started is there.
+    if (renew == Renew::never || !started() || IsOneDay(*startedAt, now()) || component().busy()) return;
+    startAnew();
+}
+
+void Slot::startAnew() {
+    cancelTasks();
     startedAt.reset();
     logFailure([this] { remake(); });
     start();

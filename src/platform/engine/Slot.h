@@ -12,7 +12,8 @@
 
 namespace yunjie {
 
-/// When a component that starts with its panel is made anew, and so starts again.
+/// When a component that starts with its panel is made anew, and so starts again. Either kind is also made anew when
+/// a day begins while its panel is open, so that a page left open does not show the day before.
 enum class Renew {
     never,
     /// For a panel that only displays: it never opens with old numbers.
@@ -68,6 +69,10 @@ public:
     /// next opening tries again.
     void show();
 
+    /// For a component whose panel is open: makes it anew if it renews at all and a day has begun since it started,
+    /// unless it is busy, when a later call does.
+    void renewOnANewDay();
+
     /// Runs one step or action, and logs its error instead of passing it on. Only `StartRefused` gets through.
     void guarded(const std::function<void(Component&)>& step);
 
@@ -85,6 +90,7 @@ protected:
 
 private:
     void logFailure(const std::function<void()>& step) const;
+    void startAnew();
 
     std::optional<DateTime> startedAt;
 };

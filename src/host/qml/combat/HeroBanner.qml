@@ -4,8 +4,8 @@ import Yunjie
 
 // Placed by anchors, not by layouts: its texts change with every blow, and must not lay the screen out again.
 Surface {
+    id: banner
     Layout.fillWidth: true
-    implicitHeight: 112
     color: Theme.card
     border.color: Theme.line
 
@@ -33,11 +33,33 @@ Surface {
             fill: Theme.experience
         }
     }
-    Chip { x: 10; y: 84; width: 130; icon: "gold"; name: "Purse.gold" }
-    Chip { x: 146; y: 84; width: 112; icon: "diamond"; name: "Purse.diamond" }
+    // The purse and the time played share the last line while they fit on it; once gold and diamonds run to many
+    // digits, the time takes a line of its own and the banner grows by it.
+    readonly property real lastLine: width - 10 - Theme.gap
+    readonly property bool crowded: gold.width + diamonds.width + played.implicitWidth + 12 > lastLine
+
+    implicitHeight: crowded ? 130 : 112
+
+    // Each keeps its place while its number grows, until that number needs more room.
+    Chip {
+        id: gold
+        x: 10; y: 84
+        width: Math.min(Math.max(130, implicitWidth), (banner.lastLine - 6) / 2)
+        icon: "gold"
+        name: "Purse.gold"
+    }
+    Chip {
+        id: diamonds
+        x: gold.x + gold.width + 6; y: 84
+        width: Math.min(Math.max(112, implicitWidth), banner.lastLine - gold.width - 6)
+        icon: "diamond"
+        name: "Purse.diamond"
+    }
     Hint {
-        x: 264; y: 84
-        width: parent.width - x - Theme.gap
+        id: played
+        anchors { right: parent.right; rightMargin: Theme.gap }
+        y: banner.crowded ? 106 : 84
+        width: banner.crowded ? banner.lastLine : banner.lastLine - diamonds.x - diamonds.width - 6
         height: 20
         name: "Fight.playText"
         size: Theme.tiny

@@ -15,8 +15,7 @@ Surface {
     // Whether a "part/whole" is too long to be read on one line. It then takes two, or if the gauge is too low for
     // that, leaves the whole to the bar. Judged by the whole, so that it does not change as the part falls.
     readonly property var halves: words.control.text.split("/")
-    readonly property bool crowded: halves.length === 2 && (2 * halves[1].length + 1) * leastDigitWidth > width
-    readonly property real leastDigitWidth: 5.7
+    readonly property bool crowded: halves.length === 2 && whole.advanceWidth > width - 4
     readonly property int twoLines: 30
 
     Layout.fillWidth: true
@@ -25,6 +24,12 @@ Surface {
     color: Theme.well
 
     Control { id: slider; row: gauge.row }
+    // At the smallest size that the words may take.
+    TextMetrics {
+        id: whole
+        font { family: Theme.family; pixelSize: Theme.tiny }
+        text: words.control.text
+    }
     Surface {
         width: gauge.value > 0 ? Math.max(3, Math.round(parent.width * gauge.value)) : 0
         height: parent.height

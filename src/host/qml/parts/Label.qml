@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Yunjie
 
 // Text in the game's markup: a control's (`name`, and in a list `row` and `field`), or the scene's own `words`.
-// It wraps, or with `shrink` stays on one line and gets smaller. It is never cut off.
+// It wraps, or with `shrink` first gets smaller to stay on one line, but never below the theme's smallest print. It is
+// never cut off.
 Text {
     property alias name: control.name
     property alias row: control.row
@@ -24,9 +25,9 @@ Text {
     textFormat: Text.StyledText
     color: control.tint || ink
     font { family: Theme.family; pixelSize: size; bold: bold }
-    wrapMode: shrink ? Text.NoWrap : Text.Wrap
+    wrapMode: Text.Wrap
     fontSizeMode: shrink ? Text.HorizontalFit : Text.FixedSize
-    minimumPixelSize: 6
+    minimumPixelSize: Math.min(size, Theme.tiny)
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
 }

@@ -1,0 +1,107 @@
+// Every text of every panel can be read, on an early record and on a late one among long-named rivals.
+#include <QJSValue>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "host/WindowTest.h"
+#include "support/Records.h"
+
+namespace yunjie::test {
+namespace {
+
+/// A text as it is laid out.
+struct Writing {
+    std::string text;
+    int pixelSize;
+    QSizeF box, content;
+    /// Where it is drawn, and where the surface that holds it is, in the window's pixels.
+    QRectF area, surface;
+};
+
+std::string shown(const QRectF& area) {
+    return fmt::format("{}×{} at ({}, {})", area.width(), area.height(), area.x(), area.y());
+}
+
+/// All of the window, if it lies on no card, bar or other surface.
+QRectF surfaceUnder(const QQuickItem& item) {
+    const QQuickItem* holder = item.parentItem();
+    while (holder->parentItem() && !holder->property("edge").isValid()) holder = holder->parentItem();
+    return holder->mapRectToScene(holder->boundingRect());
+}
+
+void collect(const QQuickItem& item, std::vector<Writing>& found) {
+    // A list hides a row that waits to be used again by giving it the index -1.
+    if (!item.isVisible() || item.opacity() == 0 || item.property("index") == -1) return;
+    for (const QQuickItem* child : item.childItems()) collect(*child, found);
+    if (!item.inherits("QQuickText") || item.property("text").toString().isEmpty()) return;
+    found.push_back({item.property("text").toString().toStdString(),
+                     item.property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+                     item.size(),
+                     {item.property("contentWidth").toReal(), item.property("contentHeight").toReal()},
+                     item.mapRectToScene(item.boundingRect()),
+                     surfaceUnder(item)});
+}
+
+class Reading : public WindowTest {
+protected:
+    std::vector<Writing> writings() {
+        run("frames 1");
+        std::vector<Writing> found;
+        collect(*driver.game().window.contentItem(), found);
+        return found;
+    }
+
+    const QObject& theme() {
+        QQmlEngine& engine = *driver.game().window.engine();
+        return *engine.singletonInstance<QObject*>(qmlTypeId("Yunjie", 1, 0, "Theme"));
+    }
+
+    /// The size that the theme gives its smallest print.
+    int readable() { return theme().property("tiny").toInt(); }
+
+    /// Opens each panel in turn, and holds each of its texts to the theme's smallest size and to its own box.
+    void readEveryPanel() {
+        const int smallest = readable();
+        for (const Panel& panel : engine().scene()->panels()) {
+            run("call Panels.home");
+            panel.object->shown = true;
+            for (const Writing& writing : writings()) {
+                SCOPED_TRACE(panel.name + ": " + writing.text);
+                EXPECT_GE(writing.pixelSize, smallest);
+                // A pixel's slack for the rounding of a layout, and half a line's for the room above and below the
+                // letters that a low bar may cover.
+                EXPECT_LE(writing.content.width(), writing.box.width() + 1);
+                EXPECT_LE(writing.content.height(), writing.box.height() + writing.pixelSize / 2);
+                EXPECT_TRUE(writing.surface.adjusted(-1, -1, 1, 1).contains(writing.area))
+                    << shown(writing.area) << " lies over the edge of " << shown(writing.surface);
+            }
+            panel.object->shown = false;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Reading, NoTextShrinksBelowTheThemesSmallestOrSpillsOutOfItsPlace) {
+    startPlaying();
+    readEveryPanel();
+    makeLateGame();
+    addRivals();
+    run("frames 40");
+    readEveryPanel();
+}
+
+TEST_F(Reading, TheWindowGrowsBackToASizeAtWhichTheSmallestPrintIsNearlyNinePixels) {
+    startPlaying();
+    for (const auto& [asked, kept] : {std::pair(QSize(200, 300), QSize(360, 640)),
+                                      {{1000, 300}, {1000, 640}},
+                                      {{300, 900}, {360, 900}},
+                                      {{500, 700}, {500, 700}}}) {
+        run(fmt::format("resize {} {}", asked.width(), asked.height()));
+        const QSize size = driver.game().window.size();
+        EXPECT_EQ(std::pair(size.width(), size.height()), std::pair(kept.width(), kept.height()));
+        EXPECT_GE(theme().property("scale").toReal() * readable(), 8.75);
+    }
+}
+
+}  // namespace yunjie::test
