@@ -25,6 +25,7 @@ struct PlayerCall {
     const Call& call;
     const Player player;
     Limiter::Permit& permit;
+    Capacity& capacity;
 
     QByteArray readBody(std::size_t limit) {
         permit.reserve(std::min(call.bodyLength.value_or(limit), limit));
@@ -88,6 +89,7 @@ Reply PlayerCall::onFiles(std::string_view path) {
     const QString nameOrId = qt(path);
     if (call.method == "POST") {
         const QByteArray bytes = readBody(StoredFiles::maxBytes);
+        capacity.requireRoomFor(bytes.size());
         const auto add = [&](Sql& sql) { return StoredFiles(sql, player.id).add(nameOrId, bytes, call.repeatKey); };
         const QString id = database.write(belongingsOf(player.id), add, Size::large);
         // The address names no host, so that it holds wherever the store is reached.
@@ -106,8 +108,12 @@ Reply PlayerCall::onFiles(std::string_view path) {
 
 Reply errorReply(Status status, const char* message) { return {toJson({{"error", message}}), status}; }
 
-Api::Api(Database& shared, std::string_view onlyClient)
-    : database(shared), users(shared), clientDigest(onlyClient.empty() ? QString() : digestOf(onlyClient)) {}
+Api::Api(Database& shared, const Options& options)
+    : database(shared),
+      strangers(options.clock),
+      capacity(shared, options.mostBytes),
+      users(shared, strangers, capacity),
+      clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}
 
 Reply Api::answer(const Call& call) {
     try {
@@ -125,10 +131,12 @@ Reply Api::answer(const Call& call) {
 }
 
 Reply Api::route(const Call& call) {
+    // No browser sends a header of its own without asking first, and no page that a player visits is let through.
+    require(!call.client.empty(), Status::badRequest, "a call names its program in X-Client");
     require(clientDigest.isEmpty() || digestOf(call.client) == clientDigest, Status::forbidden,
             "this store serves another client");
     if (call.path == sessionPath && call.method == "POST") {
-        return {toJson(users.signIn(parseObject(call.readBody(smallBody))))};
+        return {toJson(users.signIn(parseObject(call.readBody(smallBody)), std::string(call.address)))};
     }
 
     const Player player = users.holderOf(call.token);
@@ -140,7 +148,7 @@ Reply Api::route(const Call& call) {
     if (!onRows && !call.path.starts_with(filesPath)) noSuchCall();
 
     auto permit = std::make_unique<Limiter::Permit>(limiter, player.id);
-    PlayerCall admitted{database, call, player, *permit};
+    PlayerCall admitted{database, call, player, *permit, capacity};
     Reply reply = onRows ? admitted.onRows(call.path.substr(classesPath.size()))
                          : admitted.onFiles(call.path.substr(filesPath.size()));
     reply.permit = std::move(permit);

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "store/Capacity.h"
 #include "store/Limiter.h"
 #include "store/Refusal.h"
+#include "store/Strangers.h"
 #include "store/Users.h"
 
 namespace yunjie::store {
@@ -20,6 +22,8 @@ struct Call {
     std::string_view token;
     /// The same in every repeat of one call; may be empty.
     std::string_view repeatKey;
+    /// Whence the call came, as `addressKey` gives it.
+    std::string_view address;
     /// Nothing for a chunked body.
     std::optional<std::size_t> bodyLength;
     /// Called only once the caller is known. Throws a `Refusal` for a body beyond the limit.
@@ -38,8 +42,15 @@ Reply errorReply(Status status, const char* message);
 
 class Api {
 public:
-    /// An empty `onlyClient` admits every program.
-    Api(Database& shared, std::string_view onlyClient);
+    struct Options {
+        /// "ID:TOKEN" of the only program that is served; empty for any.
+        std::string onlyClient;
+        /// The size in bytes past which the store takes no new account and no new file; 0 for none.
+        std::uint64_t mostBytes = 0;
+        std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
+    };
+
+    Api(Database& shared, const Options& options);
 
     /// Any thread may call this. Every failure becomes a reply.
     Reply answer(const Call& call);
@@ -50,6 +61,8 @@ private:
     Reply route(const Call& call);
 
     Database& database;
+    Strangers strangers;
+    Capacity capacity;
     Users users;
     Limiter limiter;
     const QString clientDigest;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/Sql.h"
+#include "store/Threads.h"
 
 namespace yunjie::store {
 
@@ -69,7 +70,7 @@ private:
         std::mutex mutex;
         std::condition_variable_any arrived;
         std::deque<Job> waiting;
-        std::vector<std::jthread> threads;
+        std::vector<ServiceThread> threads;
     };
 
     template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>

@@ -32,7 +32,8 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
     const store::Service service({.database = database.location, .timeout = 10min});
     Caller me(service.address(), "me");
     const auto head = [&](const std::string& call) {
-        return fmt::format("{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n", call, me.token);
+        return fmt::format("{} HTTP/1.1\r\nHost: store\r\nX-Client: {}\r\nAuthorization: Bearer {}\r\n", call,
+                           me.client, me.token);
     };
     const std::string find = head("POST /v1/classes/Help/find"), upload = head("POST /v1/files/a");
     const std::string empty = "Content-Length: 2\r\n\r\n{}", chunked = "Transfer-Encoding: chunked\r\n\r\n";
@@ -67,11 +68,23 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
         {"too long", upload + "Content-Length: 99999999999\r\n\r\n", {413}},
         {"negative length", find + "Content-Length: -1\r\n\r\n", {400}},
         {"two lengths", find + "Content-Length: 2\r\n" + chunked, {400}},
-        {"unread body", head("GET /v1/files/a") + smuggled, {404}},
-        {"stranger's body", "POST /v1/files/a HTTP/1.1\r\n" + smuggled, {401}},
-        {"long path", head("POST /" + std::string(7000, 'a')) + empty, {404}},
-        {"endless headers", find + repeated("A: b\r\n", 10'000), {400}},
-        {"endless line", std::string(100'000, 'G'), {400}},
+        {"body of a call that takes none", head("GET /v1/files/a") + smuggled, {404, 404}},
+        {"stranger's body", "POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n" + smuggled, {401, 404}},
+        {"stranger's large body", "POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n" + chunked, {401}},
+        {"long path", head("POST /" + std::string(7000, 'a')) + empty, {404, 404}},
+        {"endless headers", find + repeated("A: b\r\n", 10'000), {413}},
+        {"endless line", std::string(100'000, 'G'), {413}},
+        {"head just too long", find + "A: " + std::string(8 << 10, 'b') + "\r\n" + empty, {413}},
+        {"no host", "POST /v1/classes/Help/find HTTP/1.1\r\n" + empty, {400}},
+        {"two hosts", find + "Host: b\r\n" + empty, {400}},
+        {"no program named", fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer "
+                                         "{}\r\n{}",
+                                         me.token, empty),
+         {400, 404}},
+        {"lower-case scheme", fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n"
+                                          "Authorization: bearer  {}\r\n{}",
+                                          me.token, empty),
+         {200, 404}},
         {"not HTTP", "\x16\x03\x01\r\n\r\n", {400}},
     };
     for (const auto& [what, request, statuses] : cases) {

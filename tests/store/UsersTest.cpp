@@ -38,7 +38,7 @@ TEST_P(Users, WhoRegisterOneNameAtOnceGetOneAccount) {
     const std::string at = address();
     std::array<int, 4> statuses;
     allAtOnce(statuses.size(),
-              [&](int index) { statuses[index] = Caller(at).signIn("me", QString::number(index)).status; });
+              [&](int index) { statuses[index] = Caller(at).signIn("me", "password " + QString::number(index)).status; });
     EXPECT_THAT(statuses, testing::UnorderedElementsAre(200, 401, 401, 401));
 }
 
