@@ -111,7 +111,7 @@ Reply errorReply(Status status, const char* message) { return {toJson({{"error",
 Api::Api(Database& shared, const Options& options)
     : database(shared),
       strangers(options.clock),
-      capacity(shared, options.mostBytes),
+      capacity(shared, options.mostBytes, StoredFiles::maxBytes),
       users(shared, strangers, capacity),
       clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}
 

@@ -1,5 +1,7 @@
 #include "store/Capacity.h"
 
+#include <algorithm>
+
 #include "store/Refusal.h"
 
 namespace yunjie::store {
@@ -31,7 +33,7 @@ void Capacity::requireRoomFor(std::size_t bytes) {
         added = 0;
         measuredAt = Clock::now();
     }
-    require(measured + added + bytes <= most, Status::insufficientStorage,
+    require(measured + added + std::max(bytes, room) <= most, Status::insufficientStorage,
             "the store is full; its operator can make room");
     added += bytes;
 }

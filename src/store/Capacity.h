@@ -13,10 +13,11 @@ namespace yunjie::store {
 /// Any thread may use it.
 class Capacity {
 public:
-    /// No cap where `mostBytes` is 0.
-    Capacity(Database& shared, std::uint64_t mostBytes) : database(shared), most(mostBytes) {}
+    /// No cap where `mostBytes` is 0. The store is full once it has no room left for `largestFile`.
+    Capacity(Database& shared, std::uint64_t mostBytes, std::size_t largestFile)
+        : database(shared), most(mostBytes), room(largestFile) {}
 
-    /// Throws a `Refusal` with 507 if the store has grown past its cap, and otherwise counts these bytes as added.
+    /// Throws a `Refusal` with 507 if the store is full, and otherwise counts these bytes as added.
     void requireRoomFor(std::size_t bytes);
 
 private:
@@ -24,6 +25,7 @@ private:
 
     Database& database;
     const std::uint64_t most;
+    const std::size_t room;
     std::mutex mutex;
     /// As the database last gave it, and what this process has added since.
     std::uint64_t measured = 0, added = 0;

@@ -10,9 +10,12 @@
 #include <QUrl>
 #include <atomic>
 #include <fstream>
+#include <random>
 
 #include "store/Secrets.h"
 #include "store/StoreTest.h"
+#include "store/StoredFiles.h"
+#include "store/Values.h"
 
 namespace yunjie::test {
 namespace {
@@ -130,6 +133,51 @@ TEST_P(Strangers, WhoFloodTheSignInDoNotHoldUpAPlayerWithAToken) {
     EXPECT_LT(service.peakMegabytes(), 200);
 #endif
     EXPECT_EQ(service.state(), QProcess::Running);
+}
+
+TEST_P(Strangers, CannotMakeTheStorePassItsCapAndThoseThereGoOnWriting) {
+    const auto sizeOf = [&] {
+        store::Sql sql(database->location);
+        return sql.value(std::string(sql.dialect.size)).toULongLong();
+    };
+    store::Database(database->location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 1000); });
+    const std::uint64_t cap = sizeOf() + (24 << 20);
+    const store::Service service({.database = database->location, .mostBytes = cap});
+    Caller player(service.address(), "player");
+    const std::string row = player.create("TaZhuJinDu", progressRow(player.id, 1));
+
+    // Random, so that no database can make it smaller.
+    std::string file(store::StoredFiles::maxBytes, 0);
+    std::ranges::generate(file, std::mt19937());
+    int stored = 0;
+    bool full = false;
+    for (int account = 0; !full && account < 100; ++account) {
+        Caller stranger(service.address());
+        const int signedIn = stranger.signIn(QString("stranger %1").arg(account), "password of a stranger").status;
+        full = signedIn == 507;
+        ASSERT_TRUE(full || signedIn == 200) << signedIn;
+        for (int upload = 0; !full && upload < store::StoredFiles::mostPerPlayer(); ++upload) {
+            const int status = stranger.send("POST", "/v1/files/a", file).status;
+            full = status == 507;
+            stored += status == 200;
+        }
+    }
+    EXPECT_GT(stored, 3);
+    EXPECT_TRUE(full);
+    // What the database adds for each file is counted only when it is measured again.
+    EXPECT_LE(sizeOf(), cap + (1 << 20));
+    EXPECT_EQ(Caller(service.address()).signIn("newcomer", "password of a newcomer").status, 507);
+    EXPECT_EQ(player.send("POST", "/v1/files/a", "save").status, 507);
+    EXPECT_EQ(player.send("PATCH", row, jsonText({{"JinDu", 2}})).status, 200);
+    EXPECT_EQ(Caller(service.address()).signIn("player", "password of player").status, 200);
+}
+
+TEST(Json, IsRefusedBeyondTheDepthThatTheStoreKeeps) {
+    const auto nested = [](int depth) { return QByteArray("{\"a\":") + QByteArray(depth - 1, '[') + "1" +
+                                               QByteArray(depth - 1, ']') + "}"; };
+    EXPECT_NO_THROW(store::parseObject(nested(16)));
+    EXPECT_THROW(store::parseObject(nested(17)), store::Refusal);
+    EXPECT_NO_THROW(store::parseObject(R"({"a":"[[[[[[[[[[[[[[[[[[\"[[[[[["})")) << "brackets in a text do not count";
 }
 
 }  // namespace yunjie::test
