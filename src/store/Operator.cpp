@@ -107,7 +107,9 @@ Account findAccount(Sql& sql, const QString& named) {
     const auto byColumn = [&](const char* column, const QString& value) {
         std::optional<Account> found;
         sql.forEach(fmt::format("SELECT id, name FROM accounts WHERE {} = ?", column), {value},
-                    [&](const QSqlQuery& row) { found = {row.value(0).toString(), row.value(1).toString()}; });
+                    [&](const QSqlQuery& row) {
+                        found = {row.value(0).toString(), row.value(1).toString()};
+                    });
         return found;
     };
     std::optional<Account> found;

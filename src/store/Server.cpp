@@ -48,8 +48,9 @@ constexpr std::size_t bufferBytes = 64 << 10;
 constexpr int ioThreads = 2;
 
 /// Sign-ins hash a password each, and so get few threads: as many as hash at once. Larger bodies hold a thread
-/// while they come. A player's token calls have their own lane, which never waits behind either.
-constexpr Lane::Shape signInLane{.threads = 2, .mostWaiting = 16}, callLane{.threads = 32, .mostWaiting = 512},
+/// while they come. A player's token calls have their own lane, which never waits behind either. Its threads mostly
+/// wait for the database, and as many writes as wait together share one sync of the disk.
+constexpr Lane::Shape signInLane{.threads = 2, .mostWaiting = 16}, callLane{.threads = 128, .mostWaiting = 512},
     largeLane{.threads = 4, .mostWaiting = 16};
 constexpr auto retryAfter = "1";
 
@@ -91,7 +92,8 @@ std::string pathOf(const http::request<http::empty_body>& head) {
 std::string tokenOf(const http::request<http::empty_body>& head) {
     std::string_view authorization = viewOf(head[http::field::authorization]);
     const std::size_t space = authorization.find(' ');
-    if (space == std::string_view::npos || !beast::iequals(beast::string_view(authorization.data(), space), "bearer")) return {};
+    if (space == std::string_view::npos || !beast::iequals(beast::string_view(authorization.data(), space), "bearer"))
+        return {};
     authorization.remove_prefix(space);
     authorization.remove_prefix(std::min(authorization.find_first_not_of(' '), authorization.size()));
     return std::string(authorization);
@@ -146,7 +148,10 @@ public:
         : serving(server), stream(std::move(socket)), buffer(bufferBytes) {
         boost::system::error_code ignored;
         stream.socket().set_option(tcp::no_delay(true), ignored);
-        peerAddress = stream.socket().remote_endpoint(ignored).address().to_string();
+        const asio::ip::address peer = stream.socket().remote_endpoint(ignored).address();
+        const bool mapped = peer.is_v6() && peer.to_v6().is_v4_mapped();
+        peerAddress =
+            mapped ? asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6()).to_string() : peer.to_string();
     }
 
     void start() {
@@ -190,10 +195,9 @@ private:
         bodyIsRead = false;
         waitForPeer();
         stream.expires_after(serving.options.timeout);
-        http::async_read_header(stream, buffer, *head,
-                                [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                    self->onHead(error);
-                                });
+        http::async_read_header(
+            stream, buffer, *head,
+            [self = shared_from_this()](beast::error_code error, std::size_t) { self->onHead(error); });
     }
 
     void onHead(beast::error_code error) {
@@ -267,18 +271,18 @@ private:
             }
             waitForPeer();
             stream.expires_at(start + timeFor(body->get().body().size(), serving.options.timeout));
-            http::async_read_some(stream, buffer, *body,
-                                  [this, self, step = weakStep.lock(), done](beast::error_code error, std::size_t) {
-                                      peerAnswered();
-                                      if (error == http::error::body_limit || error == http::error::buffer_overflow) {
-                                          return done(Refusal(Status::tooLarge, "the request is too large"));
-                                      }
-                                      if (error) {
-                                          return done(
-                                              Refusal(Status::badRequest, "the request is broken or did not arrive"));
-                                      }
-                                      (*step)();
-                                  });
+            http::async_read_some(
+                stream, buffer, *body,
+                [this, self, step = weakStep.lock(), done](beast::error_code error, std::size_t) {
+                    peerAnswered();
+                    if (error == http::error::body_limit || error == http::error::buffer_overflow) {
+                        return done(Refusal(Status::tooLarge, "the request is too large"));
+                    }
+                    if (error) {
+                        return done(Refusal(Status::badRequest, "the request is broken or did not arrive"));
+                    }
+                    (*step)();
+                });
         };
         if (!request.expectsContinue) return (*step)();
         static const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 namespace yunjie::store {
 
 Service::Service(const Options& options)

@@ -25,8 +25,9 @@ constexpr Dialect sqlite{.lock = "",
                          .text = "TEXT",
                          .bytes = "BLOB",
                          .highestFirst = "DESC",
-                         .size = "SELECT page_size * (page_count - freelist_count) "
-                                 "FROM pragma_page_size(), pragma_page_count(), pragma_freelist_count()"};
+                         .size =
+                             "SELECT page_size * (page_count - freelist_count) "
+                             "FROM pragma_page_size(), pragma_page_count(), pragma_freelist_count()"};
 
 constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .forUpdate = " FOR UPDATE",

@@ -95,9 +95,10 @@ Added add(Sql& sql, const QString& name, const Account& account) {
 void addToken(Sql& sql, const QString& token, const QString& accountId) {
     sql.run("INSERT INTO tokens (digest, account, used_at) VALUES (?, ?, ?)",
             {digestOf(token.toStdString()), accountId, now()});
-    sql.run("DELETE FROM tokens WHERE account = ? AND (used_at < ? OR digest NOT IN "
-            "(SELECT digest FROM tokens WHERE account = ? ORDER BY used_at DESC, digest LIMIT ?))",
-            {accountId, now() - tokenLifetimeMs, accountId, tokensPerAccount});
+    sql.run(
+        "DELETE FROM tokens WHERE account = ? AND (used_at < ? OR digest NOT IN "
+        "(SELECT digest FROM tokens WHERE account = ? ORDER BY used_at DESC, digest LIMIT ?))",
+        {accountId, now() - tokenLifetimeMs, accountId, tokensPerAccount});
 }
 
 /// False if somebody else has just done so.
@@ -187,7 +188,8 @@ QJsonObject Users::signIn(const QJsonObject& credentials, const std::string& add
         addToken(sql, token, id);
     });
     strangers.forgetGuesses(address, name);
-    logLine(isNew ? "registered" : "signed in", fmt::format("{} (id {}) from {}", quoted(name), id.toStdString(), address));
+    logLine(isNew ? "registered" : "signed in",
+            fmt::format("{} (id {}) from {}", quoted(name), id.toStdString(), address));
     return {{"objectId", id}, {"name", name}, {"token", token}};
 }
 

@@ -13,7 +13,8 @@ namespace yunjie::store {
 
 class Users {
 public:
-    Users(Database& shared, Strangers& callers, Capacity& size) : database(shared), strangers(callers), capacity(size) {}
+    Users(Database& shared, Strangers& callers, Capacity& size)
+        : database(shared), strangers(callers), capacity(size) {}
 
     static void createTables(Sql& sql);
     /// Gives the tables of an earlier version what they lack, and removes the tokens that have run out.

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
-#include <boost/asio/ip/address.hpp>
 #include <QCoreApplication>
 #include <QUrl>
+#include <boost/asio/ip/address.hpp>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -47,8 +47,8 @@ void report(const std::string& done) {
 void operate(const QStringList& words, const std::string& location, std::optional<qint64> bossHp) {
     const QString command = words.value(0);
     const bool restores = words == QStringList{"restore-boss"};
-    const bool onAPlayer = words.size() == 2 && (markerCommands.contains(command) || command == "revoke" ||
-                                                  command == "remove");
+    const bool onAPlayer =
+        words.size() == 2 && (markerCommands.contains(command) || command == "revoke" || command == "remove");
     if (!restores && !onAPlayer) throw std::runtime_error("there is no such command; try --help");
     if (!isPostgres(location) && !std::filesystem::exists(location))
         throw std::runtime_error("there is no such database");
@@ -99,9 +99,9 @@ void serve(Service::Options options, const QString& hostAndPort) {
     const Service service(options);
     fmt::print("listening on {}\n", service.address());
     std::fflush(stdout);
-    logLine("started", fmt::format("listening on {}{}{}", service.address(),
-                                   options.trustedProxies.empty() ? "" : ", behind ",
-                                   fmt::join(options.trustedProxies, ", ")));
+    logLine("started",
+            fmt::format("listening on {}{}{}", service.address(), options.trustedProxies.empty() ? "" : ", behind ",
+                        fmt::join(options.trustedProxies, ", ")));
     int received = 0;
     sigwait(&endings, &received);
 }
@@ -126,8 +126,7 @@ void run(const QCoreApplication& application) {
     const QCommandLineOption client("client", "Serve only games with this client id and token.", "ID:TOKEN");
     const QCommandLineOption proxy("trusted-proxy", "A proxy whose X-Forwarded-For names the caller; may be repeated.",
                                    "ADDRESS");
-    const QCommandLineOption cap("size-cap", "Past this size, take no new account and no new file, as in 20G.",
-                                 "SIZE");
+    const QCommandLineOption cap("size-cap", "Past this size, take no new account and no new file, as in 20G.", "SIZE");
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();

@@ -77,13 +77,15 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
         {"head just too long", find + "A: " + std::string(8 << 10, 'b') + "\r\n" + empty, {413}},
         {"no host", "POST /v1/classes/Help/find HTTP/1.1\r\n" + empty, {400}},
         {"two hosts", find + "Host: b\r\n" + empty, {400}},
-        {"no program named", fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer "
-                                         "{}\r\n{}",
-                                         me.token, empty),
+        {"no program named",
+         fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer "
+                     "{}\r\n{}",
+                     me.token, empty),
          {400, 404}},
-        {"lower-case scheme", fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n"
-                                          "Authorization: bearer  {}\r\n{}",
-                                          me.token, empty),
+        {"lower-case scheme",
+         fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n"
+                     "Authorization: bearer  {}\r\n{}",
+                     me.token, empty),
          {200, 404}},
         {"not HTTP", "\x16\x03\x01\r\n\r\n", {400}},
     };

@@ -210,7 +210,8 @@ TEST_P(HostileAccount, StopsNobodyAndCannotBloatTheService) {
                 while (!stop.stop_requested() || sent < attacks.size()) {
                     const auto& [method, path, body] = attacks[sent++ % attacks.size()];
                     const Caller::Answer answer = caller.send(method, path, body);
-                    const bool refusedForLoad = answer.status == 503 && answer["error"] == "the store is busy; try again";
+                    const bool refusedForLoad =
+                        answer.status == 503 && answer["error"] == "the store is busy; try again";
                     EXPECT_TRUE(answer.status < 500 || refusedForLoad) << method << " " << path << " " << answer.status;
                     // Or the test's own threads would leave the game no processor.
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));

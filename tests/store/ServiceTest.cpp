@@ -84,7 +84,8 @@ TEST_P(Service, LetsTheOperatorSayWhomAndRevokeOrRemoveAnAccount) {
     EXPECT_EQ(operate(database->location, {"ban", victim.id}, &said), 1);
     EXPECT_THAT(said.toStdString(), HasSubstr("say id:… or name:…"));
     EXPECT_EQ(operate(database->location, {"ban", "name:" + victim.id}, &said), 0);
-    EXPECT_THAT(said.toStdString(), HasSubstr(fmt::format("marked \"{}\" (id {})", victim.id.toStdString(), impostor.id.toStdString())));
+    EXPECT_THAT(said.toStdString(),
+                HasSubstr(fmt::format("marked \"{}\" (id {})", victim.id.toStdString(), impostor.id.toStdString())));
     EXPECT_EQ(column(victim.find("Ban"), "userId"), QJsonArray{impostor.id});
 
     EXPECT_EQ(operate(database->location, {"revoke", "id:" + victim.id}, &said), 0);
@@ -98,7 +99,7 @@ TEST_P(Service, LetsTheOperatorSayWhomAndRevokeOrRemoveAnAccount) {
     store::Sql sql(database->location);
     for (const char* table : {"files", "\"Player\"", "\"TaZhuJinDu\"", "tokens"}) {
         EXPECT_EQ(sql.value(fmt::format("SELECT COUNT(*) FROM {} WHERE {} = ?", table,
-                                        std::string_view(table) == "files" ? "owner"
+                                        std::string_view(table) == "files"    ? "owner"
                                         : std::string_view(table) == "tokens" ? "account"
                                                                               : "\"userId\""),
                             {victim.id}),

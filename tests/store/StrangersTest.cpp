@@ -67,7 +67,8 @@ void sendAndGo(int port, const std::string& bytes, bool waitsForTheAnswer) {
     if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         [[maybe_unused]] const ssize_t sent = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         std::array<char, 512> answer;
-        if (waitsForTheAnswer) [[maybe_unused]] const ssize_t got = ::recv(connection, answer.data(), answer.size(), 0);
+        if (waitsForTheAnswer) [[maybe_unused]]
+            const ssize_t got = ::recv(connection, answer.data(), answer.size(), 0);
     }
     ::close(connection);
 }
@@ -94,7 +95,8 @@ TEST_P(Strangers, WhoFloodTheSignInDoNotHoldUpAPlayerWithAToken) {
     SmallStackService service(database->location);
     const int port = QUrl(QString::fromStdString(service.at)).port();
     Caller player(service.at, "player");
-    const std::string deep = R"({"name":"a","password":"b","c":)" + std::string(1000, '[') + std::string(1000, ']') + "}";
+    const std::string deep =
+        R"({"name":"a","password":"b","c":)" + std::string(1000, '[') + std::string(1000, ']') + "}";
     EXPECT_EQ(Caller(service.at).send("POST", "/v1/session", deep).status, 400) << "parsed without recursion";
 
     std::atomic<bool> flooding = true;
@@ -173,8 +175,9 @@ TEST_P(Strangers, CannotMakeTheStorePassItsCapAndThoseThereGoOnWriting) {
 }
 
 TEST(Json, IsRefusedBeyondTheDepthThatTheStoreKeeps) {
-    const auto nested = [](int depth) { return QByteArray("{\"a\":") + QByteArray(depth - 1, '[') + "1" +
-                                               QByteArray(depth - 1, ']') + "}"; };
+    const auto nested = [](int depth) {
+        return QByteArray("{\"a\":") + QByteArray(depth - 1, '[') + "1" + QByteArray(depth - 1, ']') + "}";
+    };
     EXPECT_NO_THROW(store::parseObject(nested(16)));
     EXPECT_THROW(store::parseObject(nested(17)), store::Refusal);
     EXPECT_NO_THROW(store::parseObject(R"({"a":"[[[[[[[[[[[[[[[[[[\"[[[[[["})")) << "brackets in a text do not count";

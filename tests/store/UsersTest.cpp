@@ -38,8 +38,9 @@ TEST_P(Users, LeaveNoPasswordOrTokenInTheDatabase) {
 TEST_P(Users, WhoRegisterOneNameAtOnceGetOneAccount) {
     const std::string at = address();
     std::array<int, 4> statuses;
-    allAtOnce(statuses.size(),
-              [&](int index) { statuses[index] = Caller(at).signIn("me", "password " + QString::number(index)).status; });
+    allAtOnce(statuses.size(), [&](int index) {
+        statuses[index] = Caller(at).signIn("me", "password " + QString::number(index)).status;
+    });
     EXPECT_THAT(statuses, testing::UnorderedElementsAre(200, 401, 401, 401));
 }
 
@@ -73,7 +74,8 @@ TEST_P(Users, WhoGuessAreSlowedEvenSideBySideButTheOwnerIsNot) {
     Caller me = store.from("192.0.2.1");
     ASSERT_EQ(me.signIn("me", "password of me").status, 200);
     std::array<int, 8> statuses;
-    allAtOnce(statuses.size(), [&](int index) { statuses[index] = store.from("192.0.2.2").signIn("me", "guess").status; });
+    allAtOnce(statuses.size(),
+              [&](int index) { statuses[index] = store.from("192.0.2.2").signIn("me", "guess").status; });
     EXPECT_THAT(statuses, testing::UnorderedElementsAre(401, 401, 401, 401, 401, 429, 429, 429));
     EXPECT_EQ(me.find("TaZhu").size(), 6) << "whoever is signed in plays on";
 
@@ -143,8 +145,7 @@ TEST_P(Users, TakeNoNameThatHidesWhatItIsOrLooksLikeAnother) {
     Caller me(address(), "Me");
     for (const QString name : {"", " ", "　 ", " Me2", "a\u200Bb", "\u202Eab", "a\u2066b", "\u3164", "\u0301a",
                                "a\u00ADb", "me", "ＭＥ", "a\nb"}) {
-        EXPECT_THAT(Caller(address()).signIn(name, "a long password").status, AnyOf(400, 401))
-            << name.toStdString();
+        EXPECT_THAT(Caller(address()).signIn(name, "a long password").status, AnyOf(400, 401)) << name.toStdString();
     }
     EXPECT_EQ(Caller(address()).signIn("mé", "a long password").status, 200);
     EXPECT_EQ(Caller(address()).signIn("m\u0065\u0301", "a long password").status, 401) << "mé, decomposed";
@@ -152,7 +153,11 @@ TEST_P(Users, TakeNoNameThatHidesWhatItIsOrLooksLikeAnother) {
         EXPECT_EQ(Caller(address()).signIn(name, "a long password").status, 200) << name.toStdString();
     }
     EXPECT_EQ(Caller(address()).signIn("short", "1234567").status, 400);
-    EXPECT_EQ(Caller(address()).signIn("short", QString::fromUtf16(u"\xD800" "1234567x")).status, 400);
+    EXPECT_EQ(Caller(address())
+                  .signIn("short", QString::fromUtf16(u"\xD800"
+                                                      "1234567x"))
+                  .status,
+              400);
     EXPECT_EQ(Caller(address()).signIn("short", "12345678").status, 200);
 
     // What an earlier version let in goes on working.
