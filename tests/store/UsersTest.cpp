@@ -124,7 +124,9 @@ TEST_P(Users, WhoGuessesTenTimesASecondDoesNotKeepTheOwnerOut) {
     owner.forwardedFor = "203.0.113.7";
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(owner.signIn("me", "password of me").status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    RecordProperty("owner's wait in ms", static_cast<int>(waited / std::chrono::milliseconds(1)));
+    EXPECT_LT(waited, std::chrono::seconds(10));
 }
 
 TEST_P(Users, RegisterAtAPaceForEachAddress) {
