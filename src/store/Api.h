@@ -26,7 +26,8 @@ struct Call {
     std::string_view address;
     /// Nothing for a chunked body.
     std::optional<std::size_t> bodyLength;
-    /// Called only once the caller is known. Throws a `Refusal` for a body beyond the limit.
+    /// Called once the caller is known. A small body has come by then; a large one comes now. Throws a `Refusal` for a
+    /// body beyond the limit.
     std::function<QByteArray(std::size_t limit)> readBody;
 };
 
@@ -45,7 +46,8 @@ public:
     struct Options {
         /// "ID:TOKEN" of the only program that is served; empty for any.
         std::string onlyClient;
-        /// The size in bytes past which the store takes no new account and no new file; 0 for none.
+        /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
+        /// account and no new file. 0 for none.
         std::uint64_t mostBytes = 0;
         std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
     };

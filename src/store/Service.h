@@ -30,7 +30,8 @@ public:
         std::chrono::milliseconds timeout{5000};
         /// The addresses of proxies whose `X-Forwarded-For` names the caller.
         std::vector<std::string> trustedProxies;
-        /// The size in bytes past which the store takes no new account and no new file; 0 for none.
+        /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
+        /// account and no new file. 0 for none.
         std::uint64_t mostBytes = 0;
         /// The clock by which callers' addresses are slowed down.
         std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;

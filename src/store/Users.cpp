@@ -181,14 +181,15 @@ QJsonObject Users::signIn(const QJsonObject& credentials, const std::string& add
             "a password has 1 to 256 characters");
 
     const bool suspect = strangers.admitGuess(address, name);
-    const auto [id, isNew] = identify(name, password, address, suspect);
+    const Identified who = identify(name, password, address, suspect);
+    const QString& id = who.id;
     const QString token = randomHex(tokenBytes);
     database.write(accountNamed(name), [&](Sql& sql) {
         sql.run("UPDATE accounts SET guesses = 0, next_guess_at = 0 WHERE id = ?", {id});
         addToken(sql, token, id);
     });
     strangers.forgetGuesses(address, name);
-    logLine(isNew ? "registered" : "signed in",
+    logLine(who.isNew ? "registered" : "signed in",
             fmt::format("{} (id {}) from {}", quoted(name), id.toStdString(), address));
     return {{"objectId", id}, {"name", name}, {"token", token}};
 }

@@ -59,9 +59,11 @@ void checkAnswers(std::string_view answers) {
         http::response_parser<http::string_body> parser;
         parser.body_limit(64 << 20);
         boost::beast::error_code error;
-        const std::size_t used = parser.put(boost::asio::buffer(answers.data(), answers.size()), error);
-        ensure(!error && parser.is_done(), "an answer is broken");
-        answers.remove_prefix(used);
+        // The head and the body are parsed in turn. The answer to HEAD has no body, and the last may be cut off.
+        while (!parser.is_done() && !answers.empty() && !error) {
+            answers.remove_prefix(parser.put(boost::asio::buffer(answers.data(), answers.size()), error));
+        }
+        ensure(!error || error == http::error::need_more, "an answer is broken");
         const auto& answer = parser.get();
         const QByteArray body(answer.body().data(), std::ssize(answer.body()));
         ensure(answer.result_int() < 500, "the service failed");
