@@ -10,9 +10,11 @@ seconds=${1:-20}
 source tools/setup.sh
 if ! command -v nginx >/dev/null; then
     # Left to itself, the package would start a server for the whole machine.
-    echo 'exit 101' | install -m 755 /dev/stdin /usr/sbin/policy-rc.d
+    as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    echo 'exit 101' | "${as_root[@]}" install -m 755 /dev/stdin /usr/sbin/policy-rc.d
     install_missing nginx || true
-    rm -f /usr/sbin/policy-rc.d
+    "${as_root[@]}" rm -f /usr/sbin/policy-rc.d
 fi
 install_missing "${game_packages[@]}" openssl python3
 build release yunjie-store
