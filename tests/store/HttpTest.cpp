@@ -109,6 +109,17 @@ TEST(Http, ACrowdThatStallsKeepsNobodyOutAndDoesNotHoldUpTheEnd) {
     crowd.front().readToEnd();
 }
 
+TEST(Http, SignInsThatDripInHoldNoThread) {
+    const TestDatabase database(Backend::SQLite);
+    const store::Service service({.database = database.location, .timeout = 1h});
+    std::list<RawConnection> slow;
+    for (int count = 0; count < 8; ++count) {
+        slow.emplace_back(service.address())
+            .write("POST /v1/session HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{");
+    }
+    EXPECT_EQ(Caller(service.address()).signIn("me", "password of me").status, 200);
+}
+
 TEST(Http, APeerThatDripsIsCutOff) {
     const TestDatabase database(Backend::SQLite);
     const store::Service service({.database = database.location, .timeout = 300ms});
