@@ -27,9 +27,11 @@ struct PlayerCall {
     Limiter::Permit& permit;
     Capacity& capacity;
 
+    /// Counted once it has come. While it comes, the lane that reads it bounds what it takes.
     QByteArray readBody(std::size_t limit) {
-        permit.reserve(std::min(call.bodyLength.value_or(limit), limit));
-        return call.readBody(limit);
+        QByteArray body = call.readBody(limit);
+        permit.reserve(body.size());
+        return body;
     }
 
     /// The answer is counted on the database's thread, before another as large can be made.

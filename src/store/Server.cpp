@@ -18,6 +18,7 @@
 #include <charconv>
 #include <future>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -52,6 +53,8 @@ constexpr int ioThreads = 2;
 /// wait for the database, and as many writes as wait together share one sync of the disk.
 constexpr Lane::Shape signInLane{.threads = 2, .mostWaiting = 16}, callLane{.threads = 128, .mostWaiting = 512},
     largeLane{.threads = 4, .mostWaiting = 16};
+/// Of the large lane's threads, one address may hold this many, so that a slow sender keeps nobody else out.
+constexpr int largeBodiesPerAddress = 1;
 constexpr auto retryAfter = "1";
 
 Duration timeFor(std::size_t bytes, Duration timeout) {
@@ -122,6 +125,8 @@ struct Server::Serving {
     /// Closes the connection that has kept us waiting longest, if any does.
     bool makeRoom();
     void refusedForLoad(const std::string& address);
+    /// A place for a large body from this address, which ends with the object given; nothing if it has its share.
+    std::shared_ptr<void> largeBodyFrom(const std::string& address);
 
     Api& api;
     const Options options;
@@ -134,6 +139,7 @@ struct Server::Serving {
 
     std::mutex mutex;
     std::list<std::weak_ptr<Connection>> connections;
+    std::map<std::string, int> largeBodies;
     std::size_t refusedSinceLine = 0;
     Clock::time_point lastRefusalLine{};
 
@@ -231,8 +237,10 @@ private:
             bodyIsRead = true;
             return queue();
         }
-        if (!length || *length > earlyBody) return queue();
-        readBody(*length, [this, self = shared_from_this()](const std::optional<Refusal>& refusal) {
+        // A sign-in is small, and must not hold one of its few threads while a chunked body drips in.
+        if (!length && !request.signsIn) return queue();
+        if (length > earlyBody) return queue();
+        readBody(length.value_or(earlyBody), [this, self = shared_from_this()](const std::optional<Refusal>& refusal) {
             if (refusal) return refuse(refusal->status, refusal->what());
             early = bodyBytes();
             queue();
@@ -300,7 +308,10 @@ private:
     /// On a lane's thread: the body of a request that was queued before it came.
     QByteArray bodyFor(std::size_t limit) {
         requireSize(request.bodyLength.value_or(0) <= limit);
-        if (early) return *early;
+        if (early) {
+            requireSize(static_cast<std::size_t>(early->size()) <= limit);
+            return *early;
+        }
         if (bodyIsRead) return {};
         const auto outcome = std::make_shared<std::promise<std::optional<Refusal>>>();
         auto arrived = outcome->get_future();
@@ -313,7 +324,10 @@ private:
 
     void queue() {
         Lane& lane = request.signsIn ? serving.signIns : bodyIsRead ? serving.calls : serving.large;
-        if (lane.offer([self = shared_from_this()] { self->work(); })) return;
+        largePlace = &lane == &serving.large ? serving.largeBodyFrom(address) : nullptr;
+        const bool hasPlace = &lane != &serving.large || largePlace;
+        if (hasPlace && lane.offer([self = shared_from_this()] { self->work(); })) return;
+        largePlace.reset();
         serving.refusedForLoad(address);
         send(errorReply(Status::unavailable, "the store is busy; try again"));
     }
@@ -326,7 +340,10 @@ private:
 
     /// On a lane's thread.
     void work() {
-        if (peerIsGone()) return close();
+        if (peerIsGone()) {
+            largePlace.reset();
+            return close();
+        }
         Reply reply = serving.api.answer({.method = request.method,
                                           .path = request.path,
                                           .client = request.client,
@@ -335,6 +352,8 @@ private:
                                           .address = address,
                                           .bodyLength = request.bodyLength,
                                           .readBody = [this](std::size_t limit) { return bodyFor(limit); }});
+        // Given up before the answer goes, so that the peer's next request finds the place free.
+        largePlace.reset();
         asio::post(stream.get_executor(),
                    [self = shared_from_this(), reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
     }
@@ -393,6 +412,8 @@ private:
     std::string address;
     /// A body that was read before its request was queued.
     std::optional<QByteArray> early;
+    /// Held while the large lane reads the body.
+    std::shared_ptr<void> largePlace;
     /// Whether the request has been read to its end, so that the next byte begins another.
     bool bodyIsRead = false;
 
@@ -478,6 +499,17 @@ void Server::Serving::refusedForLoad(const std::string& address) {
     logLine("refused for load", fmt::format("{} requests since the last such line; the latest from {}",
                                             std::exchange(refusedSinceLine, 0), address));
     lastRefusalLine = now;
+}
+
+std::shared_ptr<void> Server::Serving::largeBodyFrom(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    int& held = largeBodies[address];
+    if (held == largeBodiesPerAddress) return nullptr;
+    ++held;
+    return {this, [address](Serving* serving) {
+                const std::lock_guard freeing(serving->mutex);
+                if (--serving->largeBodies[address] == 0) serving->largeBodies.erase(address);
+            }};
 }
 
 Server::Server(Api& api, const Options& options) : serving(std::make_unique<Serving>(api, options)) {

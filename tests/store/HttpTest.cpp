@@ -120,6 +120,23 @@ TEST(Http, SignInsThatDripInHoldNoThread) {
     EXPECT_EQ(Caller(service.address()).signIn("me", "password of me").status, 200);
 }
 
+TEST(Http, ASlowUploaderHoldsOnePlaceAndOnlyItsOwn) {
+    const TestDatabase database(Backend::SQLite);
+    const store::Service service({.database = database.location, .timeout = 1h, .trustedProxies = {"127.0.0.1"}});
+    std::list<RawConnection> slow;
+    for (int count = 0; count < 8; ++count) {
+        const Caller stranger(service.address(), QString("stranger %1").arg(count));
+        slow.emplace_back(service.address())
+            .write(fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 192.0.2.1\r\n"
+                               "Authorization: Bearer {}\r\nContent-Length: 4000000\r\n\r\nthe beginning",
+                               stranger.token));
+    }
+    EXPECT_EQ(std::ranges::count_if(slow, [](RawConnection& connection) { return connection.endsWithin(3000); }), 7);
+    Caller player(service.address(), "player");
+    player.forwardedFor = "203.0.113.1";
+    EXPECT_EQ(player.send("POST", "/v1/files/a", std::string(100'000, 'x')).status, 200);
+}
+
 TEST(Http, APeerThatDripsIsCutOff) {
     const TestDatabase database(Backend::SQLite);
     const store::Service service({.database = database.location, .timeout = 300ms});
