@@ -56,7 +56,8 @@ Reply PlayerCall::onRows(std::string_view path) {
 
     if (call.method == "POST" && rest == "/find") {
         const QJsonObject query = parseObject(readBody(smallBody));
-        return {readAnswer([&](Sql& sql) { return Rows(sql, rowClass, player).find(query); }, size)};
+        const Size scanning = query["where"].toObject().contains("endsWith") ? Size::scan : size;
+        return {readAnswer([&](Sql& sql) { return Rows(sql, rowClass, player).find(query); }, scanning)};
     }
     if (call.method == "POST" && rest.empty()) return {toJson({{"id", QString::number(createRow(rowClass))}})};
     if (call.method != "PATCH" && call.method != "DELETE") noSuchCall();

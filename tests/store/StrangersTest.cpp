@@ -174,6 +174,31 @@ TEST_P(Strangers, CannotMakeTheStorePassItsCapAndThoseThereGoOnWriting) {
     EXPECT_EQ(Caller(service.address()).signIn("player", "password of player").status, 200);
 }
 
+TEST(Scans, WaitForEachOtherAndForNobodyElse) {
+    const TestDatabase database(Backend::SQLite);
+    store::Database shared(database.location, 4);
+    std::atomic<int> scanning = 0, mostAtOnce = 0;
+    {
+        std::vector<std::jthread> scans;
+        for (int count = 0; count < 4; ++count) {
+            scans.emplace_back([&] {
+                shared.read(
+                    [&](store::Sql&) {
+                        mostAtOnce = std::max(mostAtOnce.load(), ++scanning);
+                        std::this_thread::sleep_for(1s);
+                        return --scanning;
+                    },
+                    store::Database::Size::scan);
+            });
+        }
+        std::this_thread::sleep_for(100ms);
+        const auto start = Clock::now();
+        shared.read([](store::Sql& sql) { return sql.value("SELECT 1"); });
+        EXPECT_LT(Clock::now() - start, 500ms);
+    }
+    EXPECT_EQ(mostAtOnce, 1);
+}
+
 TEST(Json, IsRefusedBeyondTheDepthThatTheStoreKeeps) {
     const auto nested = [](int depth) {
         return QByteArray("{\"a\":") + QByteArray(depth - 1, '[') + "1" + QByteArray(depth - 1, ']') + "}";
