@@ -27,12 +27,15 @@ struct PlayerCall {
     const Call& call;
     const Player player;
     Limiter::Permit& permit;
+    Capacity& capacity;
     /// Named by the game, so that the write is carried out once.
     const std::optional<Writes::Key> key = Writes::parse(call.repeatKey);
 
+    /// Counted once it has come. While it comes, the lane that reads it bounds what it takes.
     QByteArray readBody(std::size_t limit) {
-        permit.reserve(std::min(call.bodyLength.value_or(limit), limit));
-        return call.readBody(limit);
+        QByteArray body = call.readBody(limit);
+        permit.reserve(body.size());
+        return body;
     }
 
     /// The answer is counted on the database's thread, before another as large can be made.
@@ -81,7 +84,8 @@ Reply PlayerCall::onRows(std::string_view path) {
 
     if (call.method == "POST" && rest == "/find") {
         const QJsonObject query = parseObject(readBody(smallBody));
-        return {readAnswer([&](Sql& sql) { return Rows(sql, rowClass, player).find(query); }, size)};
+        const Size scanning = query["where"].toObject().contains("endsWith") ? Size::scan : size;
+        return {readAnswer([&](Sql& sql) { return Rows(sql, rowClass, player).find(query); }, scanning)};
     }
     if (call.method == "POST" && rest.empty()) return createRow(rowClass);
     if (call.method != "PATCH" && call.method != "DELETE") noSuchCall();
@@ -123,6 +127,7 @@ Reply PlayerCall::onFiles(std::string_view path) {
     const QString nameOrId = qt(path);
     if (call.method == "POST") {
         const QByteArray bytes = readBody(StoredFiles::maxBytes);
+        capacity.requireRoomFor(bytes.size());
         const auto add = [&](Sql& sql) -> std::optional<Writes::Answer> {
             const QString id = StoredFiles(sql, player.id).add(nameOrId, bytes, call.repeatKey);
             // The address names no host, so that it holds wherever the store is reached.
@@ -152,8 +157,12 @@ Reply PlayerCall::settle() {
 
 Reply errorReply(Status status, const char* message) { return {toJson({{"error", message}}), status}; }
 
-Api::Api(Database& shared, std::string_view onlyClient)
-    : database(shared), users(shared), clientDigest(onlyClient.empty() ? QString() : digestOf(onlyClient)) {}
+Api::Api(Database& shared, const Options& options)
+    : database(shared),
+      strangers(options.clock),
+      capacity(shared, options.mostBytes, StoredFiles::maxBytes),
+      users(shared, strangers, capacity),
+      clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}
 
 Reply Api::answer(const Call& call) {
     try {
@@ -171,10 +180,12 @@ Reply Api::answer(const Call& call) {
 }
 
 Reply Api::route(const Call& call) {
+    // No browser sends a header of its own without asking first, and no page that a player visits is let through.
+    require(!call.client.empty(), Status::badRequest, "a call names its program in X-Client");
     require(clientDigest.isEmpty() || digestOf(call.client) == clientDigest, Status::forbidden,
             "this store serves another client");
     if (call.path == sessionPath && call.method == "POST") {
-        return {toJson(users.signIn(parseObject(call.readBody(smallBody))))};
+        return {toJson(users.signIn(parseObject(call.readBody(smallBody)), std::string(call.address)))};
     }
 
     const Player player = users.holderOf(call.token);
@@ -187,7 +198,7 @@ Reply Api::route(const Call& call) {
     if (settles && call.method != "POST") noSuchCall();
 
     auto permit = std::make_unique<Limiter::Permit>(limiter, player.id);
-    PlayerCall admitted{database, call, player, *permit};
+    PlayerCall admitted{database, call, player, *permit, capacity};
     Reply reply = onRows    ? admitted.onRows(call.path.substr(classesPath.size()))
                   : settles ? admitted.settle()
                             : admitted.onFiles(call.path.substr(filesPath.size()));

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "store/Capacity.h"
 #include "store/Limiter.h"
 #include "store/Refusal.h"
+#include "store/Strangers.h"
 #include "store/Users.h"
 
 namespace yunjie::store {
@@ -20,9 +22,12 @@ struct Call {
     std::string_view token;
     /// The same in every repeat of one call; may be empty.
     std::string_view repeatKey;
+    /// Whence the call came, as `addressKey` gives it.
+    std::string_view address;
     /// Nothing for a chunked body.
     std::optional<std::size_t> bodyLength;
-    /// Called only once the caller is known. Throws a `Refusal` for a body beyond the limit.
+    /// Called once the caller is known. A small body has come by then; a large one comes now. Throws a `Refusal` for a
+    /// body beyond the limit.
     std::function<QByteArray(std::size_t limit)> readBody;
 };
 
@@ -38,8 +43,16 @@ Reply errorReply(Status status, const char* message);
 
 class Api {
 public:
-    /// An empty `onlyClient` admits every program.
-    Api(Database& shared, std::string_view onlyClient);
+    struct Options {
+        /// "ID:TOKEN" of the only program that is served; empty for any.
+        std::string onlyClient;
+        /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
+        /// account and no new file. 0 for none.
+        std::uint64_t mostBytes = 0;
+        std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
+    };
+
+    Api(Database& shared, const Options& options);
 
     /// Any thread may call this. Every failure becomes a reply.
     Reply answer(const Call& call);
@@ -50,6 +63,8 @@ private:
     Reply route(const Call& call);
 
     Database& database;
+    Strangers strangers;
+    Capacity capacity;
     Users users;
     Limiter limiter;
     const QString clientDigest;

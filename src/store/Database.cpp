@@ -12,6 +12,7 @@ Database::Database(const std::string& location, int readerCount)
       writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .writes = true, .batchSize = 16}
                                              : Pool::Shape{.threads = 1, .writes = true, .batchSize = 256}),
       largeWork(location, {.threads = 1, .writes = isPostgres(location), .batchSize = 1}),
+      scans(location, {.threads = 1, .writes = false, .batchSize = 1}),
       largeWriters(isPostgres(location) ? largeWork : writers) {}
 
 Database::Pool::Pool(std::string databaseLocation, Shape poolShape)

@@ -10,20 +10,22 @@
 #include <vector>
 
 #include "store/Sql.h"
+#include "store/Threads.h"
 
 namespace yunjie::store {
 
 class Database {
 public:
-    /// Work on a file or a shelter takes many times their size in memory, so it is done one piece at a time.
-    enum class Size { small, large };
+    /// Work on a file or a shelter takes many times their size in memory, so it is done one piece at a time. A scan,
+    /// which no index serves and which reads a whole class, waits for the others of its kind, on a thread of its own.
+    enum class Size { small, large, scan };
 
     /// Connects on first need, and again after a failure.
     Database(const std::string& location, int readerCount);
 
     /// Gives what `work(sql)` gives, or throws what it throws. It may be run a second time.
     auto read(auto&& work, Size size = Size::small) {
-        return resultOf(size == Size::large ? largeWork : readers, {}, work);
+        return resultOf(size == Size::large ? largeWork : size == Size::scan ? scans : readers, {}, work);
     }
 
     /// The same in a transaction, which is on disk when this returns. Others' work may share the transaction, so a
@@ -69,7 +71,7 @@ private:
         std::mutex mutex;
         std::condition_variable_any arrived;
         std::deque<Job> waiting;
-        std::vector<std::jthread> threads;
+        std::vector<ServiceThread> threads;
     };
 
     template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>
@@ -86,6 +88,7 @@ private:
     Pool readers;
     Pool writers;
     Pool largeWork;
+    Pool scans;
     Pool& largeWriters;
 };
 

@@ -6,8 +6,7 @@ namespace yunjie::store {
 namespace {
 
 // For each player. A game makes one call at a time.
-constexpr int mostRunning = 8, mostWaiting = 64;
-constexpr std::chrono::seconds longestWait{5};
+constexpr int mostRunning = 8;
 constexpr std::size_t bytesPerPlayer = 8 << 20;
 
 constexpr std::size_t bytesInAll = 32 << 20;
@@ -19,13 +18,10 @@ void requireRoom(bool there) { require(there, Status::tooManyRequests, "too much
 }  // namespace
 
 Limiter::Permit::Permit(Limiter& from, QString playerId) : limiter(from), player(std::move(playerId)) {
-    std::unique_lock lock(limiter.mutex);
+    const std::lock_guard lock(limiter.mutex);
     Usage& usage = limiter.usages[player];
-    requireRoom(usage.waiting < mostWaiting);
-    ++usage.waiting;
-    const bool admitted = usage.freed.wait_for(lock, longestWait, [&] { return usage.running < mostRunning; });
-    --usage.waiting;
-    requireRoom(admitted);
+    // Refused at once: the thread that would wait is needed for somebody else's call.
+    requireRoom(usage.running < mostRunning);
     ++usage.running;
 }
 
@@ -34,8 +30,7 @@ Limiter::Permit::~Permit() {
     Usage& usage = limiter.usages.at(player);
     limiter.totalBytes -= reserved;
     usage.bytes -= reserved;
-    usage.freed.notify_one();
-    if (--usage.running == 0 && usage.waiting == 0) limiter.usages.erase(player);
+    if (--usage.running == 0) limiter.usages.erase(player);
 }
 
 void Limiter::Permit::reserve(std::size_t bytes) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -14,7 +13,7 @@ public:
     /// One call's place among those under way.
     class Permit {
     public:
-        /// May wait for the player's other calls.
+        /// Refused while the player has too many other calls under way.
         Permit(Limiter& from, QString playerId);
         Permit(const Permit&) = delete;
         ~Permit();
@@ -30,9 +29,8 @@ public:
 
 private:
     struct Usage {
-        int running = 0, waiting = 0;
+        int running = 0;
         std::size_t bytes = 0;
-        std::condition_variable freed;
     };
 
     std::mutex mutex;

@@ -1,10 +1,12 @@
 #include "store/Log.h"
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <mutex>
 
@@ -13,7 +15,13 @@ namespace yunjie::store {
 void logLine(std::string_view what, std::string_view detail) noexcept {
     // A pipe that has any room takes this much without waiting.
     std::array<char, PIPE_BUF> line;
-    char* end = fmt::format_to_n(line.data(), line.size() - 1, "store: {}: {}", what, detail).out;
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    const auto time = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    ::gmtime_r(&time, &utc);
+    char* end = fmt::format_to_n(line.data(), line.size() - 1, "{:%Y-%m-%dT%H:%M:%S}.{:03}Z store: {}: {}", utc,
+                                 now.time_since_epoch().count() % 1000, what, detail)
+                    .out;
     *end++ = '\n';
 
     static std::mutex mutex;

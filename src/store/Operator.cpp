@@ -49,14 +49,6 @@ void createTables(Sql& sql, qint64 bossHp) {
     for (const RowClass* rowClass : rowClasses) Rows(sql, *rowClass).createTable();
 }
 
-QString idOfPlayer(Sql& sql, const QString& idOrName) {
-    // By id first: anybody may register another's id as a name.
-    QVariant found = sql.value("SELECT id FROM accounts WHERE id = ?", {idOrName});
-    if (!found.isValid()) found = sql.value("SELECT id FROM accounts WHERE name = ?", {idOrName});
-    require(found.isValid(), Status::notFound, "there is no such player");
-    return found.toString();
-}
-
 /// Marks the player's row. If they have none, makes one that has these other fields.
 void markRow(Database& database, const RowClass& rowClass, const QString& playerId, QJsonObject newRow) {
     QJsonObject marker;
@@ -84,6 +76,7 @@ void setUpDatabase(Sql& sql, qint64 bossHp) {
     }
     StoredFiles::upgradeTable(sql);
     Writes::createTable(sql);
+    Users::upgradeTables(sql);
 
     restoreFixedRows(sql, shelterClass, numbered(shelterCount, emptyShelter));
     restoreFixedRows(sql, seatClass, numbered(seatTitles.size(), vacantSeat));
@@ -112,14 +105,61 @@ void restoreBoss(Sql& sql, std::optional<qint64> newMaxHp) {
     for (const qint64 id : rows.idsWhere("bossId", 0)) rows.replace(id, unhurtBoss(sql));
 }
 
-void writeMarker(Database& database, Marker marker, const QString& player) {
-    const QString id = database.write([&](Sql& sql) { return idOfPlayer(sql, player); });
+Account findAccount(Sql& sql, const QString& named) {
+    const auto byColumn = [&](const char* column, const QString& value) {
+        std::optional<Account> found;
+        sql.forEach(fmt::format("SELECT id, name FROM accounts WHERE {} = ?", column), {value},
+                    [&](const QSqlQuery& row) {
+                        found = {row.value(0).toString(), row.value(1).toString()};
+                    });
+        return found;
+    };
+    std::optional<Account> found;
+    if (named.startsWith("id:")) {
+        found = byColumn("id", named.mid(3));
+    } else if (named.startsWith("name:")) {
+        found = byColumn("name", named.mid(5));
+    } else {
+        // Anybody may register another's id as a name.
+        const std::optional<Account> byId = byColumn("id", named), byName = byColumn("name", named);
+        require(!byId || !byName || byId->id == byName->id, Status::badRequest,
+                "one account has this id and another this name: say id:… or name:…");
+        found = byId ? byId : byName;
+    }
+    require(found.has_value(), Status::notFound, "there is no such player");
+    return *found;
+}
+
+void writeMarker(Database& database, Marker marker, const Account& player) {
+    const QString& id = player.id;
     switch (marker) {
         case Marker::banRow: return markRow(database, banClass, id, {});
         case Marker::statsRow:
             return markRow(database, statsClass, id, {{"userName", ""}, {"reincarnationCnt", 0}, {"baseAtt", 0}});
         case Marker::progressRow: return markRow(database, progressClass, id, {{"userName", ""}});
     }
+}
+
+int revokeTokens(Sql& sql, const Account& player) {
+    return sql.run("DELETE FROM tokens WHERE account = ?", {player.id});
+}
+
+void removeAccount(Sql& sql, const Account& player) {
+    revokeTokens(sql, player);
+    sql.lock(belongingsOf(player.id));
+    sql.run("DELETE FROM files WHERE owner = ?", {player.id});
+    for (const RowClass* rowClass : rowClasses) {
+        if (rowClass->rowsPerPlayer == 0) continue;
+        Rows rows(sql, *rowClass);
+        for (const qint64 id : rows.idsWhere(ownerKey.name, player.id)) {
+            sql.run(fmt::format("DELETE FROM \"{}\" WHERE id = ?", rowClass->name), {id});
+        }
+    }
+    Rows seats(sql, seatClass);
+    for (const qint64 id : seats.idsWhere(ownerKey.name, player.id)) {
+        seats.replace(id, vacantSeat(seats.fieldsOf(id)["ZhiWei"].toInt()));
+    }
+    sql.run("DELETE FROM accounts WHERE id = ?", {player.id});
 }
 
 }  // namespace yunjie::store

@@ -20,10 +20,23 @@ void requireIntact(Sql& sql);
 /// Brings the world boss back to life. Without a new maximum, it has the one that it was last given.
 void restoreBoss(Sql& sql, std::optional<qint64> newMaxHp);
 
+struct Account {
+    QString id, name;
+};
+
+/// Finds the account that the operator names: "id:ID", "name:NAME", or either alone where no other account has it as
+/// the other. Throws a `Refusal` that says why if there is no such account, or more than one.
+Account findAccount(Sql& sql, const QString& named);
+
 /// The three signs by which the game learns that its player is banned.
 enum class Marker { banRow, statsRow, progressRow };
 
-/// The player is named by id or by account name.
-void writeMarker(Database& database, Marker marker, const QString& player);
+void writeMarker(Database& database, Marker marker, const Account& player);
+
+/// Signs the player out everywhere. Gives how many tokens they held.
+int revokeTokens(Sql& sql, const Account& player);
+
+/// Removes the account with its tokens, its rows and its files, and gives up the seat that it holds.
+void removeAccount(Sql& sql, const Account& player);
 
 }  // namespace yunjie::store

@@ -16,6 +16,7 @@ enum class Status {
     tooManyRequests = 429,
     internalError = 500,
     unavailable = 503,
+    insufficientStorage = 507,
 };
 
 /// A request that the store will not carry out. The message goes back to the caller, and repeats nothing that the

@@ -2,16 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "store/Http.h"
-
 namespace yunjie::store {
 
-Service::Service(const Options& options) : database(options.database, options.readers), api(database, options.client) {
+Service::Service(const Options& options)
+    : database(options.database, options.readers),
+      api(database, {.onlyClient = options.client, .mostBytes = options.mostBytes, .clock = options.clock}) {
     database.write([&](Sql& sql) { setUpDatabase(sql, options.bossHp); });
-    listener.emplace(options.host, options.port, options.mostConnections,
-                     [this, timeout = options.timeout](Peer& peer) { serveHttp(api, peer, timeout); });
+    server.emplace(api, Server::Options{.host = options.host,
+                                        .port = options.port,
+                                        .mostConnections = options.mostConnections,
+                                        .timeout = options.timeout,
+                                        .trustedProxies = options.trustedProxies});
     const bool ipv6 = options.host.find(':') != std::string::npos;
-    url = fmt::format("http://{}:{}", ipv6 ? "[" + options.host + "]" : options.host, listener->port());
+    url = fmt::format("http://{}:{}", ipv6 ? "[" + options.host + "]" : options.host, server->port());
 }
 
 }  // namespace yunjie::store

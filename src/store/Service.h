@@ -6,8 +6,8 @@
 #include <string>
 
 #include "store/Api.h"
-#include "store/Listener.h"
 #include "store/Operator.h"
+#include "store/Server.h"
 
 namespace yunjie::store {
 
@@ -28,6 +28,13 @@ public:
         std::size_t mostConnections = 512;
         /// How long a peer may be silent, or take over a request.
         std::chrono::milliseconds timeout{5000};
+        /// The addresses of proxies whose `X-Forwarded-For` names the caller.
+        std::vector<std::string> trustedProxies;
+        /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
+        /// account and no new file. 0 for none.
+        std::uint64_t mostBytes = 0;
+        /// The clock by which callers' addresses are slowed down.
+        std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
     };
 
     /// Sets the database up. Throws if the database or the port cannot be had.
@@ -42,7 +49,7 @@ public:
 private:
     Database database;
     Api api;
-    std::optional<Listener> listener;
+    std::optional<Server> server;
     std::string url;
 };
 

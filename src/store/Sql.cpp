@@ -24,14 +24,18 @@ constexpr Dialect sqlite{.lock = "",
                          .serialKey = "INTEGER PRIMARY KEY AUTOINCREMENT",
                          .text = "TEXT",
                          .bytes = "BLOB",
-                         .highestFirst = "DESC"};
+                         .highestFirst = "DESC",
+                         .size =
+                             "SELECT page_size * (page_count - freelist_count) "
+                             "FROM pragma_page_size(), pragma_page_count(), pragma_freelist_count()"};
 
 constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .forUpdate = " FOR UPDATE",
                            .serialKey = "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY",
                            .text = "TEXT COLLATE \"C\"",
                            .bytes = "BYTEA",
-                           .highestFirst = "DESC NULLS LAST"};
+                           .highestFirst = "DESC NULLS LAST",
+                           .size = "SELECT pg_database_size(current_database())"};
 
 constexpr std::chrono::milliseconds longestWaitForSqlite = 5s;
 

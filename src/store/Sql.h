@@ -31,6 +31,8 @@ struct Dialect {
     std::string_view bytes;
     /// The order of an index that has the highest values first and the missing ones last.
     std::string_view highestFirst;
+    /// Gives the bytes that the database takes up.
+    std::string_view size;
 };
 
 /// Whether a database's location is a postgresql:// address. Anything else is the path of an SQLite file.

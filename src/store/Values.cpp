@@ -12,7 +12,55 @@
 namespace yunjie::store {
 namespace {
 
-bool isShortText(const QJsonValue& value) { return value.isString() && value.toString().size() <= longestText; }
+/// Deeper than any body that the game sends. Qt's parser calls itself for each level, so this bounds its stack too.
+constexpr int deepestJson = 16;
+
+/// Both databases would cut a text at a NUL, and a lone surrogate would become another character on the way.
+bool isWholeText(const QString& text) { return text.isValidUtf16() && !text.contains(QChar::Null); }
+
+bool isShortText(const QJsonValue& value) {
+    return value.isString() && value.toString().size() <= longestText && isWholeText(value.toString());
+}
+
+/// Looks at brackets outside strings only, without parsing.
+bool isShallow(const QByteArray& json) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char byte : json) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (byte == '\\') {
+                escaped = true;
+            } else if (byte == '"') {
+                inString = false;
+            }
+        } else if (byte == '"') {
+            inString = true;
+        } else if (byte == '[' || byte == '{') {
+            if (++depth > deepestJson) return false;
+        } else if (byte == ']' || byte == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+bool isInvisible(char32_t letter) {
+    // Fillers that take no ink, though their classes say that they are letters or symbols.
+    constexpr char32_t fillers[] = {0x115F, 0x1160, 0x17B4, 0x17B5, 0x180E, 0x2800, 0x3164, 0xFFA0};
+    switch (QChar::category(letter)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return true;
+        case QChar::Separator_Space: return letter != ' ' && letter != 0x3000;
+        default: return std::ranges::find(fillers, letter) != std::end(fillers);
+    }
+}
 
 bool isDigits(const QJsonValue& value) {
     return value.isString() && QString::number(value.toString().toLongLong()) == value.toString();
@@ -41,7 +89,18 @@ bool isPlainText(const QJsonValue& value) {
     const auto special = [](QChar letter) {
         return letter.category() == QChar::Other_Control || letter.isNonCharacter() || letter == QChar::ByteOrderMark;
     };
-    return isShortText(value) && text.isValidUtf16() && std::ranges::none_of(text, special);
+    return isShortText(value) && std::ranges::none_of(text, special);
+}
+
+bool isNewName(const QString& name) {
+    const QList<uint> letters = name.toUcs4();
+    const bool beginsWithAMark = !letters.isEmpty() && QChar::isMark(letters.front());
+    return isPlainText(name) && !name.trimmed().isEmpty() && name.trimmed() == name && !beginsWithAMark &&
+           std::ranges::none_of(letters, [](uint letter) { return isInvisible(letter); });
+}
+
+QString foldedName(const QString& name) {
+    return name.normalized(QString::NormalizationForm_KC).toCaseFolded().normalized(QString::NormalizationForm_KC);
 }
 
 bool isPlayerId(const QJsonValue& value) {
@@ -81,6 +140,7 @@ bool isUsable(const RowClass& rowClass, const QJsonObject& fields) {
 }
 
 QJsonObject parseObject(const QByteArray& json) {
+    require(isShallow(json), Status::badRequest, "the body is nested too deeply");
     const QJsonDocument document = QJsonDocument::fromJson(json);
     require(document.isObject(), Status::badRequest, "the body must be a JSON object");
     return document.object();

@@ -14,6 +14,12 @@ bool isInteger(const QJsonValue& value);
 bool isPlainText(const QJsonValue& value);
 bool isPlayerId(const QJsonValue& value);
 
+/// Whether a new account may take this name: a plain text that is not blank, and that holds no character that cannot
+/// be seen or that turns the text around it.
+bool isNewName(const QString& name);
+/// What two names that look alike have in common: the same letters, in one case and one normal form.
+QString foldedName(const QString& name);
+
 /// Whether the value has the field's type, and is not too long.
 bool fits(const Field& field, const QJsonValue& value);
 
@@ -23,7 +29,7 @@ void requireFit(const RowClass& rowClass, const QJsonObject& fields);
 /// Whether a row has every field that its class requires, and these fit.
 bool isUsable(const RowClass& rowClass, const QJsonObject& fields);
 
-/// Throws a `Refusal` for anything but a JSON object.
+/// Throws a `Refusal` for anything but a JSON object, and for one nested deeper than any that the store keeps.
 QJsonObject parseObject(const QByteArray& json);
 QByteArray toJson(const QJsonObject& object);
 

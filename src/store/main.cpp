@@ -1,11 +1,13 @@
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QUrl>
+#include <boost/asio/ip/address.hpp>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -19,26 +21,64 @@ using namespace yunjie::store;
 
 constexpr auto description = R"(The store service of 云阶守望; see docs/store.md.
 
-Without a command it serves. The commands act on the database, whether or not a service is running:
+Without a command it serves. The commands act on the database, whether or not a service is running. PLAYER is
+id:ID or name:NAME, or either alone where no other account has it as the other.
   restore-boss          brings the world boss back to its full HP
-  ban PLAYER            adds a "Ban" row for the player, named by id or by account name
+  ban PLAYER            adds a "Ban" row for the player
   mark-stats PLAYER     sets "maxEndlessLv" of the player's stats row to -1
-  mark-progress PLAYER  sets "JinDu" of the player's progress row to -1)";
+  mark-progress PLAYER  sets "JinDu" of the player's progress row to -1
+  revoke PLAYER         signs the player out on every device
+  remove PLAYER         removes the account with its tokens, rows and files, and gives up its seat)";
 
 const std::map<QString, Marker> markerCommands{
     {"ban", Marker::banRow}, {"mark-stats", Marker::statsRow}, {"mark-progress", Marker::progressRow}};
 
+std::string named(const Account& account) {
+    return fmt::format("{:?} (id {})", account.name.toStdString(), account.id.toStdString());
+}
+
+/// Says what was done, and logs it.
+void report(const std::string& done) {
+    fmt::print("{}\n", done);
+    std::fflush(stdout);
+    logLine("operator", done);
+}
+
 void operate(const QStringList& words, const std::string& location, std::optional<qint64> bossHp) {
+    const QString command = words.value(0);
     const bool restores = words == QStringList{"restore-boss"};
-    if (!restores && !(words.size() == 2 && markerCommands.contains(words[0]))) {
-        throw std::runtime_error("there is no such command; try --help");
-    }
+    const bool onAPlayer =
+        words.size() == 2 && (markerCommands.contains(command) || command == "revoke" || command == "remove");
+    if (!restores && !onAPlayer) throw std::runtime_error("there is no such command; try --help");
     if (!isPostgres(location) && !std::filesystem::exists(location))
         throw std::runtime_error("there is no such database");
     Database database(location, 0);
     database.write([&](Sql& sql) { setUpDatabase(sql, bossHp.value_or(usualBossHp)); });
-    if (!restores) return writeMarker(database, markerCommands.at(words[0]), words[1]);
-    database.write([&](Sql& sql) { restoreBoss(sql, bossHp); });
+    if (restores) {
+        database.write([&](Sql& sql) { restoreBoss(sql, bossHp); });
+        return report("restore-boss: the world boss has its full HP");
+    }
+    const Account player = database.write([&](Sql& sql) { return findAccount(sql, words[1]); });
+    if (markerCommands.contains(command)) {
+        writeMarker(database, markerCommands.at(command), player);
+        return report(fmt::format("{}: marked {}", command.toStdString(), named(player)));
+    }
+    if (command == "revoke") {
+        const int count = database.write([&](Sql& sql) { return revokeTokens(sql, player); });
+        return report(fmt::format("revoke: signed {} out of {} devices", named(player), count));
+    }
+    database.write([&](Sql& sql) { removeAccount(sql, player); });
+    report(fmt::format("remove: removed {} with its rows and files", named(player)));
+}
+
+/// A number of bytes, which may end in K, M, G or T for powers of 1024.
+std::uint64_t sizeIn(const QString& text) {
+    const QString units = "KMGT";
+    const qsizetype unit = text.isEmpty() ? -1 : units.indexOf(text.back().toUpper());
+    bool isNumber = false;
+    const std::uint64_t number = (unit < 0 ? text : text.chopped(1)).toULongLong(&isNumber);
+    if (!isNumber || number == 0) throw std::runtime_error("--size-cap takes a size such as 20G");
+    return number << (10 * (unit + 1));
 }
 
 void serve(Service::Options options, const QString& hostAndPort) {
@@ -59,6 +99,9 @@ void serve(Service::Options options, const QString& hostAndPort) {
     const Service service(options);
     fmt::print("listening on {}\n", service.address());
     std::fflush(stdout);
+    logLine("started",
+            fmt::format("listening on {}{}{}", service.address(), options.trustedProxies.empty() ? "" : ", behind ",
+                        fmt::join(options.trustedProxies, ", ")));
     int received = 0;
     sigwait(&endings, &received);
 }
@@ -81,10 +124,13 @@ void run(const QCoreApplication& application) {
         "boss-hp", QString("The boss's maximum HP, for a new database or restore-boss. Default: %1.").arg(usualBossHp),
         "N");
     const QCommandLineOption client("client", "Serve only games with this client id and token.", "ID:TOKEN");
+    const QCommandLineOption proxy("trusted-proxy", "A proxy whose X-Forwarded-For names the caller; may be repeated.",
+                                   "ADDRESS");
+    const QCommandLineOption cap("size-cap", "Past this size, take no new account and no new file, as in 20G.", "SIZE");
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();
-    parser.addOptions({database, listen, bossHp, client});
+    parser.addOptions({database, listen, bossHp, client, proxy, cap});
     parser.addPositionalArgument("command", "One of the commands above.", "[command]");
     parser.process(application);
 
@@ -94,7 +140,17 @@ void run(const QCoreApplication& application) {
     if (maxHp && *maxHp < 1) throw std::runtime_error("--boss-hp takes a whole number above 0");
 
     if (!parser.positionalArguments().isEmpty()) return operate(parser.positionalArguments(), location, maxHp);
-    serve({.database = location, .bossHp = maxHp.value_or(usualBossHp), .client = parser.value(client).toStdString()},
+    std::vector<std::string> proxies;
+    for (const QString& address : parser.values(proxy)) {
+        boost::system::error_code error;
+        proxies.push_back(boost::asio::ip::make_address(address.toStdString(), error).to_string());
+        if (error) throw std::runtime_error("--trusted-proxy takes an IP address");
+    }
+    serve({.database = location,
+           .bossHp = maxHp.value_or(usualBossHp),
+           .client = parser.value(client).toStdString(),
+           .trustedProxies = proxies,
+           .mostBytes = parser.isSet(cap) ? sizeIn(parser.value(cap)) : 0},
           parser.value(listen));
 }
 

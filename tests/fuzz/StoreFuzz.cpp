@@ -1,14 +1,22 @@
-// Gives the store's request handling one connection's worth of arbitrary bytes. Besides crashes it looks for a
-// failed statement, an answer that is not JSON, and any sight of or change to another player's private data.
+// Gives the store's request handling one connection's worth of arbitrary bytes, over loopback. Besides crashes it
+// looks for a failed statement, an answer that is not JSON, and any sight of or change to another player's private
+// data.
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 #include "store/Api.h"
-#include "store/Http.h"
 #include "store/Operator.h"
 #include "store/Rows.h"
 #include "store/Secrets.h"
+#include "store/Server.h"
 
 namespace {
 
@@ -23,25 +31,48 @@ void ensure(bool condition, const char* otherwise) {
     if (!condition) qFatal("%s", otherwise);
 }
 
-struct Script : Peer {
-    std::size_t receive(std::span<char> buffer, Clock::time_point) override {
-        const std::size_t count = left.copy(buffer.data(), buffer.size());
-        left.remove_prefix(count);
-        return count;
+/// Sends all the bytes on a new connection, and gives all that comes back until the service hangs up.
+std::string exchange(int port, std::string_view bytes) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ensure(::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "no connection");
+    // Not shut: a peer that shuts its side has gone.
+    for (std::string_view left = bytes; !left.empty();) {
+        const ssize_t sent = ::send(connection, left.data(), left.size(), MSG_NOSIGNAL);
+        if (sent <= 0) break;
+        left.remove_prefix(sent);
     }
+    std::string answers;
+    std::array<char, 16 << 10> buffer;
+    for (pollfd ready{connection, POLLIN}; ::poll(&ready, 1, 20'000) == 1;) {
+        const ssize_t count = ::recv(connection, buffer.data(), buffer.size(), 0);
+        if (count <= 0) break;
+        answers.append(buffer.data(), count);
+    }
+    ::close(connection);
+    return answers;
+}
 
-    bool send(std::string_view headBytes, std::string_view bodyBytes, Clock::time_point) override {
-        const QByteArray head(headBytes.data(), std::ssize(headBytes)), body(bodyBytes.data(), std::ssize(bodyBytes));
-        ensure(!head.startsWith("HTTP/1.1 5"), "the service failed");
+void checkAnswers(std::string_view answers) {
+    namespace http = boost::beast::http;
+    while (!answers.empty()) {
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(64 << 20);
+        boost::beast::error_code error;
+        // The head and the body are parsed in turn. The answer to HEAD has no body, and the last may be cut off.
+        while (!parser.is_done() && !answers.empty() && !error) {
+            answers.remove_prefix(parser.put(boost::asio::buffer(answers.data(), answers.size()), error));
+        }
+        ensure(!error || error == http::error::need_more, "an answer is broken");
+        const auto& answer = parser.get();
+        const QByteArray body(answer.body().data(), std::ssize(answer.body()));
+        ensure(answer.result_int() < 500, "the service failed");
         ensure(!body.contains(secret), "a private row or file was given away");
-        if (head.contains("application/json") && !body.isEmpty()) {
+        if (answer[http::field::content_type] == "application/json" && !body.isEmpty()) {
             ensure(!QJsonDocument::fromJson(body).isNull(), "an answer is not JSON");
         }
-        return true;
     }
-
-    std::string_view left;
-};
+}
 
 struct Store {
     Store() {
@@ -65,7 +96,9 @@ struct Store {
 
     QTemporaryDir folder;
     Database database{folder.filePath("store.sqlite").toStdString(), 1};
-    Api api{database, ""};
+    Api api{database, {}};
+    // So short a time that an input which ends within a request costs little.
+    Server server{api, {.host = "127.0.0.1", .mostConnections = 16, .timeout = std::chrono::milliseconds(20)}};
 };
 
 }  // namespace
@@ -77,9 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     static Store& store = *new Store;
 
     store.check();
-    Script script;
-    script.left = {bytes, size};
-    serveHttp(store.api, script, std::chrono::seconds(1));
+    checkAnswers(exchange(store.server.port(), {bytes, size}));
     store.check();
     return 0;
 }

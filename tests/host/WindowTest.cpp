@@ -131,7 +131,7 @@ void WindowTest::addRivals() {
     const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));
     for (int place = 0; place < 2; ++place) {
         const CloudFields holder{{"userId", fmt::format("rival{}", place)}, {"userName", names[place]}};
-        playtest::outcomeOf(cloud().update("TaZhu", seats.at(place).id, holder));
+        playtest::outcomeOf(cloud().update("TaZhu", seats.at(place).id, holder, WriteKey::fresh()));
     }
     // So that the boards and the seats fetch them at their next opening.
     for (const HoursWindow& window : {floorBoardWindow, rebirthBoardWindow, TaZhu::listWindow}) window.makeDue();

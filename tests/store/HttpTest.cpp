@@ -32,7 +32,8 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
     const store::Service service({.database = database.location, .timeout = 10min});
     Caller me(service.address(), "me");
     const auto head = [&](const std::string& call) {
-        return fmt::format("{} HTTP/1.1\r\nAuthorization: Bearer {}\r\n", call, me.token);
+        return fmt::format("{} HTTP/1.1\r\nHost: store\r\nX-Client: {}\r\nAuthorization: Bearer {}\r\n", call,
+                           me.client, me.token);
     };
     const std::string find = head("POST /v1/classes/Help/find"), upload = head("POST /v1/files/a");
     const std::string empty = "Content-Length: 2\r\n\r\n{}", chunked = "Transfer-Encoding: chunked\r\n\r\n";
@@ -67,11 +68,25 @@ TEST(Http, OddRequestsGetAClearAnswerOrAClosedConnection) {
         {"too long", upload + "Content-Length: 99999999999\r\n\r\n", {413}},
         {"negative length", find + "Content-Length: -1\r\n\r\n", {400}},
         {"two lengths", find + "Content-Length: 2\r\n" + chunked, {400}},
-        {"unread body", head("GET /v1/files/a") + smuggled, {404}},
-        {"stranger's body", "POST /v1/files/a HTTP/1.1\r\n" + smuggled, {401}},
-        {"long path", head("POST /" + std::string(7000, 'a')) + empty, {404}},
-        {"endless headers", find + repeated("A: b\r\n", 10'000), {400}},
-        {"endless line", std::string(100'000, 'G'), {400}},
+        {"body of a call that takes none", head("GET /v1/files/a") + smuggled, {404, 404}},
+        {"stranger's body", "POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n" + smuggled, {401, 404}},
+        {"stranger's large body", "POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n" + chunked, {401}},
+        {"long path", head("POST /" + std::string(7000, 'a')) + empty, {404, 404}},
+        {"endless headers", find + repeated("A: b\r\n", 10'000), {413}},
+        {"endless line", std::string(100'000, 'G'), {413}},
+        {"head just too long", find + "A: " + std::string(8 << 10, 'b') + "\r\n" + empty, {413}},
+        {"no host", "POST /v1/classes/Help/find HTTP/1.1\r\n" + empty, {400}},
+        {"two hosts", find + "Host: b\r\n" + empty, {400}},
+        {"no program named",
+         fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer "
+                     "{}\r\n{}",
+                     me.token, empty),
+         {400, 404}},
+        {"lower-case scheme",
+         fmt::format("POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\n"
+                     "Authorization: bearer  {}\r\n{}",
+                     me.token, empty),
+         {200, 404}},
         {"not HTTP", "\x16\x03\x01\r\n\r\n", {400}},
     };
     for (const auto& [what, request, statuses] : cases) {
@@ -92,6 +107,34 @@ TEST(Http, ACrowdThatStallsKeepsNobodyOutAndDoesNotHoldUpTheEnd) {
     }
     EXPECT_EQ(Caller(service.address(), "me").find("Help").size(), 8);
     crowd.front().readToEnd();
+}
+
+TEST(Http, SignInsThatDripInHoldNoThread) {
+    const TestDatabase database(Backend::SQLite);
+    const store::Service service({.database = database.location, .timeout = 1h});
+    std::list<RawConnection> slow;
+    for (int count = 0; count < 8; ++count) {
+        slow.emplace_back(service.address())
+            .write("POST /v1/session HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{");
+    }
+    EXPECT_EQ(Caller(service.address()).signIn("me", "password of me").status, 200);
+}
+
+TEST(Http, ASlowUploaderHoldsOnePlaceAndOnlyItsOwn) {
+    const TestDatabase database(Backend::SQLite);
+    const store::Service service({.database = database.location, .timeout = 1h, .trustedProxies = {"127.0.0.1"}});
+    std::list<RawConnection> slow;
+    for (int count = 0; count < 8; ++count) {
+        const Caller stranger(service.address(), QString("stranger %1").arg(count));
+        slow.emplace_back(service.address())
+            .write(fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 192.0.2.1\r\n"
+                               "Authorization: Bearer {}\r\nContent-Length: 4000000\r\n\r\nthe beginning",
+                               stranger.token));
+    }
+    EXPECT_EQ(std::ranges::count_if(slow, [](RawConnection& connection) { return connection.endsWithin(3000); }), 7);
+    Caller player(service.address(), "player");
+    player.forwardedFor = "203.0.113.1";
+    EXPECT_EQ(player.send("POST", "/v1/files/a", std::string(100'000, 'x')).status, 200);
 }
 
 TEST(Http, APeerThatDripsIsCutOff) {

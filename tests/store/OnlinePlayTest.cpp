@@ -72,7 +72,10 @@ TEST_P(HostileAccount, StopsNobodyAndCannotBloatTheService) {
                 caller.token = hostile.token;
                 while (!stop.stop_requested() || sent < attacks.size()) {
                     const auto& [method, path, body] = attacks[sent++ % attacks.size()];
-                    EXPECT_LT(caller.send(method, path, body).status, 500) << method << " " << path;
+                    const Caller::Answer answer = caller.send(method, path, body);
+                    const bool refusedForLoad =
+                        answer.status == 503 && answer["error"] == "the store is busy; try again";
+                    EXPECT_TRUE(answer.status < 500 || refusedForLoad) << method << " " << path << " " << answer.status;
                     // Or the test's own threads would leave the game no processor.
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 }

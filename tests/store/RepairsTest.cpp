@@ -73,4 +73,20 @@ TEST_P(OldDatabase, KeepsEachPlayersLatestRowTheirMarkerAndTheirCloudSave) {
     EXPECT_EQ(me.send("GET", "/v1/files/a").body, "a");
 }
 
+TEST_P(OldDatabase, KeepsItsAccountsAndTokens) {
+    Caller me(address(), "Me");
+    service.reset();
+    store::Sql sql(database->location);
+    for (const char* statement : {"DROP INDEX tokens_account", "ALTER TABLE tokens DROP COLUMN used_at",
+                                  "DROP INDEX accounts_folded", "ALTER TABLE accounts DROP COLUMN folded"}) {
+        sql.once(statement);
+    }
+
+    Caller again(address());
+    again.token = me.token;
+    EXPECT_EQ(again.find("Help").size(), 8);
+    EXPECT_EQ(Caller(address()).signIn("ME", "password of ME").status, 401);
+    EXPECT_EQ(Caller(address()).signIn("Me", "password of Me").status, 200);
+}
+
 }  // namespace yunjie::test

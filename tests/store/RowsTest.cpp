@@ -12,7 +12,7 @@ TEST_P(Rows, KeepEveryValueExactlyAndChangeOnlyTheFieldsGiven) {
     Caller me(address(), "me");
     const QString hostile = R"('); DROP TABLE accounts; -- \' $1 ? :a "% _ 云🙂)";
     QJsonObject seat{{"userId", hostile},
-                     {"userName", QString::fromUtf8("a\0b\n", 4).leftJustified(store::longestText, '\1')},
+                     {"userName", QString("a\tb\n").leftJustified(store::longestText, '\1')},
                      {"ZhiWei", 2},
                      {"STR", std::numeric_limits<qint64>::max()},
                      {"AGI", std::numeric_limits<qint64>::min()},
@@ -20,6 +20,9 @@ TEST_P(Rows, KeepEveryValueExactlyAndChangeOnlyTheFieldsGiven) {
                      {"INT", -1},
                      {"LingHunDmg", 0}};
     EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", jsonText(seat)).status, 200);
+    // A database would cut the first at its NUL, and the second would become another text on the way.
+    for (const char* broken : {R"({"userName":"a\u0000b"})", R"({"userName":"\ud800x"})"})
+        EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", broken).status, 400) << broken;
     const std::string byUser = jsonText({{"where", QJsonObject{{"field", "userId"}, {"equalTo", hostile}}}});
     EXPECT_EQ(me.find("TaZhu", byUser), QJsonArray{seat});
 
@@ -192,7 +195,7 @@ TEST_P(Rows, BearAMarkerOnlyByTheOperatorsHandAndNoneIsSharedByABannedPlayer) {
         const std::string row = cheat.create(className, rowOf(cheat.id, 7));
         EXPECT_EQ(cheat.send("PATCH", row, marked).status, 403);
 
-        store::writeMarker(direct, marker, cheat.id);
+        store::writeMarker(direct, marker, {cheat.id, "cheat"});
         EXPECT_EQ(cheat.send("POST", all, unmarked).status, 403);
         EXPECT_EQ(cheat.send("PATCH", row, unmarked).status, 403);
         EXPECT_EQ(cheat.send("DELETE", row).status, 403);
@@ -203,7 +206,7 @@ TEST_P(Rows, BearAMarkerOnlyByTheOperatorsHandAndNoneIsSharedByABannedPlayer) {
     Caller banned(address(), "banned");
     const std::string ownStats = banned.create("EndlessLvNew", statsRow(banned.id));
     const std::string winners = winner.create("TaZhuJinDu", progressRow(winner.id));
-    store::writeMarker(direct, store::Marker::banRow, banned.id);
+    store::writeMarker(direct, store::Marker::banRow, {banned.id, "banned"});
     EXPECT_EQ(banned.send("POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(banned.id))).status, 403);
     EXPECT_EQ(banned.send("DELETE", winners).status, 403);
     EXPECT_EQ(banned.send("PATCH", ownStats, "{}").status, 403);

@@ -1,4 +1,6 @@
 // The service as its operator meets it: as a process.
+#include <fmt/format.h>
+
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -12,8 +14,11 @@
 namespace yunjie::test {
 namespace {
 
-int operate(const std::string& database, const QStringList& command) {
-    return playtest::GameProcess("yunjie-store", command + QStringList{"--database", database.c_str()}).finish();
+int operate(const std::string& database, const QStringList& command, QByteArray* said = nullptr) {
+    playtest::GameProcess process("yunjie-store", command + QStringList{"--database", database.c_str()});
+    const int status = process.finish();
+    if (said) *said = process.output;
+    return status;
 }
 
 QJsonArray boss(const char* hp, qint64 maxHp, const char* killer = "") {
@@ -66,6 +71,44 @@ TEST_P(Service, LetsTheOperatorRestoreTheBossAndMarkAPlayer) {
     EXPECT_EQ(column(cheat.find("Ban"), "userId"), QJsonArray{cheat.id});
     EXPECT_EQ(cheat.find("EndlessLvNew"), QJsonArray{statsRow(cheat.id, -1)});
     EXPECT_EQ(column(cheat.find("TaZhuJinDu"), "JinDu"), QJsonArray{-1});
+}
+
+TEST_P(Service, LetsTheOperatorSayWhomAndRevokeOrRemoveAnAccount) {
+    Caller victim(address(), "victim");
+    Caller impostor(address(), victim.id);  // named after the victim's id, which the boards show
+    victim.create("TaZhuJinDu", progressRow(victim.id));
+    victim.create("Player", wholeCopy(victim.id, victim.send("POST", "/v1/files/a", "save")["objectId"].toString()));
+    victim.send("PATCH", "/v1/classes/TaZhu/3", jsonText({{"userId", victim.id}, {"userName", "victim"}}));
+
+    QByteArray said;
+    EXPECT_EQ(operate(database->location, {"ban", victim.id}, &said), 1);
+    EXPECT_THAT(said.toStdString(), HasSubstr("say id:… or name:…"));
+    EXPECT_EQ(operate(database->location, {"ban", "name:" + victim.id}, &said), 0);
+    EXPECT_THAT(said.toStdString(),
+                HasSubstr(fmt::format("marked \"{}\" (id {})", victim.id.toStdString(), impostor.id.toStdString())));
+    EXPECT_EQ(column(victim.find("Ban"), "userId"), QJsonArray{impostor.id});
+
+    EXPECT_EQ(operate(database->location, {"revoke", "id:" + victim.id}, &said), 0);
+    EXPECT_THAT(said.toStdString(), HasSubstr("signed \"victim\""));
+    EXPECT_EQ(victim.send("POST", "/v1/classes/Help/find", "{}").status, 401);
+    EXPECT_EQ(victim.signIn("victim", "password of victim").status, 200);
+
+    EXPECT_EQ(operate(database->location, {"remove", "victim"}, &said), 0);
+    EXPECT_THAT(said.toStdString(), HasSubstr("removed \"victim\""));
+    EXPECT_EQ(victim.send("POST", "/v1/classes/Help/find", "{}").status, 401);
+    store::Sql sql(database->location);
+    for (const char* table : {"files", "\"Player\"", "\"TaZhuJinDu\"", "tokens"}) {
+        EXPECT_EQ(sql.value(fmt::format("SELECT COUNT(*) FROM {} WHERE {} = ?", table,
+                                        std::string_view(table) == "files"    ? "owner"
+                                        : std::string_view(table) == "tokens" ? "account"
+                                                                              : "\"userId\""),
+                            {victim.id}),
+                  0)
+            << table;
+    }
+    EXPECT_EQ(impostor.find("TaZhu")[2].toObject()["userId"], "1") << "the seat is free";
+    EXPECT_EQ(Caller(address()).signIn("victim", "a new password").status, 200) << "the name is free";
+    EXPECT_EQ(operate(database->location, {"remove", "name:nobody"}), 1);
 }
 
 TEST(BusySqliteWriter, LetsTheOperatorHaveATurn) {

@@ -10,9 +10,10 @@ namespace {
 std::string explanationOf(const StoreError& error) {
     constexpr std::pair<int, std::string_view> explanations[] = {
         {StoreError::unreachable, "连不上服务器，请检查网络后再试。"},
-        {400, "账号名里有不能用的字符，请修改后再试。"},
-        {401, "密码不对，或者这个账号名已被别人使用。"},
+        {400, "新账号的名字不能是空白，不能含看不见的字符，密码至少要有 8 个字符。"},
+        {401, "密码不对，或者这个账号名（或只差大小写的名字）已被别人使用。"},
         {429, "尝试的次数太多，请过一会儿再试。"},
+        {507, "服务器已满，暂时不能注册新账号。"},
     };
     // What makes the private store fail is the disk.
     if (error.code == StoreError::diskFailed || (error.code >= 500 && LoginSheet::storeIsPrivate())) {

@@ -40,6 +40,7 @@ Caller::Answer Caller::send(const std::string& method, const std::string& path, 
     request.path = path;
     request.body = body;
     request.headers = {{"Authorization", "Bearer " + token}, {"X-Client", client}, {"Idempotency-Key", repeatKey}};
+    if (!forwardedFor.empty()) request.headers.emplace("X-Forwarded-For", forwardedFor);
     httplib::Result result = http->send(request);
     return result ? Answer{result->status, std::move(result->body)} : Answer{};
 }

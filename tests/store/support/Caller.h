@@ -41,7 +41,9 @@ public:
 
     QString id;
     std::string token;
-    std::string client;
+    std::string client = "test:client";
+    /// Sent as `X-Forwarded-For` where it is not empty, as a proxy would.
+    std::string forwardedFor;
     std::string repeatKey;
 
 private:

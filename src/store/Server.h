@@ -1,0 +1,42 @@
+// HTTP/1.1 for the store, with Boost.Beast over Boost.Asio. No connection holds a thread: a few threads read and
+// write for all of them, and each request waits for the rules in a `Lane`, where there is no room for more than can
+// be answered in time. No header but those named in Server.cpp has any effect.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yunjie::store {
+
+class Api;
+
+class Server {
+public:
+    struct Options {
+        std::string host;
+        /// 0 for any free one.
+        int port = 0;
+        /// Beyond this many, the connection that has kept us waiting longest makes room.
+        std::size_t mostConnections;
+        /// How long a peer may be silent, or take over a request's head. It has longer for a large body.
+        std::chrono::milliseconds timeout;
+        /// The addresses of proxies whose `X-Forwarded-For` names the caller.
+        std::vector<std::string> trustedProxies;
+    };
+
+    /// Throws if the address cannot be had.
+    Server(Api& api, const Options& options);
+    /// Disconnects every peer, and waits for the work under way.
+    ~Server();
+
+    int port() const;
+
+    struct Serving;
+
+private:
+    std::unique_ptr<Serving> serving;
+};
+
+}  // namespace yunjie::store
