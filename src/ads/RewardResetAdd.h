@@ -14,7 +14,9 @@ public:
 
     void start() override;
 
+    /// Without a video, the points are returned at once.
     void PlayRewardVideoAd();
+    Offer PlayRewardVideoAdOffer() const;
     void getAdsReward() override { PlayerADD::single->reSet(); }
 
     Button& loadAdsButton;

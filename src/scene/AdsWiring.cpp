@@ -46,8 +46,6 @@ void wireRewardVideo(Scene& scene, Advertising& service) {
         scene.add<RewardedAdsButton>("RewardedAdsButton", std::ref(service)).startsWith("Setting", Renew::onANewDay);
     EXPOSE(video, LoadRewardVideoAd, PlayRewardVideoAd, getAdsReward, loadAdsButton, playAdsButton);
     video.readout("nextReward", nextRewardLine);
-    video.readout("lock", [] { return lockLabel(videosLeftToday(), "今日次数已用完"); });
-    video.readout("howTo", [] { return player().isNoAds ? "先加载，免看视频直接领" : "加载后可观看"; });
 }
 
 void wireResetVideo(Scene& scene, Advertising& service) {
@@ -67,7 +65,6 @@ void wireSettings(Scene& scene) {
     scene.addPanel({.name = "Setting", .view = "ads/Setting", .parent = "More"});
     const auto setting = scene.add<Setting>("Setting").startsWith("Setting", Renew::atEachOpening);
     EXPOSE(setting, refreshSetting, cntText, sayText, yunButton, jiazai, guankan);
-    setting.readout("yunLock", [setting] { return lockLabel(setting->yunButton.interactable, "首次转生后开启"); });
 
     const auto voice = scene.add<Voice>("Voice", std::ref(SoundManager::single->go)).shownOn("Setting");
     EXPOSE(voice, setVoice, bt);
@@ -88,7 +85,6 @@ void wireAds(Scene& scene) {
 
     const auto banner = scene.add<BannerAds>("BannerAds", std::ref(service)).shownOn("Setting");
     EXPOSE(banner, LoadRewardVideoAd, PlayRewardVideoAd);
-    banner.readout("playAdsButton", [banner] { return Button{.interactable = banner->hasBanner()}; });
 }
 
 void wireAdsQuestion(Scene& scene) {

@@ -23,7 +23,8 @@ void Scene::addSlot(const std::string& name, std::unique_ptr<Slot> slot) {
 void Scene::addPanel(Panel panel) {
     Panel& added = allPanels.emplace_back(std::move(panel));
     if (!added.object) added.object = &ownObjects.emplace_back();
-    navigation.action(added.name, [this, &added] { press(added); });
+    const auto open = [this, &added] { press(added); };
+    added.offer ? navigation.action(added.name, open, added.offer) : navigation.action(added.name, open);
 }
 
 void Scene::succeed(std::unique_ptr<Scene> old) {

@@ -74,8 +74,6 @@ ScrollPage {
         action: "Reincarnation.transmigration"
         name: "Reincarnation.reincarnationButton"
         text: "转生"
-        detail: interactable ? "从1级重新开始" : "等级不足"
-        confirm: "失去等级、金币和普通装备"
         primary: true
     }
     Card {
@@ -98,9 +96,7 @@ ScrollPage {
         Hint { words: "所得与一次转生相同，但装备只留下特殊装备和「大天使的叹息」。" }
         Button {
             action: "Reincarnation.daMengQianQiu"
-            lock: "Reincarnation.grandLock"
             text: "大梦千秋"
-            confirm: "连无尽装备也会失去，再点一次确认"
         }
     }
 }
