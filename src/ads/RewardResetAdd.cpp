@@ -10,9 +10,12 @@ void RewardResetAdd::start() {
     if (loadAdsButton.interactable) RewardedVideo::start();
 }
 
+Offer RewardResetAdd::LoadRewardVideoAdOffer() const { return {.terms = player().isLookAds ? "" : "已选择不看广告"}; }
+
 Offer RewardResetAdd::PlayRewardVideoAdOffer() const {
     if (player().isNoAds) return {};
-    return Offer().unless(isReady(), "广告尚未就绪", "未初始化").unless(hasAd(), "先加载视频");
+    const std::string terms = !player().isLookAds ? "已选择不看广告" : playAdsButton.interactable ? "" : "加载后可观看";
+    return Offer{.terms = terms}.unless(isReady(), "广告尚未就绪", "未初始化").unless(hasAd(), "先加载视频");
 }
 
 void RewardResetAdd::PlayRewardVideoAd() {

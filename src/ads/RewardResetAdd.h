@@ -17,6 +17,8 @@ public:
     /// Without a video, the points are returned at once.
     void PlayRewardVideoAd();
     Offer PlayRewardVideoAdOffer() const;
+    /// Both buttons stay dimmed for a player who declined ads.
+    Offer LoadRewardVideoAdOffer() const;
     void getAdsReward() override { PlayerADD::single->reSet(); }
 
     Button& loadAdsButton;

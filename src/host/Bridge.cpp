@@ -135,12 +135,11 @@ QString Bridge::words(const QString& name) const {
 }
 
 int Bridge::count(const QString& name) const {
-    bool isNumber = false;
-    const int number = words(name).toInt(&isNumber);
-    if (!isNumber) {
-        if (QJSEngine* script = qjsEngine(this)) script->throwError(name + " is no count");
-    }
-    return number;
+    const Member* count = engine.scene() ? engine.scene()->find(name.toStdString()) : nullptr;
+    const ControlState state = count && count->read ? count->read() : ControlState();
+    if (const float* number = std::get_if<float>(&state.value)) return static_cast<int>(*number);
+    if (QJSEngine* script = qjsEngine(this)) script->throwError("there is no count " + name);
+    return 0;
 }
 
 QString Bridge::styled(const QString& markup) const { return styledText(markup); }

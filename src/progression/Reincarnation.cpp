@@ -1,5 +1,6 @@
 #include "progression/Reincarnation.h"
 
+#include "combat/Maps.h"
 #include "combat/Monsters.h"
 #include "core/Attributes.h"
 #include "core/Contribute.h"
@@ -126,7 +127,7 @@ void Reincarnation::daMengQianQiu() {
 
 void Reincarnation::beReborn(bool (*survives)(const Data::EquiData&)) {
     Data::PlayerSaveData& record = player();
-    record.stageRecord = record.progressRecord = 1;
+    record.stageRecord = record.progressRecord = MTchoice::firstPlace;
     Monsters::single->clearMonsters();
 
     std::erase_if(record.playerEquies, std::not_fn(survives));

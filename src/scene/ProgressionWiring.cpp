@@ -1,5 +1,6 @@
 #include "combat/Blows.h"
 #include "combat/Fight.h"
+#include "combat/Maps.h"
 #include "core/Const.h"
 #include "core/Gates.h"
 #include "platform/engine/Scene.h"
@@ -56,6 +57,9 @@ void wireRebirth(Scene& scene) {
     rebirth.readout("carriedPercent", [] { return toText(Reincarnation::carriedPercent()); });
     rebirth.readout("grandRebirths", [&save] { return fmt::format("已完成{}次", save.daMengCiShu); });
     rebirth.readout("grandRequirement", grandRequirementText);
+    rebirth.words("losses",
+                  "全部金币和剩余点数\n普通装备，锁定的也不例外\n买来的攻击、防御、法力、生命\n回到本塔难度{}、{}层",
+                  MTchoice::firstPlace, Const::numeral(MTchoice::firstPlace));
 
     scene.addPanel(
         {.name = "Reincarnation", .view = "progression/Rebirth", .parent = "Hero", .object = &rebirth->GORein});
@@ -88,6 +92,7 @@ void wireStatistics(Scene& scene) {
     EXPOSE(lines, refreshStatisticsPanel, adsCntText, toMonsterDmgText, equiCntText, dieCntText, specialMonsterCntText,
            monsterAllKillCntText);
     lines.redrawsOn("Statistics", &Statistics::refreshStatisticsPanel);
+    lines.count("classes", classPictures.size());
     for (std::size_t rank = 0; rank < classPictures.size(); ++rank) {
         lines.control(fmt::format("class{}MonsterKillCntText", rank + 1), lines->classKillTexts[rank]);
         lines.readout(fmt::format("class{}Picture", rank + 1),
@@ -127,7 +132,7 @@ void wireStarChoice(Scene& scene) {
                            player().sevenStar2Have ? "" : "，还需要一份无法在游戏中获得的资格");
     });
     readoutPerSet(stars, "icon", [](std::size_t set) {
-        return starSets[set].hasStar() ? fmt::format("star{}", starSets[set].star()) : "sevenStar";
+        return Picture{starSets[set].hasStar() ? fmt::format("star{}", starSets[set].star()) : "sevenStar"};
     });
     readoutPerSet(stars, "state", [](std::size_t set) {
         const StarSet& own = starSets[set];
@@ -221,6 +226,7 @@ void wireWeekdayBoss(Scene& scene) {
                     .gate = "LimitRecCnt.sky"});
     const auto daily = scene.add<WorldBoss>("WorldBoss").startsWith("WorldBoss", Renew::onANewDay);
     EXPOSE(daily, refreshPanel, fight, fightBt, fightText, beaten);
+    daily.words("blurb", "四象与看守者轮流镇守，{}", DailyLimit::onceADay);
     daily.count("bosses", daily->bossTexts.size());
     for (std::size_t index = 0; index < daily->bossTexts.size(); ++index) {
         daily.control(fmt::format("boss{}Text", index + 1), daily->bossTexts[index]);

@@ -19,7 +19,7 @@ ScrollPage {
         action: "LimitRecCnt.sky"
         icon: "weekdayBoss"
         title: "每日首领"
-        blurb: "四象与看守者轮流镇守，每天一战"
+        blurb: Game.words("WorldBoss.blurb")
     }
 
     Heading { words: "与众同行" }

@@ -107,6 +107,14 @@ std::vector<std::string> Scene::actionNames() const {
     return names;
 }
 
+std::vector<const Slot*> Scene::componentsOn(std::string_view panel) const {
+    std::vector<const Slot*> shown;
+    for (const auto& slot : slots) {
+        if (slot->panel == panel) shown.push_back(slot.get());
+    }
+    return shown;
+}
+
 bool Scene::navigateTo(std::string_view name) {
     if (const Slot* slot = findSlot(name); slot && !findPanel(name)) name = slot->panel;
     if (name.empty()) {

@@ -134,7 +134,10 @@ public:
     }
 
     /// Names a count of the rules that a screen repeats, such as the days of a cycle. QML reads it with `Game.count`.
-    void count(const std::string& name, std::integral auto number) const { words(name, "{}", number); }
+    void count(const std::string& name, std::integral auto number) const {
+        const auto value = static_cast<float>(number);
+        slot->addMember(name, {.read = [value] { return ControlState{.value = value}; }});
+    }
 
     /// What `EXPOSE` calls. `findOffer(component, row)` gives the action's offer, or `std::nullopt` if it has none.
     template <class Owner, class Type>

@@ -37,12 +37,11 @@ ScrollPage {
             needs: Game.words("Synthesis.praiseNeeds")
         }
         CollectionGrid {}
-        Control { id: collected; name: "Synthesis.collectionText" }
+        Hint { name: "Synthesis.collectionText"; centered: true }
         Button {
             action: "Synthesis.startSynthesis"
             name: "Synthesis.praiseButton"
             text: "合成赞颂"
-            detail: collected.text
             primary: true
         }
     }

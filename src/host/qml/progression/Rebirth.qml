@@ -52,7 +52,7 @@ ScrollPage {
             Label { name: "Reincarnation.lossLvText"; size: Theme.small; shrink: true }
             Label {
                 Layout.fillHeight: true
-                words: "全部金币和剩余点数\n普通装备，锁定的也不例外\n买来的攻击、防御、法力、生命\n回到本塔难度1、一层"
+                words: Game.words("Reincarnation.losses")
                 size: Theme.small
                 verticalAlignment: Text.AlignTop
             }
