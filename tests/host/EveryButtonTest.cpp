@@ -32,9 +32,11 @@ namespace {
 using Save = Data::PlayerSaveData;
 using Numbers = std::vector<Int64>;
 
-/// The numbers that a button's lock, terms and warning give, in their order.
+/// The numbers that a button's lock, terms and warning give, in their order, and the names that its terms and
+/// warning must give.
 struct Said {
     Numbers lock, terms, warning;
+    std::vector<std::string> termsName, warningNames;
 };
 
 /// What the numbers of a button's words must be: the rule's own, worked out here from its constants and functions,
@@ -55,8 +57,18 @@ Said towerTerms(int tower) {
     if (tower == 0) said.terms.push_back(Const::tower0LevelLimit);
     if (tower == MTchoice::paidTower) said.terms.push_back(MTchoice::tower3Vouchers);
     said.terms.push_back(MTchoice::firstPlace);
-    const int current = player().curMT;
-    if (current == MTchoice::paidTower) said.warning = {MTchoice::tower3Vouchers};
+    const Maps& maps = *Maps::single;
+    said.termsName = {std::string(maps.nameOfArea(tower, MTchoice::firstPlace))};
+    const Save& save = player();
+    if (save.curMT == MTchoice::paidTower) said.warning = {MTchoice::tower3Vouchers};
+    // Entering the tower that one is in gives up the place in it.
+    const bool atTheStart = save.stageRecord == MTchoice::firstPlace && save.progressRecord == MTchoice::firstPlace;
+    if (tower == save.curMT && (!atTheStart || tower == MTchoice::paidTower)) {
+        said.warningNames = {std::string(maps.difficultyName(tower, save.stageRecord)),
+                             std::string(maps.nameOfArea(tower, save.progressRecord)),
+                             std::string(maps.difficultyName(tower, MTchoice::firstPlace)),
+                             std::string(maps.nameOfArea(tower, MTchoice::firstPlace))};
+    }
     return said;
 }
 
@@ -458,6 +470,18 @@ protected:
         EXPECT_EQ(numbersIn(offer.lock.value_or("")), said.lock) << name << "'s lock: " << offer.lock.value_or("");
         EXPECT_EQ(numbersIn(offer.terms), said.terms) << name << "'s terms: " << offer.terms;
         EXPECT_EQ(numbersIn(offer.warning), said.warning) << name << "'s warning: " << offer.warning;
+        const auto names = [&](const std::string& text, const std::vector<std::string>& wanted, const char* part) {
+            std::string plain = withoutTags(QString::fromStdString(text));
+            for (const std::string& one : wanted) {
+                const std::string shown = withoutTags(QString::fromStdString(one));
+                const std::size_t at = plain.find(shown);
+                EXPECT_NE(at, plain.npos) << name << "'s " << part << " does not name " << shown << ": " << text;
+                // In their order, each once.
+                if (at != plain.npos) plain.erase(0, at + shown.size());
+            }
+        };
+        names(offer.terms, said.termsName, "terms");
+        names(offer.warning, said.warningNames, "warning");
     }
 
     /// Everything that one button shows and does.
