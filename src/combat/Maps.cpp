@@ -6,6 +6,7 @@
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/Towers.h"
+#include "platform/engine/RichText.h"
 
 namespace yunjie {
 namespace {
@@ -108,10 +109,11 @@ std::string natureOf(int tower) {
     }
 }
 
-/// "渊、迷惘十九层".
+/// "渊、迷惘十九层", without the colours of the names: a warning is read on a button that has turned red.
 std::string placeIn(int tower, int difficulty, int area) {
-    return fmt::format("{}、{}", Maps::single->difficultyName(tower, difficulty),
-                       Maps::single->nameOfArea(tower, area));
+    std::string names;
+    for (const TextRun& run : parseRichText(Maps::single->difficultyName(tower, difficulty))) names += run.text;
+    return fmt::format("{}、{}", names, Maps::single->nameOfArea(tower, area));
 }
 
 /// What entering this tower would throw away; empty if that is nothing.

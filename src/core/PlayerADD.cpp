@@ -9,7 +9,7 @@ void PlayerADD::start() {
     if (!player().isLookAds) bt1.interactable = bt2.interactable = false;
 }
 
-Offer PlayerADD::pointsOffer() { return Offer().unless(player().playerData.pointLeft > 0, "没有剩余点数"); }
+Offer PlayerADD::pointsOffer() { return Offer().unless(player().playerData.pointLeft > 0, "没有点数"); }
 
 void PlayerADD::allocate(const Attribute& attribute, Int64 step) {
     Data::PlayerData& base = player().playerData;

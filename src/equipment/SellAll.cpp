@@ -48,9 +48,9 @@ Offer SellAll::offerOf(Lot lot) {
     }
     const std::string rare = precious == 0 ? "" : fmt::format("含{}件特殊或合成装备", precious);
     const std::string mark = precious == 0 ? "" : fmt::format("，<color=red>{}</color>", rare);
-    return Offer{.terms = fmt::format("将出售{}件{}", pieces, mark),
-                 .warning = fmt::format("卖掉{}件{}", pieces, precious == 0 ? "" : "，" + rare)}
-        .unless(pieces > 0, "没有可出售的装备");
+    if (pieces == 0) return Offer().unless(false, "没有可出售的装备");
+    return {.terms = fmt::format("将出售{}件{}", pieces, mark),
+            .warning = fmt::format("卖掉{}件{}", pieces, precious == 0 ? "" : "，" + rare)};
 }
 
 void SellAll::sell(Lot lot) {
