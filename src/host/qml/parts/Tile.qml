@@ -29,7 +29,7 @@ Tap {
 
             RowLayout {
                 Label { words: tile.title; size: Theme.heading; bold: true; ink: tile.locked ? Theme.muted : Theme.ink }
-                Hint { visible: tile.locked; words: tile.whyLocked; ink: Theme.gold; Layout.fillWidth: false }
+                Hint { words: tile.locked ? tile.whyLocked : ""; ink: Theme.gold; Layout.fillWidth: false }
             }
             Hint {
                 words: tile.armed ? tile.warning : tile.terms && tile.blurb ? tile.terms + "\n" + tile.blurb : tile.terms + tile.blurb
