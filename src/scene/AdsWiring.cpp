@@ -10,7 +10,6 @@
 #include "core/SoundManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/standins/LocalAds.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

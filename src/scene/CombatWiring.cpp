@@ -13,7 +13,6 @@
 #include "platform/engine/Scene.h"
 #include "progression/Achievement.h"
 #include "progression/Statistics.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

@@ -14,7 +14,6 @@
 #include "core/Towers.h"
 #include "online/upData.h"
 #include "platform/engine/Scene.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

@@ -11,7 +11,6 @@
 #include "equipment/Shop.h"
 #include "equipment/Synthesis.h"
 #include "platform/engine/Scene.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

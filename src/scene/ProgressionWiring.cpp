@@ -16,7 +16,6 @@
 #include "progression/StarSets.h"
 #include "progression/Statistics.h"
 #include "progression/WorldBoss.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {

@@ -201,8 +201,7 @@ const std::set<std::string> mayChangeNothing{
     "BannerAds.LoadRewardVideoAd", "BannerAds.PlayRewardVideoAd",
 };
 
-/// Controls that their panel need not show: what only a dialog shows, the buttons that have no words of their own,
-/// and what is shown only while it applies.
+/// Labels that their panel need not show.
 const std::set<std::string> notShownOnTheirPanel{
     // Their notices and dialogs show these.
     "MTchoice.notice1",
@@ -321,9 +320,11 @@ protected:
         run("call EndlessMagicDomain.initEndless");
     }
 
-    /// Has the rebirths of a late game, and nothing to spend.
+    /// Has the rebirths of a late game, nothing to spend, and the day's chances used up.
     void makePenniless() {
         makeLate();
+        for (const char* action : {"Sign.OnSignClick", "WorldBoss.fight"}) run(fmt::format("call {}", action));
+        while (DigStone::digs.count() < DigStone::digsPerDay()) run("call DigStone.digStone");
         Save& save = player();
         save.EndlessMoney = save.yinYangShi = save.guYongQuan = 0;
         save.Endlessbox1 = save.Endlessbox2 = save.Endlessbox3 = save.FateStone1 = save.FateStone2 = 0;
@@ -586,11 +587,11 @@ protected:
                     continue;
                 }
                 const ControlState state = reading.read();
-                // Labels alone: a picture, an input field and a button have no shown words of their own.
-                if (!state.shown || state.interactable) continue;
+                // Labels alone, while they are shown: a picture, an input field and a button have no words to show.
+                if (!state.shown.value_or(false) || state.interactable) continue;
                 const std::string text = withoutSpace(
                     withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
-                if (text.empty() || !state.shown.value_or(true) || text == "0") continue;
+                if (text.empty()) continue;
                 EXPECT_NE(shown.find(text), shown.npos)
                     << name << " says \"" << text << "\", which " << panel << " does not show";
             }
@@ -652,13 +653,7 @@ TEST_P(EveryButton, SaysWhatItNeedsCostsAndRisksAndDoesNoMore) {
     const std::string kind = GetParam();
     if (kind == "early") makeEarly();
     if (kind == "late") makeLate();
-    if (kind == "penniless") {
-        // The day's chances are used up too.
-        makeLate();
-        for (const char* action : {"Sign.OnSignClick", "WorldBoss.fight"}) run(fmt::format("call {}", action));
-        while (DigStone::digs.count() < DigStone::digsPerDay()) run("call DigStone.digStone");
-        makePenniless();
-    }
+    if (kind == "penniless") makePenniless();
     if (kind == "fullBag") makeFullBag();
     walk();
 }
