@@ -14,18 +14,24 @@
 /// Registers up to 64 members of a component, controls and actions alike, each under its own name:
 /// `EXPOSE(shop, jbText, jb1)` makes "Shop.jbText" and "Shop.jb1". An action `jb1` whose component also has
 /// `jb1Offer()`, or `jb1Offer(row)`, is registered with that offer.
+// clang-format off
 #define EXPOSE(wiring, ...) \
     BOOST_PP_SEQ_FOR_EACH(EXPOSE_ONE, wiring, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) static_assert(true)
-#define EXPOSE_ONE(r, wiring, member)                                                                                  \
-    wiring.expose(BOOST_PP_STRINGIZE(member), &std::remove_reference_t<decltype(*wiring)>::member, [](auto& self, [[maybe_unused]] int buttonRow) { \
-            if constexpr (requires { self.BOOST_PP_CAT(member, Offer)(); }) {                                          \
-                return self.BOOST_PP_CAT(member, Offer)();                                                             \
-            } else if constexpr (requires { self.BOOST_PP_CAT(member, Offer)(buttonRow); }) {                          \
-                return self.BOOST_PP_CAT(member, Offer)(buttonRow);                                                    \
-            } else {                                                                                                   \
-                return std::nullopt;                                                                                   \
-            }                                                                                                          \
-        });
+#define EXPOSE_ONE(r, wiring, member) \
+    wiring.expose(BOOST_PP_STRINGIZE(member), &std::remove_reference_t<decltype(*wiring)>::member, \
+                  EXPOSE_OFFER_OF(member));
+/// The offer of the action `member` of a component, or `std::nullopt` if it has none.
+#define EXPOSE_OFFER_OF(member) \
+    [](auto& self, [[maybe_unused]] int buttonRow) { \
+        if constexpr (requires { self.BOOST_PP_CAT(member, Offer)(); }) { \
+            return self.BOOST_PP_CAT(member, Offer)(); \
+        } else if constexpr (requires { self.BOOST_PP_CAT(member, Offer)(buttonRow); }) { \
+            return self.BOOST_PP_CAT(member, Offer)(buttonRow); \
+        } else { \
+            return std::nullopt; \
+        } \
+    }
+// clang-format on
 
 namespace yunjie {
 
