@@ -6,23 +6,30 @@
 
 namespace yunjie {
 
+Offer BannerAds::LoadRewardVideoAdOffer() const {
+    return Offer().unless(service.initialised(), "广告尚未就绪", "The advertising service must be set up first");
+}
+
+Offer BannerAds::PlayRewardVideoAdOffer() const {
+    return LoadRewardVideoAdOffer().unless(banner != nullptr, "先加载横幅", "Error: no banner is loaded");
+}
+
+bool BannerAds::refuses(const Offer& offer) {
+    if (offer.open()) return false;
+    debugLog("{}", offer.answer);
+    return true;
+}
+
 void BannerAds::LoadRewardVideoAd() {
-    if (!serviceIsReady()) return;
+    if (refuses(LoadRewardVideoAdOffer())) return;
     banner.reset();
     banner = service.createBanner(Int32(settings().number("ads.bannerSpaceId")));
     banner->load(ignoreNotice);
 }
 
 void BannerAds::PlayRewardVideoAd() {
-    if (!serviceIsReady()) return;
-    if (!banner) return debugLog("Error: no banner is loaded");
+    if (refuses(PlayRewardVideoAdOffer())) return;
     banner->show(ignoreNotice);
-}
-
-bool BannerAds::serviceIsReady() const {
-    if (service.initialised()) return true;
-    debugLog("The advertising service must be set up first");
-    return false;
 }
 
 }  // namespace yunjie

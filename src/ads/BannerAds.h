@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Offer.h"
 #include "platform/services/Advertising.h"
 
 namespace yunjie {
@@ -14,11 +15,12 @@ public:
 
     void LoadRewardVideoAd();
     void PlayRewardVideoAd();
-
-    bool hasBanner() const { return banner != nullptr; }
+    Offer LoadRewardVideoAdOffer() const;
+    Offer PlayRewardVideoAdOffer() const;
 
 private:
-    bool serviceIsReady() const;
+    /// What a refusal writes to the log.
+    static bool refuses(const Offer& offer);
 
     Advertising& service;
     std::unique_ptr<Ad> banner;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -12,6 +13,7 @@ public:
 
     void yes() { answer(true); }
     void no() { answer(false); }
+    Offer noOffer() const { return {.terms = "以后不能更改", .warning = "永远放弃视频奖励和重置加点"}; }
 
     Object obj;
 

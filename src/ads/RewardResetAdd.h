@@ -14,7 +14,11 @@ public:
 
     void start() override;
 
+    /// Without a video, the points are returned at once.
     void PlayRewardVideoAd();
+    Offer PlayRewardVideoAdOffer() const;
+    /// Both buttons stay dimmed for a player who declined ads.
+    Offer LoadRewardVideoAdOffer() const;
     void getAdsReward() override { PlayerADD::single->reSet(); }
 
     Button& loadAdsButton;

@@ -13,11 +13,19 @@ void RewardedAdsButton::start() {
     debugLog("调用！！！");
 }
 
+Offer RewardedAdsButton::PlayRewardVideoAdOffer() const {
+    const bool noVideo = player().isNoAds;
+    return Offer{.terms = !playAdsButton.interactable ? "加载后可观看"
+                          : noVideo                   ? "免看视频，直接领取"
+                                                      : "看完即可领取"}
+        .unless(isReady(), "广告尚未就绪", "未初始化")
+        .unless(hasAd(), "先加载视频", "Error: no video is loaded")
+        .unless(videosLeftToday(), "今日次数已用完");
+}
+
 void RewardedAdsButton::PlayRewardVideoAd() {
     debugLog("点击播放按钮");
-    if (!serviceIsReady()) return;
-    if (!hasAd()) return debugLog("Error: no video is loaded");
-    if (!videosLeftToday()) return;
+    if (const Offer offer = PlayRewardVideoAdOffer(); !offer.open()) return logRefusal(offer);
     player().isNoAds ? getAdsReward() : showAd();
 }
 

@@ -12,7 +12,10 @@ public:
     /// The only step that notices a new day.
     void start() override;
 
+    Offer LoadRewardVideoAdOffer() const { return {.terms = "每看一次加载一次"}; }
+    /// Refuses in silence at the day's limit.
     void PlayRewardVideoAd();
+    Offer PlayRewardVideoAdOffer() const;
     void getAdsReward() override;
 
     Button loadAdsButton, playAdsButton{.interactable = false};

@@ -22,6 +22,10 @@ Task<> RewardedVideo::LoadRewardVideoAd() {
     ad->load(listener());
 }
 
+void RewardedVideo::logRefusal(const Offer& offer) {
+    if (!offer.answer.empty()) debugLog("{}", offer.answer);
+}
+
 bool RewardedVideo::serviceIsReady() const {
     if (service.initialised()) return true;
     debugLog("未初始化");

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 #include "platform/services/Advertising.h"
 
 namespace yunjie {
@@ -21,15 +22,16 @@ public:
 
     virtual void getAdsReward() = 0;
 
-    /// Whether a loaded video waits for the play button.
-    bool ready() const { return hasAd() && playButton.interactable; }
-
 protected:
     RewardedVideo(Advertising& advertising, Button& play);
 
     /// Says so in the debug log when it is not.
     bool serviceIsReady() const;
+    /// Without a word in the log, for an offer.
+    bool isReady() const { return service.initialised(); }
     bool hasAd() const { return ad != nullptr; }
+    /// A play that is refused says why in the log, where its rule has a line for that.
+    static void logRefusal(const Offer& offer);
     void showAd();
 
 private:

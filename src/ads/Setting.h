@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -12,6 +13,9 @@ public:
 
     void start() override { refreshSetting(); }
     void refreshSetting();
+
+    /// The way to the cloud save, whose button this panel makes interactable after the first rebirth.
+    static Offer cloudOffer() { return Offer().unless(single && single->yunButton.interactable, "首次转生后开启"); }
 
     Label cntText, sayText;
     Button yunButton{.interactable = false};

@@ -1,10 +1,12 @@
 #include "combat/Maps.h"
 
+#include "combat/Formulas.h"
 #include "combat/Monsters.h"
 #include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/Towers.h"
+#include "platform/engine/RichText.h"
 
 namespace yunjie {
 namespace {
@@ -74,36 +76,87 @@ bool Maps::needsRebirths() const {
            player().playerData.reincarnationCnt < rebirthsForDeepAreas;
 }
 
-void Maps::nextMap() { step(player().stageRecord, +1, hasNextMap()); }
-void Maps::beforeMap() { step(player().stageRecord, -1, hasMapBefore()); }
-void Maps::beforeProgress() { step(player().progressRecord, -1, hasProgressBefore()); }
+Offer Maps::nextMapOffer() const { return Offer().unless(hasNextMap(), "已是最高难度"); }
+Offer Maps::beforeMapOffer() const { return Offer().unless(hasMapBefore(), "已是最低难度"); }
+Offer Maps::beforeProgressOffer() const { return Offer().unless(hasProgressBefore(), "已是第一层"); }
+
+Offer Maps::nextProgressOffer() const {
+    const bool atTheTop = player().progressRecord >= currentTower().areas;
+    return Offer().unless(hasNextProgress() || needsRebirths(), atTheTop ? "已是顶层" : "获胜后开启下一层");
+}
+
+void Maps::nextMap() { step(player().stageRecord, +1, nextMapOffer().open()); }
+void Maps::beforeMap() { step(player().stageRecord, -1, beforeMapOffer().open()); }
+void Maps::beforeProgress() { step(player().progressRecord, -1, beforeProgressOffer().open()); }
 
 void Maps::nextProgress() {
     if (needsRebirths()) zs15.shown = true;
-    step(player().progressRecord, +1, !needsRebirths() && hasNextProgress());
+    step(player().progressRecord, +1, !needsRebirths() && nextProgressOffer().open());
 }
 
-bool MTchoice::isOpen(int tower) {
+namespace {
+
+std::string natureOf(int tower) {
+    const Tower& own = towers.at(tower);
+    const std::string size = fmt::format("{}种难度，{}层。", own.difficulties, own.areas);
     switch (tower) {
-        case 1: return player().isPassMT0;
-        case 2: return player().isCompleteBlackVampireAchive;
-        case paidTower: return player().guYongQuan >= tower3Vouchers;
-        default: return true;
+        case 0: return size + fmt::format("掉落百分比宝石，{}级起不再给经验。", Const::tower0LevelLimit);
+        case 1: return size + "掉落七罪宝石；四率都不低于怪物才能造成伤害。";
+        case 2: return size + "获得临时属性点；只有特殊装备生效。";
+        default:
+            return size +
+                   fmt::format("获得金币。<color=#F2C46D>每次进入消耗{}张雇佣券。</color>", MTchoice::tower3Vouchers);
     }
 }
 
-void MTchoice::choice0() { enter(0); }
-void MTchoice::choice1() { enter(1); }
-void MTchoice::choice2() { enter(2); }
-void MTchoice::choice3() { enter(3); }
+/// "渊、迷惘十九层", without the colours of the names: a warning is read on a button that has turned red.
+std::string placeIn(int tower, int difficulty, int area) {
+    std::string names;
+    for (const TextRun& run : parseRichText(Maps::single->difficultyName(tower, difficulty))) names += run.text;
+    return fmt::format("{}、{}", names, Maps::single->nameOfArea(tower, area));
+}
+
+/// What entering this tower would throw away; empty if that is nothing.
+std::string lossOfEntering(int tower) {
+    const Data::PlayerSaveData& save = player();
+    const int current = save.curMT;
+    if (tower != current && current == MTchoice::paidTower) {
+        return fmt::format("再点一次：离开{}，这次入场作废，回来要再花{}张雇佣券。", towers.at(current).name,
+                           MTchoice::tower3Vouchers);
+    }
+    const bool atTheStart = save.stageRecord == MTchoice::firstPlace && save.progressRecord == MTchoice::firstPlace;
+    if (tower != current || (atTheStart && tower != MTchoice::paidTower)) return "";
+    const std::string here = placeIn(tower, save.stageRecord, save.progressRecord);
+    const std::string start = placeIn(tower, MTchoice::firstPlace, MTchoice::firstPlace);
+    if (tower == MTchoice::paidTower) {
+        return fmt::format("你已在{}。再点一次：再花{}张雇佣券，离开{}，回到{}。", towers.at(tower).name,
+                           MTchoice::tower3Vouchers, here, start);
+    }
+    return fmt::format("你已在{}。再点一次：离开{}，回到{}。", towers.at(tower).name, here, start);
+}
+
+}  // namespace
+
+Offer MTchoice::offerOf(int tower) {
+    const Data::PlayerSaveData& save = player();
+    Offer offer{.terms = fmt::format("{}\n进入后从难度{}、{}重新开始。", natureOf(tower), firstPlace,
+                                     Maps::single->nameOfArea(tower, firstPlace)),
+                .warning = lossOfEntering(tower)};
+    switch (tower) {
+        case 1: return offer.unless(save.isPassMT0, "征服迷惘后开启");
+        case 2: return offer.unless(save.isCompleteBlackVampireAchive, "达成黑吸血鬼成就后开启");
+        case paidTower: return offer.unless(save.guYongQuan >= tower3Vouchers, "雇佣券不足");
+        default: return offer;
+    }
+}
 
 void MTchoice::enter(int tower) {
-    if (!isOpen(tower)) {
+    if (!offerOf(tower).open()) {
         std::array{&go, &go1, &go2}[tower - 1]->shown = true;
         return;
     }
     if (tower == paidTower) player().guYongQuan -= tower3Vouchers;
-    player().stageRecord = player().progressRecord = 1;
+    player().stageRecord = player().progressRecord = firstPlace;
     player().curMT = tower;
     Monsters::single->clearMonsters();
     panel.shown = false;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -22,6 +23,13 @@ public:
     void beforeMap();
     void nextProgress();
     void beforeProgress();
+
+    // An arrow that would not move is locked; the next area's arrow is open while it would say that the area needs
+    // more rebirths.
+    Offer nextMapOffer() const;
+    Offer beforeMapOffer() const;
+    Offer nextProgressOffer() const;
+    Offer beforeProgressOffer() const;
 
     // Whether each arrow would move, were it not for the rebirths.
     bool hasNextMap() const;
@@ -43,18 +51,27 @@ public:
     const Names areaName, area1Name, area2Name, area3Name;
 };
 
-/// The choice of tower. Entering one, even the current one, starts it over at difficulty 1, area 1.
+/// The choice of tower. Entering one, even the current one, starts it over at its first difficulty and area. A
+/// closed tower shows the notice that says what opens it.
 class MTchoice : public Component {
 public:
     /// Each entry into this tower costs hiring vouchers.
     static constexpr int paidTower = 3, tower3Vouchers = 2;
+    /// The difficulty and the area at which an entry begins.
+    static constexpr int firstPlace = 1;
 
-    void choice0();
-    void choice1();
-    void choice2();
-    void choice3();
+    void choice0() { enter(0); }
+    void choice1() { enter(1); }
+    void choice2() { enter(2); }
+    void choice3() { enter(3); }
 
-    static bool isOpen(int tower);
+    /// What the tower is like, what opens it, and what entering it would throw away: the place in the current tower,
+    /// and the vouchers of an entry into the paid one.
+    static Offer offerOf(int tower);
+    Offer choice0Offer() const { return offerOf(0); }
+    Offer choice1Offer() const { return offerOf(1); }
+    Offer choice2Offer() const { return offerOf(2); }
+    Offer choice3Offer() const { return offerOf(3); }
 
     /// The panel, which a choice closes.
     Object panel;

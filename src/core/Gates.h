@@ -4,6 +4,7 @@
 #include "core/PlayerManager.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -15,7 +16,12 @@ struct Gate {
         return player().playerData.reincarnationCnt >= rebirths && (player().isPassMT0 || !needsTower0);
     }
 
-    void showPanelOrNotice(Object& panel, Object& notice) const { (open() ? panel : notice).shown = true; }
+    /// The gate's button, which shows the notice while it is locked.
+    Offer offer() const {
+        return Offer().unless(open(), fmt::format("{}转{}后开启", rebirths, needsTower0 ? "并征服迷惘" : ""));
+    }
+
+    void showPanelOrNotice(Object& panel, Object& notice) const { (offer().open() ? panel : notice).shown = true; }
 };
 
 inline constexpr Gate worldBossGate{12}, weekdayBossGate{15}, shelterGate{20}, towerMasterGate{50, true};
@@ -27,6 +33,9 @@ public:
     void world() { worldBossGate.showPanelOrNotice(worldGo, worldLimtGo); }
     void sky() { weekdayBossGate.showPanelOrNotice(skyGo, skyLimtGo); }
     void help() { shelterGate.showPanelOrNotice(helpGo, helpLimtGo); }
+    Offer worldOffer() const { return worldBossGate.offer(); }
+    Offer skyOffer() const { return weekdayBossGate.offer(); }
+    Offer helpOffer() const { return shelterGate.offer(); }
 
     Object worldGo, worldLimtGo;
     Object skyGo, skyLimtGo;
@@ -38,6 +47,7 @@ public:
     CheckLv() : Single(this) {}
 
     void check() { towerMasterGate.showPanelOrNotice(go2, go1); }
+    Offer checkOffer() const { return towerMasterGate.offer(); }
 
     /// The notice, and the tower master's panel.
     Object go1, go2;

@@ -24,6 +24,9 @@ struct OneTimeQuestion {
 
 /// Once a calendar day.
 struct DailyLimit {
+    /// As a panel says it.
+    static constexpr std::string_view onceADay = "每天一次";
+
     std::string_view dateKey;
 
     bool usedOn(DateTime day) const { return IsOneDay(prefs().getDate(dateKey), day); }

@@ -7,13 +7,17 @@ namespace yunjie {
 
 void NickName::start() { obj.shown = question.open(); }
 
-bool NickName::typedNameIsAllowed() const {
+Offer NickName::resetNameOffer() const {
     const std::string& name = inputFieldText.text;
-    return !name.empty() && utf16Length(name) <= longestName && name != defaultName && name != reservedName;
+    const std::size_t length = utf16Length(name);
+    return Offer()
+        .unless(!name.empty(), "先输入名字")
+        .unless(length <= longestName, fmt::format("名字最多{}个字，现在是{}个", longestName, length))
+        .unless(name != defaultName && name != reservedName, fmt::format("不能叫“{}”", name));
 }
 
 void NickName::resetName() {
-    if (!typedNameIsAllowed()) return;
+    if (!resetNameOffer().open()) return;
     player().name = inputFieldText.text;
     question.answer(true);
     obj.shown = false;

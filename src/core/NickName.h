@@ -3,6 +3,7 @@
 #include "core/Limits.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -16,10 +17,9 @@ public:
 
     void start() override;
 
-    /// Does nothing unless the typed name is allowed.
+    /// Does nothing unless the typed name is allowed. The lock says what is wrong with it.
     void resetName();
-
-    bool typedNameIsAllowed() const;
+    Offer resetNameOffer() const;
 
     Object obj;
     InputField inputFieldText;

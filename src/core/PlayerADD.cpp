@@ -9,8 +9,11 @@ void PlayerADD::start() {
     if (!player().isLookAds) bt1.interactable = bt2.interactable = false;
 }
 
+Offer PlayerADD::pointsOffer() { return Offer().unless(player().playerData.pointLeft > 0, "没有点数"); }
+
 void PlayerADD::allocate(const Attribute& attribute, Int64 step) {
     Data::PlayerData& base = player().playerData;
+    // With no points left this moves none.
     const Int64 moved = std::min(base.pointLeft, step);
     base.pointLeft -= moved;
     base.*attribute.allocated += moved;

@@ -3,6 +3,7 @@
 #include "core/Attributes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -23,6 +24,17 @@ public:
     void addAGI2() { allocate(agility, largeStep); }
     void addCON2() { allocate(constitution, largeStep); }
     void addINT2() { allocate(intelligence, largeStep); }
+
+    /// Locked while a button would move nothing, which it then does.
+    static Offer pointsOffer();
+    Offer addSTR1Offer() const { return pointsOffer(); }
+    Offer addAGI1Offer() const { return pointsOffer(); }
+    Offer addCON1Offer() const { return pointsOffer(); }
+    Offer addINT1Offer() const { return pointsOffer(); }
+    Offer addSTR2Offer() const { return pointsOffer(); }
+    Offer addAGI2Offer() const { return pointsOffer(); }
+    Offer addCON2Offer() const { return pointsOffer(); }
+    Offer addINT2Offer() const { return pointsOffer(); }
 
     /// Makes every allocated point free again.
     void reSet();

@@ -1,5 +1,6 @@
 #include "core/StartMenu.h"
 
+#include "core/LogOut.h"
 #include "core/PlayerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Login.h"
@@ -106,5 +107,9 @@ Task<> StartMenu::Load() {
 }
 
 void StartMenu::StopAnti() { playTime().leaveGame(); }
+
+Offer StartMenu::StopAntiOffer() const {
+    return closingOffer("保存进度并关闭游戏，下次启动直接进入", "再点一次：保存并关闭游戏");
+}
 
 }  // namespace yunjie

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -20,8 +21,10 @@ public:
     /// Begins again with the login, when the way in has led nowhere.
     void tryAgain();
 
-    /// Tells the play-time service that the game is left.
+    /// Tells the play-time service that the game is left. Its button saves and closes the game through
+    /// `ExitGame.quit`, which calls this, and says so.
     void StopAnti();
+    Offer StopAntiOffer() const;
 
     Object loadScreen;
     Slider slider;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -11,12 +12,13 @@ public:
     /// In yin-yang stones, and what they buy.
     static constexpr int price = 1, soulDamage = 1000;
 
-    static bool affordable();
-
     void start() override { refreshYYS(); }
 
     void refreshYYS();
+
+    /// Refuses in silence.
     void mt1shop();
+    Offer mt1shopOffer() const;
 
     Label mtText, yysText;
     Button mtButton1;

@@ -48,17 +48,13 @@ PieceRow rowOf(const EquiData& piece, bool withBoost) {
 }  // namespace
 
 PieceRow bagRow(const EquiData& piece) {
-    PieceRow row = rowOf(piece, showsBoost(piece, {PieceCode::angelShelter, PieceCode::angelFate}));
-    row.price.text = toText(piece.equiMoney) + (piece.isEndless ? "无尽币" : "金");
-    row.rare.shown = !isDrop(piece);
-    return row;
+    return rowOf(piece, showsBoost(piece, {PieceCode::angelShelter, PieceCode::angelFate}));
 }
 
 PieceRow barRow(const EquiData& piece) {
     const bool boostable = showsBoost(piece, {PieceCode::angelShelter, PieceCode::angelFate, PieceCode::tireless});
     PieceRow row = rowOf(piece, boostable);
     row.boostButton.shown = boostable;
-    row.boostLock = {.text = hasRoomFor(piece, lesserFateStone) ? "缺石头" : "已满", .shown = !fateStoneFor(piece)};
     return row;
 }
 

@@ -13,15 +13,10 @@ struct PieceRow {
     Label summary;
     Object lockMarker;
 
-    /// Only in the bag. A piece that no fight drops is `rare`, and is not sold at a single tap.
-    Label price;
-    Object rare;
-
-    /// Only on the bar. The lock says why a boost would do nothing.
+    /// Only on the bar.
     Button boostButton{.shown = false};
-    Label boostLock{.shown = false};
 
-    FIELDS(icon, text, summary, lockMarker, price, rare, boostButton, boostLock);
+    FIELDS(icon, text, summary, lockMarker, boostButton);
 };
 
 PieceRow bagRow(const Data::EquiData& piece);

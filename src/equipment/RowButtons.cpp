@@ -4,6 +4,8 @@
 #include "core/PlayerSaveProgress.h"
 #include "equipment/Equi.h"
 #include "equipment/EquiAttributeBonusPanel.h"
+#include "equipment/FateStones.h"
+#include "equipment/PieceKinds.h"
 #include "equipment/SellAll.h"
 #include "platform/services/DebugLog.h"
 
@@ -47,15 +49,25 @@ void EquiTemplateButton::equiAttribute(int row) {
     if (has(bag(), row)) Equi::single->detailedAttribute(bag()[row]);
 }
 
+Offer EquiTemplateButton::equiOnOffer(int) const { return Offer().unless(barHasRoom(), "栏已满"); }
+
 void EquiTemplateButton::equiOn(int row) {
     if (!has(bag(), row)) return;
-    if (!barHasRoom()) return debugLog("已达最大装备上限");
+    if (!equiOnOffer(row).open()) return debugLog("已达最大装备上限");
     transfer(bag(), row, bar());
+}
+
+Offer EquiTemplateButton::equiSellOffer(int row) const {
+    if (!has(bag(), row)) return {};
+    const Data::EquiData& piece = bag()[row];
+    return Offer{.terms = toText(piece.equiMoney) + (piece.isEndless ? "无尽币" : "金"),
+                 .warning = isDrop(piece) ? "" : "卖掉这件"}
+        .unless(!piece.equiLock, "已锁定");
 }
 
 void EquiTemplateButton::equiSell(int row) {
     if (!has(bag(), row)) return;
-    if (!bag()[row].equiLock) {
+    if (equiSellOffer(row).open()) {
         payFor(bag()[row]);
         bag().erase(bag().begin() + row);
     }
@@ -73,9 +85,16 @@ void EquiBarEquiTemplateButton::equiAttribute(int row) {
     if (has(bar(), row)) Equi::single->detailedAttribute(bar()[row]);
 }
 
+Offer EquiBarEquiTemplateButton::equiBoostOffer(int row) const {
+    if (!has(bar(), row)) return {};
+    const Data::EquiData& piece = bar()[row];
+    return Offer().unless(fateStoneFor(piece) != nullptr, hasRoomFor(piece, lesserFateStone) ? "缺石头" : "已满");
+}
+
 void EquiBarEquiTemplateButton::equiBoost(int row) {
     if (!has(bar(), row) || !hasFateStones()) return;
-    Equi::single->angelEquiBoost(bar()[row]);
+    // The boost itself spends no stone while the offer is locked.
+    if (equiBoostOffer(row).open()) Equi::single->angelEquiBoost(bar()[row]);
     redrawWithBonuses();
     save();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -11,7 +12,10 @@ public:
     void equiLock(int row);
     void equiAttribute(int row);
     void equiOn(int row);
+    Offer equiOnOffer(int row) const;
+    /// A locked piece is not sold. A piece that no fight drops takes a second tap.
     void equiSell(int row);
+    Offer equiSellOffer(int row) const;
 
     static bool barHasRoom();
 };
@@ -21,7 +25,9 @@ class EquiBarEquiTemplateButton : public Component {
 public:
     void equiBurLock(int row);
     void equiAttribute(int row);
+    /// Locked while no stone that the player has would raise the piece.
     void equiBoost(int row);
+    Offer equiBoostOffer(int row) const;
     void equiOff(int row);
 };
 

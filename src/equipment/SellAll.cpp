@@ -39,20 +39,18 @@ void payFor(const EquiData& piece) {
     }
 }
 
-bool SellAll::takesAny(Lot lot) {
-    return std::ranges::any_of(player().playerEquies, [lot](const EquiData& piece) { return takes(lot, piece); });
-}
-
-std::string SellAll::preview(Lot lot) {
+Offer SellAll::offerOf(Lot lot) {
     int pieces = 0, precious = 0;
     for (const EquiData& piece : player().playerEquies) {
         if (!takes(lot, piece)) continue;
         ++pieces;
         if (piece.isSpecial() || piece.isSynthesis) ++precious;
     }
-    if (pieces == 0) return "没有可出售的装备";
-    const std::string count = fmt::format("将出售{}件", pieces);
-    return precious == 0 ? count : fmt::format("{}，<color=red>含{}件特殊或合成装备</color>", count, precious);
+    const std::string rare = precious == 0 ? "" : fmt::format("含{}件特殊或合成装备", precious);
+    const std::string mark = precious == 0 ? "" : fmt::format("，<color=red>{}</color>", rare);
+    if (pieces == 0) return Offer().unless(false, "没有可出售的装备");
+    return {.terms = fmt::format("将出售{}件{}", pieces, mark),
+            .warning = fmt::format("卖掉{}件{}", pieces, precious == 0 ? "" : "，" + rare)};
 }
 
 void SellAll::sell(Lot lot) {

@@ -4,6 +4,7 @@
 
 #include "core/EquiData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -21,10 +22,15 @@ public:
     void sellAllNotQuality5() { sell(Lot::belowTopQuality); }
     void sellAllNotEndless0() { sell(Lot::endlessOutsideSlot0); }
 
-    static bool takesAny(Lot lot);
+    Offer equiSellAllOffer() const { return offerOf(Lot::everything); }
+    Offer sellAllMT0Offer() const { return offerOf(Lot::tower0); }
+    Offer sellAllMT1Offer() const { return offerOf(Lot::tower1); }
+    Offer sellAllNotQuality5Offer() const { return offerOf(Lot::belowTopQuality); }
+    Offer sellAllNotEndless0Offer() const { return offerOf(Lot::endlessOutsideSlot0); }
 
-    /// How many pieces the sale would take now, with a warning if some of them are hard to come by.
-    static std::string preview(Lot lot);
+    /// How many pieces the sale would take now, and how many of them are hard to come by. It is locked while it
+    /// would take none, and then changes nothing but its save.
+    static Offer offerOf(Lot lot);
 
 private:
     void sell(Lot lot);

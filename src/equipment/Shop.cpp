@@ -11,6 +11,17 @@ namespace {
 
 Data::PlayerData& base() { return player().playerData; }
 
+struct Box {
+    Int32 Data::PlayerSaveData::*held;
+    std::string_view material;
+};
+
+constexpr std::array<Box, 3> boxes{{
+    {&Data::PlayerSaveData::Endlessbox1, "木"},
+    {&Data::PlayerSaveData::Endlessbox2, "铁"},
+    {&Data::PlayerSaveData::Endlessbox3, "金"},
+}};
+
 }  // namespace
 
 std::array<Shop::Good, 4> Shop::goldGoods() {
@@ -39,10 +50,6 @@ std::string Shop::Good::gives() const {
 }
 
 bool Shop::hasRoomForABox() { return std::ssize(player().playerEquies) < base().equiBageCap; }
-
-bool Shop::canTradeBoxes() {
-    return player().Endlessbox1 >= woodenPerGoldBox && player().Endlessbox2 >= ironPerGoldBox;
-}
 
 void Shop::CurrencyTab::showBalance() const { balanceText.text = fmt::format("{}:{}", currency, balance); }
 
@@ -76,9 +83,14 @@ void Shop::wjShop() {
     wjText.text = "欢迎光临无尽商店";
 }
 
+Offer Shop::priceOf(const CurrencyTab& currencyTab, Int64 price) {
+    return Offer{.terms = fmt::format("{}{}", price, currencyTab.currency)}.unless(
+        currencyTab.balance >= price, fmt::format("{}不足", currencyTab.currency), "没钱装什么大佬,赶紧去卖装备赚钱");
+}
+
 void Shop::buy(const CurrencyTab& currencyTab, Int64 price, std::string success, const std::function<void()>& deliver) {
-    if (currencyTab.balance < price) {
-        currencyTab.status.text = "没钱装什么大佬,赶紧去卖装备赚钱";
+    if (const Offer offer = priceOf(currencyTab, price); !offer.open()) {
+        currencyTab.status.text = offer.answer;
         return;
     }
     currencyTab.balance -= price;
@@ -93,20 +105,16 @@ void Shop::buy(const CurrencyTab& currencyTab, const Good& good) {
         [&] { good.raised += good.amount; });
 }
 
-void Shop::jb1() { buy(goldTab(), goldGoods()[0]); }
-void Shop::jb2() { buy(goldTab(), goldGoods()[1]); }
-void Shop::jb3() { buy(goldTab(), goldGoods()[2]); }
-void Shop::jb4() { buy(goldTab(), goldGoods()[3]); }
 void Shop::jb5() {
     buy(goldTab(), debtPrice, "成功偿还欠呗", [] { base().diamond = 0; });
 }
 
-void Shop::zs1() { buy(diamondTab(), diamondGoods()[0]); }
-void Shop::zs2() { buy(diamondTab(), diamondGoods()[1]); }
-void Shop::zs3() { buy(diamondTab(), diamondGoods()[2]); }
-void Shop::zs4() { buy(diamondTab(), diamondGoods()[3]); }
-void Shop::zs5() { buy(diamondTab(), diamondGoods()[4]); }
-void Shop::zs6() { buy(diamondTab(), diamondGoods()[5]); }
+Offer Shop::jb5Offer() {
+    Offer offer = priceOf(goldTab(), debtPrice);
+    offer.terms += "，现有的钻石也会清零";
+    offer.warning = fmt::format("花{}金币，把钻石清零", debtPrice);
+    return offer;
+}
 
 void Shop::showEndlessCounts() {
     wjCntText.text = fmt::format("无尽币:{}", player().EndlessMoney);
@@ -123,46 +131,53 @@ void Shop::closeEndlessDeal(std::string_view success) {
     save();
 }
 
-void Shop::openBox(int box, Int32& held, std::string_view material) {
+Offer Shop::boxOffer(int box) {
+    const Box& kind = boxes.at(box);
+    return Offer{.terms = "打开一个"}
+        .unless(hasRoomForABox(), "没有空格", "背包满了")
+        .unless(player().*kind.held >= 1, "没有宝箱", fmt::format("你已经没{}箱子了", kind.material));
+}
+
+void Shop::openBox(int box) {
+    if (const Offer offer = boxOffer(box); !offer.open()) {
+        wjText.text = offer.answer;
+        return;
+    }
     auto& bag = player().playerEquies;
-    if (!hasRoomForABox()) {
-        wjText.text = "背包满了";
-    } else if (held < 1) {
-        wjText.text = fmt::format("你已经没{}箱子了", material);
-    } else {
-        --held;
-        bag.push_back(Equi::single->endlessEquiGeneration(box));
-        closeEndlessDeal(fmt::format("获得一件{}", bag.back().equiName));
+    --(player().*boxes.at(box).held);
+    bag.push_back(Equi::single->endlessEquiGeneration(box + 1));
+    closeEndlessDeal(fmt::format("获得一件{}", bag.back().equiName));
+}
+
+Offer Shop::fateStoneOffer(FateStonePack pack, std::string refusal) {
+    return Offer{.terms = fmt::format("{}无尽币", pack.price)}
+        .unless(player().isPassMT0, "征服迷惘后开启", "请先征服迷惘魔塔")
+        .unless(player().EndlessMoney >= pack.price, "无尽币不足", std::move(refusal));
+}
+
+Offer Shop::wjBuy1Offer() const {
+    return fateStoneOffer(smallPack, fmt::format("无尽币不足,一级命运石{}无尽币一颗", Const::spoken(smallPack.price)));
+}
+
+void Shop::buyFateStones(const Offer& offer, FateStonePack pack, std::string_view success) {
+    if (!offer.open()) {
+        wjText.text = offer.answer;
+        return;
     }
+    player().EndlessMoney -= pack.price;
+    player().FateStone1 += pack.stones;
+    closeEndlessDeal(success);
 }
 
-void Shop::wjMy1() { openBox(1, player().Endlessbox1, "木"); }
-void Shop::wjMy2() { openBox(2, player().Endlessbox2, "铁"); }
-void Shop::wjMy3() { openBox(3, player().Endlessbox3, "金"); }
-
-void Shop::buyFateStones(FateStonePack pack, std::string_view refusal, std::string_view success) {
-    if (!player().isPassMT0) {
-        wjText.text = "请先征服迷惘魔塔";
-    } else if (player().EndlessMoney < pack.price) {
-        wjText.text = refusal;
-    } else {
-        player().EndlessMoney -= pack.price;
-        player().FateStone1 += pack.stones;
-        closeEndlessDeal(success);
-    }
-}
-
-void Shop::wjBuy1() {
-    buyFateStones(smallPack, fmt::format("无尽币不足,一级命运石{}无尽币一颗", Const::spoken(smallPack.price)),
-                  "成功购买一颗一级命运石头");
-}
-void Shop::wjBuy3() {
-    buyFateStones(largePack, "无尽币不足", fmt::format("成功购买{}颗一级命运石头", largePack.stones));
+Offer Shop::wjBuy2Offer() const {
+    return Offer{.terms = fmt::format("{}木箱+{}铁箱", woodenPerGoldBox, ironPerGoldBox)}.unless(
+        player().Endlessbox1 >= woodenPerGoldBox && player().Endlessbox2 >= ironPerGoldBox, "宝箱不足",
+        fmt::format("兑换金宝箱需要{}木宝箱+{}铁宝箱", woodenPerGoldBox, ironPerGoldBox));
 }
 
 void Shop::wjBuy2() {
-    if (!canTradeBoxes()) {
-        wjText.text = fmt::format("兑换金宝箱需要{}木宝箱+{}铁宝箱", woodenPerGoldBox, ironPerGoldBox);
+    if (const Offer offer = wjBuy2Offer(); !offer.open()) {
+        wjText.text = offer.answer;
         return;
     }
     player().Endlessbox1 -= woodenPerGoldBox;

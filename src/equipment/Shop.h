@@ -7,10 +7,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
-/// The gold (jb), diamond (zs) and endless (wj) shops, a tab each. Every answer goes into the tab's status text.
+/// The gold (jb), diamond (zs) and endless (wj) shops, a tab each. Every answer goes into the tab's status text. The
+/// offer of a good is its price, and what the player lacks for it.
 class Shop : public Component {
 public:
     /// What gold or diamonds buy.
@@ -37,7 +39,6 @@ public:
 
     /// The room that a shelter adds to the bag is for drops only.
     static bool hasRoomForABox();
-    static bool canTradeBoxes();
 
     void start() override { jbShop(); }
 
@@ -49,29 +50,48 @@ public:
     void wjShop();
 
     // Combat values. The fifth good settles a debt of diamonds: it sets them to 0, whatever they were.
-    void jb1();
-    void jb2();
-    void jb3();
-    void jb4();
+    void jb1() { buy(goldTab(), goldGoods()[0]); }
+    void jb2() { buy(goldTab(), goldGoods()[1]); }
+    void jb3() { buy(goldTab(), goldGoods()[2]); }
+    void jb4() { buy(goldTab(), goldGoods()[3]); }
     void jb5();
+    Offer jb1Offer() { return priceOf(goldTab(), goldGoods()[0].price); }
+    Offer jb2Offer() { return priceOf(goldTab(), goldGoods()[1].price); }
+    Offer jb3Offer() { return priceOf(goldTab(), goldGoods()[2].price); }
+    Offer jb4Offer() { return priceOf(goldTab(), goldGoods()[3].price); }
+    Offer jb5Offer();
 
     // Allocated points, endless coins and gold.
-    void zs1();
-    void zs2();
-    void zs3();
-    void zs4();
-    void zs5();
-    void zs6();
+    void zs1() { buy(diamondTab(), diamondGoods()[0]); }
+    void zs2() { buy(diamondTab(), diamondGoods()[1]); }
+    void zs3() { buy(diamondTab(), diamondGoods()[2]); }
+    void zs4() { buy(diamondTab(), diamondGoods()[3]); }
+    void zs5() { buy(diamondTab(), diamondGoods()[4]); }
+    void zs6() { buy(diamondTab(), diamondGoods()[5]); }
+    Offer zs1Offer() { return priceOf(diamondTab(), diamondGoods()[0].price); }
+    Offer zs2Offer() { return priceOf(diamondTab(), diamondGoods()[1].price); }
+    Offer zs3Offer() { return priceOf(diamondTab(), diamondGoods()[2].price); }
+    Offer zs4Offer() { return priceOf(diamondTab(), diamondGoods()[3].price); }
+    Offer zs5Offer() { return priceOf(diamondTab(), diamondGoods()[4].price); }
+    Offer zs6Offer() { return priceOf(diamondTab(), diamondGoods()[5].price); }
 
     // Open a wooden, an iron or a gold box.
-    void wjMy1();
-    void wjMy2();
-    void wjMy3();
+    void wjMy1() { openBox(0); }
+    void wjMy2() { openBox(1); }
+    void wjMy3() { openBox(2); }
+    Offer wjMy1Offer() const { return boxOffer(0); }
+    Offer wjMy2Offer() const { return boxOffer(1); }
+    Offer wjMy3Offer() const { return boxOffer(2); }
 
     // One fate stone, a gold box for lesser ones, a hundred fate stones.
-    void wjBuy1();
+    void wjBuy1() { buyFateStones(wjBuy1Offer(), smallPack, "成功购买一颗一级命运石头"); }
     void wjBuy2();
-    void wjBuy3();
+    void wjBuy3() {
+        buyFateStones(wjBuy3Offer(), largePack, fmt::format("成功购买{}颗一级命运石头", largePack.stones));
+    }
+    Offer wjBuy1Offer() const;
+    Offer wjBuy2Offer() const;
+    Offer wjBuy3Offer() const { return fateStoneOffer(largePack, "无尽币不足"); }
 
     Object jbGo, zsGo, wjGo;
     Button jbShopButton, zsShopButton, wjShopButton;
@@ -100,12 +120,16 @@ private:
     CurrencyTab goldTab();
     CurrencyTab diamondTab();
     void choose(std::size_t tab);
+    static Offer priceOf(const CurrencyTab& currencyTab, Int64 price);
     void buy(const CurrencyTab& currencyTab, const Good& good);
     void buy(const CurrencyTab& currencyTab, Int64 price, std::string success, const std::function<void()>& deliver);
 
     void showEndlessCounts();
-    void openBox(int box, Int32& held, std::string_view material);
-    void buyFateStones(FateStonePack pack, std::string_view refusal, std::string_view success);
+    /// Counted from 0, the wooden box first.
+    static Offer boxOffer(int box);
+    void openBox(int box);
+    static Offer fateStoneOffer(FateStonePack pack, std::string refusal);
+    void buyFateStones(const Offer& offer, FateStonePack pack, std::string_view success);
     void closeEndlessDeal(std::string_view success);
 };
 

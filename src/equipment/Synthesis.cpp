@@ -32,24 +32,34 @@ Collection collection() {
 
 auto emptyCells() { return std::ranges::count(collection(), 0); }
 
-bool canMakeSigh() { return countInBag(goesIntoSigh) == praisesNeeded && player().fantacyStone >= phantomStonesNeeded; }
-
 }  // namespace
+
+Offer Synthesis::startSynthesisOffer() {
+    return Offer{.warning = fmt::format("消耗背包里{}件未锁定的无尽装备", countInBag(goesIntoPraise))}.unless(
+        emptyCells() == 0, "尚未集齐");
+}
+
+Offer Synthesis::startSynthesis1Offer() {
+    return Offer{.terms = fmt::format("消耗{}件赞颂+{}和{}颗幻石", praisesNeeded, boostCap, phantomStonesNeeded),
+                 .warning = fmt::format("消耗{}件赞颂和{}颗幻石", praisesNeeded, phantomStonesNeeded)}
+        .unless(countInBag(goesIntoSigh) == praisesNeeded, fmt::format("需要恰好{}件赞颂+{}", praisesNeeded, boostCap))
+        .unless(player().fantacyStone >= phantomStonesNeeded, "幻石不足");
+}
 
 void Synthesis::initSynthesis() {
     std::ranges::transform(collection(), cells.begin(),
                            [](int copies) { return Cell{{.text = toText(copies), .shown = copies > 0}}; });
     collectionText.text =
         fmt::format("已集齐{}/{}种，共{}件", collectionSize - emptyCells(), collectionSize, countInBag(goesIntoPraise));
-    praiseButton.interactable = emptyCells() == 0;
+    praiseButton.interactable = startSynthesisOffer().open();
 
     praisesText.text = fmt::format("赞颂+{}:{}/{}", boostCap, countInBag(goesIntoSigh), praisesNeeded);
     fantacyStoneText.text = fmt::format("幻石:{}", player().fantacyStone);
-    sighButton.interactable = canMakeSigh();
+    sighButton.interactable = startSynthesis1Offer().open();
 }
 
 void Synthesis::startSynthesis() {
-    if (emptyCells() > 0) return;
+    if (!startSynthesisOffer().open()) return;
     std::erase_if(player().playerEquies, goesIntoPraise);
     Equi::single->angelPraiseGeneration();
     debugLog("合成成功");
@@ -57,7 +67,7 @@ void Synthesis::startSynthesis() {
 }
 
 void Synthesis::startSynthesis1() {
-    if (!canMakeSigh()) return;
+    if (!startSynthesis1Offer().open()) return;
     std::erase_if(player().playerEquies, goesIntoSigh);
     player().fantacyStone -= phantomStonesNeeded;
     Equi::single->angelTanxiGeneration();

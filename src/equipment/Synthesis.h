@@ -5,6 +5,7 @@
 #include "equipment/PieceKinds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -21,9 +22,11 @@ public:
 
     /// The whole endless collection, with every spare copy, becomes one 大天使的赞颂.
     void startSynthesis();
+    static Offer startSynthesisOffer();
 
     /// Exactly seven fully boosted 赞颂 and thirty phantom stones become one 大天使的叹息.
     void startSynthesis1();
+    static Offer startSynthesis1Offer();
 
     struct Cell {
         /// Shown while the bag has a piece for the cell.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/ControlView.h"
+#include "host/OfferView.h"
 #include "host/RowsModel.h"
 #include "host/StyledText.h"
 #include "platform/engine/Scene.h"
@@ -25,6 +26,7 @@ void registerQmlTypes() {
     }
     qmlRegisterAnonymousType<TapGuard>("Yunjie", 1);
     qmlRegisterType<ControlView>("Yunjie", 1, 0, "Control");
+    qmlRegisterType<OfferView>("Yunjie", 1, 0, "Offer");
     qmlRegisterType<RowsModel>("Yunjie", 1, 0, "Rows");
     qmlRegisterSingletonType<Bridge>("Yunjie", 1, 0, "Game", [](QQmlEngine*, QJSEngine*) {
         QQmlEngine::setObjectOwnership(current, QQmlEngine::CppOwnership);
@@ -48,6 +50,8 @@ void Follower::follow(const QString& name, const QObject* self) {
     member = scene && !name.isEmpty() ? scene->find(name.toStdString()) : nullptr;
     if (!member && !name.isEmpty()) qmlWarning(self) << "there is no control " << name;
 }
+
+const Scene* Follower::sceneInView() { return current ? current->engine.scene() : nullptr; }
 
 Bridge::Bridge(Engine& running, const Clock& steadyClock) : engine(running), tapGuard(running, steadyClock) {
     [[maybe_unused]] static const bool registered = (registerQmlTypes(), true);
@@ -110,8 +114,16 @@ void Bridge::call(const QString& action, int row) {
 }
 
 void Bridge::checkAction(const QString& action, QObject* button) const {
-    if (engine.scene() && !engine.scene()->hasAction(action.toStdString())) {
+    const Scene* scene = engine.scene();
+    if (!scene) return;
+    if (!scene->hasAction(action.toStdString())) {
         qmlWarning(button) << "there is no action " << action;
+        return;
+    }
+    const bool retyped =
+        !button->property("lock").toString().isEmpty() || !button->property("confirm").toString().isEmpty();
+    if (scene->find(action.toStdString())->offer && retyped) {
+        qmlWarning(button) << action << " states its own lock and warning, which its button must not word again";
     }
 }
 
@@ -120,6 +132,14 @@ QString Bridge::words(const QString& name) const {
     if (label && label->read) return QString::fromStdString(std::string(label->read().text.value_or("")));
     if (QJSEngine* script = qjsEngine(this)) script->throwError("there is no label " + name);
     return {};
+}
+
+int Bridge::count(const QString& name) const {
+    const Member* count = engine.scene() ? engine.scene()->find(name.toStdString()) : nullptr;
+    const ControlState state = count && count->read ? count->read() : ControlState();
+    if (const float* number = std::get_if<float>(&state.value)) return static_cast<int>(*number);
+    if (QJSEngine* script = qjsEngine(this)) script->throwError("there is no count " + name);
+    return 0;
 }
 
 QString Bridge::styled(const QString& markup) const { return styledText(markup); }

@@ -29,6 +29,9 @@ protected:
     const Member* member = nullptr;
     void follow(const QString& name, const QObject* self);
 
+    /// The scene that is shown, if any.
+    static const Scene* sceneInView();
+
 private:
     friend class Bridge;
 };
@@ -59,11 +62,15 @@ public:
 
     Q_INVOKABLE void call(const QString& action, int row = -1);
 
-    /// Reports an action that does not exist as an error of `button`.
+    /// Reports an action that does not exist as an error of `button`, and a button that words the lock or the warning
+    /// of an action that states its own.
     Q_INVOKABLE void checkAction(const QString& action, QObject* button) const;
 
     /// The text of a label that never changes. An unknown name is reported.
     Q_INVOKABLE QString words(const QString& name) const;
+
+    /// A count of the rules that a screen repeats, as `Wiring::count` names it. An unknown name is reported.
+    Q_INVOKABLE int count(const QString& name) const;
 
     /// Turns the game's markup into Qt's styled text, with its dark colours lifted.
     Q_INVOKABLE QString styled(const QString& markup) const;

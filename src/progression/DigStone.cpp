@@ -74,9 +74,15 @@ void DigStone::refreshCnt() {
 
 void DigStone::refreshPanel() { sayText.text = fmt::format("今日已挖矿{}/{}", digs.count(), digsPerDay()); }
 
+Offer DigStone::digStoneOffer() {
+    const Int64 left = digsPerDay() - digs.count();
+    return Offer{.terms = fmt::format("今日还能挖{}次", left)}.unless(left > 0, "今日次数已用完",
+                                                                      "今天已经挖累了,明天再来");
+}
+
 void DigStone::digStone() {
-    if (digs.count() >= digsPerDay()) {
-        sayText.text = "今天已经挖累了,明天再来";
+    if (const Offer offer = digStoneOffer(); !offer.open()) {
+        sayText.text = offer.answer;
         return;
     }
     const Seam* seam = richestSeamInReach();

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -32,6 +33,7 @@ public:
     void refreshCnt();
     void refreshPanel();
     void digStone();
+    static Offer digStoneOffer();
     void showSeams();
 
     Label sayText;

@@ -24,10 +24,20 @@ bool misses(float hitRate, float dodgeRate) { return dice().real(0, hitRate + 10
 
 }  // namespace
 
+Offer EndlessMagicDomain::initEndlessOffer() {
+    std::string terms = "以满血开始，过层时生命不会回满";
+    if (player().curMT == 0 && FloorRecords::restartIsDue()) {
+        terms = fmt::format("已达{}转，从第1层重新开始", deepDomainRebirths);
+    } else if (FloorRecords::decayIsDue()) {
+        terms = fmt::format("今日首次进入，两塔的纪录各回落{}层", FloorRecords::dailyDecay());
+    }
+    return Offer{.terms = std::move(terms)}.unless(currentDomain().has_value(), "仅限迷惘与罪域");
+}
+
 void EndlessMagicDomain::initEndless() {
     showCaps();
     halt();
-    if (!currentDomain()) return;
+    if (!initEndlessOffer().open()) return;
 
     FloorRecords::settle();
     runTower = player().curMT;

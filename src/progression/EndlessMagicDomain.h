@@ -2,6 +2,7 @@
 
 #include "combat/FightCycle.h"
 #include "combat/Stars.h"
+#include "platform/engine/Offer.h"
 #include "progression/FloorMonsters.h"
 
 namespace yunjie {
@@ -25,7 +26,10 @@ public:
 
     /// Begins a run with full HP. A floor that is being fought is given up.
     void initEndless();
+    /// Only towers 0 and 1 have a domain. The terms say how the run begins, and what the day's first entry costs.
+    static Offer initEndlessOffer();
     void stopForce();
+    Offer stopForceOffer() const { return {.terms = "已通过的层数与奖励都会保留"}; }
 
     /// Pays for the floor just won, whose record has already been raised.
     void awardGeneration();

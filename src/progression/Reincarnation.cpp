@@ -1,5 +1,6 @@
 #include "progression/Reincarnation.h"
 
+#include "combat/Maps.h"
 #include "combat/Monsters.h"
 #include "core/Attributes.h"
 #include "core/Contribute.h"
@@ -97,16 +98,27 @@ void Reincarnation::refreshrReincarnationPanel() {
     injuryFreeRateAllText.text = fmt::format("免伤率:{}%", realText(base.injuryFreeRate));
     hitRateAllText.text = fmt::format("命中率:{}%", realText(base.hitRate));
     levelSlider.show(base.level, gains.reincarnationLv);
-    reincarnationButton.interactable = hasTheLevel();
+    reincarnationButton.interactable = transmigrationOffer().open();
+}
+
+Offer Reincarnation::transmigrationOffer() {
+    return Offer{.terms = "从1级重新开始", .warning = "失去等级、金币和普通装备"}.unless(
+        hasTheLevel(), fmt::format("需要{}级", nextRebirth().reincarnationLv));
+}
+
+Offer Reincarnation::daMengQianQiuOffer() {
+    const GrandRequirement needs = grandRequirement();
+    return Offer{.warning = "连无尽装备也会失去"}.unless(
+        needs.met(), fmt::format("需要{}级并转生{}次", needs.level, needs.rebirths));
 }
 
 void Reincarnation::transmigration() {
-    if (!hasTheLevel()) return;
+    if (!transmigrationOffer().open()) return;
     beReborn([](const Data::EquiData& piece) { return piece.hasSpecialCode() || piece.isEndless; });
 }
 
 void Reincarnation::daMengQianQiu() {
-    if (!grandRequirement().met()) return;
+    if (!daMengQianQiuOffer().open()) return;
     ++player().daMengCiShu;
     beReborn([](const Data::EquiData& piece) {
         return piece.hasSpecialCode() || piece.equiQuality == PieceCode::angelSigh;
@@ -115,7 +127,7 @@ void Reincarnation::daMengQianQiu() {
 
 void Reincarnation::beReborn(bool (*survives)(const Data::EquiData&)) {
     Data::PlayerSaveData& record = player();
-    record.stageRecord = record.progressRecord = 1;
+    record.stageRecord = record.progressRecord = MTchoice::firstPlace;
     Monsters::single->clearMonsters();
 
     std::erase_if(record.playerEquies, std::not_fn(survives));

@@ -5,6 +5,7 @@
 #include "core/EquiData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -30,6 +31,8 @@ public:
 
     void transmigration();
     void daMengQianQiu();
+    static Offer transmigrationOffer();
+    static Offer daMengQianQiuOffer();
 
     static GrandRequirement grandRequirement();
 

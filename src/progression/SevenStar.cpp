@@ -1,28 +1,42 @@
 #include "progression/SevenStar.h"
 
+#include "progression/SevenStarPanel.h"
 #include "progression/StarSets.h"
 
 namespace yunjie {
+namespace {
 
-void SevenStar::choiceSevenStarScene() {
-    if (starSets[0].gate.open()) return showScreenOf(0);
-    go8.shown = true;
+/// Only the first set is open to everyone.
+bool isQualifiedFor(std::size_t set) { return set == 0 || player().sevenStar2Have; }
+
+}  // namespace
+
+Offer SevenStar::entryOffer(std::size_t set) {
+    const Gate& gate = starSets.at(set).gate;
+    // What no rebirth can give is named first, so that the button never promises the set for rebirths alone. The
+    // notice of the rebirths, which a tap shows first, names both.
+    return Offer()
+        .unless(isQualifiedFor(set), "所需资格无法在游戏中获得")
+        .unless(gate.open(), fmt::format("{}转后开启", gate.rebirths));
 }
 
-void SevenStar::choiceSevenStar2Scene() {
-    if (!starSets[1].gate.open()) {
+void SevenStar::enter(std::size_t set) {
+    if (!starSets.at(set).gate.open()) {
         go8.shown = true;
-    } else if (!player().sevenStar2Have) {
+    } else if (!isQualifiedFor(set)) {
         seven2StarOpen.shown = true;
     } else {
-        showScreenOf(1);
+        showScreenOf(set);
     }
 }
 
-bool SevenStar::otherSetHolds(std::size_t set, int star) { return starSets.at(1 - set).star() == star; }
+Offer SevenStar::pickOffer(std::size_t set, int star) {
+    return Offer{.warning = fmt::format("再点一次选定\n以后改选要花{}钻石", SevenStarPanel::resetPrice)}.unless(
+        starSets.at(1 - set).star() != star, "另一组已选");
+}
 
 void SevenStar::pick(std::size_t set, int star) {
-    if (otherSetHolds(set, star)) return;
+    if (!pickOffer(set, star).open()) return;
     starSets[set].star() = star;
     showScreenOf(set);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -10,12 +11,16 @@ class SevenStar : public Component, public Single<SevenStar> {
 public:
     SevenStar() : Single(this) {}
 
-    void choiceSevenStarScene();
-    void choiceSevenStar2Scene();
+    /// The way into a set's screen, or the notice that says what is missing. The rebirths come first.
+    void choiceSevenStarScene() { enter(0); }
+    void choiceSevenStar2Scene() { enter(1); }
+    Offer choiceSevenStarSceneOffer() const { return entryOffer(0); }
+    Offer choiceSevenStar2SceneOffer() const { return entryOffer(1); }
+    static Offer entryOffer(std::size_t set);
 
-    /// A star that the other set holds is refused.
+    /// A star that the other set holds is refused in silence.
     void pick(std::size_t set, int star);
-    static bool otherSetHolds(std::size_t set, int star);
+    static Offer pickOffer(std::size_t set, int star);
 
     /// Shows the set's level panel in place of its choice screen, or the reverse while it has no star. So nobody is
     /// offered the reset of an empty pick.
@@ -25,6 +30,9 @@ public:
     Object sevenStar01, sevenStar02, seven2Star01, seven2Star02;
     /// The notices: set 2 has not been granted; too few rebirths.
     Object seven2StarOpen, go8;
+
+private:
+    void enter(std::size_t set);
 };
 
 }  // namespace yunjie

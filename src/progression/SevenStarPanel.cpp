@@ -52,18 +52,22 @@ std::string SevenStarPanel::holdingsText() {
                        record.playerData.money, record.playerData.diamond);
 }
 
-bool SevenStarPanel::canUpgrade(std::size_t set) {
+Offer SevenStarPanel::upgradeOffer(std::size_t set) {
     const Data::PlayerSaveData& record = player();
     const Int32 level = starSets.at(set).level();
     const Cost cost(level);
-    return level < highestStarLevel && record.starStone >= cost.stones && record.starCrystal >= cost.crystals &&
-           record.playerData.money >= cost.gold && record.playerData.diamond >= cost.diamonds;
+    const bool enough = record.starStone >= cost.stones && record.starCrystal >= cost.crystals &&
+                        record.playerData.money >= cost.gold && record.playerData.diamond >= cost.diamonds;
+    return Offer().unless(level < highestStarLevel, "已是最高等级").unless(enough, "材料不足");
 }
 
-bool SevenStarPanel::canReset() { return player().playerData.diamond >= resetPrice; }
+Offer SevenStarPanel::resetOffer() {
+    return Offer{.terms = "改选另一颗星，等级保留", .warning = fmt::format("花费{}钻石，放弃这颗星", resetPrice)}
+        .unless(player().playerData.diamond >= resetPrice, "钻石不足");
+}
 
 void SevenStarPanel::upgrade(std::size_t set) {
-    if (canUpgrade(set)) {
+    if (upgradeOffer(set).open()) {
         Data::PlayerSaveData& record = player();
         const Cost cost(starSets[set].level());
         record.starStone -= cost.stones;
@@ -77,7 +81,7 @@ void SevenStarPanel::upgrade(std::size_t set) {
 }
 
 void SevenStarPanel::reset(std::size_t set) {
-    if (!canReset()) return;
+    if (!resetOffer().open()) return;
     player().playerData.diamond -= resetPrice;
     starSets[set].star() = 0;
     // Before the save, so that a failing disk does not leave the reset on offer again.

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -26,9 +27,15 @@ public:
     void upSelf2() { upgrade(1); }
     void reSetSevenStar() { reset(0); }
     void reSetSevenStar2() { reset(1); }
+    Offer upSelf1Offer() const { return upgradeOffer(0); }
+    Offer upSelf2Offer() const { return upgradeOffer(1); }
+    Offer reSetSevenStarOffer() const { return resetOffer(); }
+    Offer reSetSevenStar2Offer() const { return resetOffer(); }
 
-    static bool canUpgrade(std::size_t set);
-    static bool canReset();
+    /// A refused upgrade still saves.
+    static Offer upgradeOffer(std::size_t set);
+    /// Gives the star up for diamonds; its level stays.
+    static Offer resetOffer();
 
     /// The star's description, the next level's cost, the player's holdings, and the reset button's words.
     Label self, need, have, reSet;

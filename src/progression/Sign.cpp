@@ -24,8 +24,15 @@ void Sign::RefreshView() {
     }
 }
 
+Offer Sign::OnSignClickOffer() const {
+    if (hasSigned()) return Offer().unless(false, "今日已签到");
+    const int day = signNum + 1;
+    return {.terms = fmt::format("第{}天：钻石+{}，贡献+{}", day, toInt64(boostedDiamonds(awards.at(day))),
+                                 contributionPerDay)};
+}
+
 void Sign::OnSignClick() {
-    if (hasSigned()) return;
+    if (!OnSignClickOffer().open()) return;
     cycle.record(++signNum, today);
     RefreshView();
     UserGift(signNum);

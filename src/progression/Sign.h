@@ -5,6 +5,7 @@
 #include "core/Limits.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -23,7 +24,9 @@ public:
     /// At every opening, so that the awards are shown as they will be paid.
     void turnedOn() override { RefreshView(); }
 
+    /// Refuses in silence once today is signed.
     void OnSignClick();
+    Offer OnSignClickOffer() const;
     bool hasSigned() const { return cycle.day.usedOn(today); }
 
     int signNum = 0;

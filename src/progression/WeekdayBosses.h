@@ -31,6 +31,8 @@ struct BossTerms {
 /// One of the five, in the tier of the player's current tower.
 struct WeekdayBoss {
     static constexpr std::array<std::string_view, 5> species{"苍龙", "白虎", "朱雀", "玄武", "看守者"};
+    /// The days of each, as `on` gives them.
+    static constexpr std::array<std::string_view, species.size()> days{"周一", "周二", "周三", "周四", "周五至周日"};
     static constexpr int guardian = 4;
 
     static WeekdayBoss on(std::chrono::weekday day);

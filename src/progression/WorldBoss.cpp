@@ -16,11 +16,17 @@ void WorldBoss::refreshPanel() {
     }
 }
 
+Offer WorldBoss::fightOffer() const {
+    const int rebirths = weekdayBossGate.rebirths;
+    return Offer{.terms = fmt::format("{}，失败也有奖励", DailyLimit::onceADay)}
+        .unless(weekdayBossGate.open(), fmt::format("{}转后开启", rebirths),
+                fmt::format("{}转之后再来吧,现在的你太弱小了", rebirths))
+        .unless(!limit.usedToday(), "今日已挑战", "今日挑战过该BOSS啦,明日再战!");
+}
+
 void WorldBoss::fight() {
-    if (!weekdayBossGate.open())
-        return refuse(fmt::format("{}转之后再来吧,现在的你太弱小了", weekdayBossGate.rebirths));
     const DateTime time = now();
-    if (limit.usedOn(time)) return refuse("今日挑战过该BOSS啦,明日再战!");
+    if (const Offer offer = fightOffer(); !offer.open()) return refuse(offer.answer);
 
     const BossTerms& terms = boss.terms();
     const Int64 damage = boss.damageTaken();

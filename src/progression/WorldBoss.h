@@ -3,6 +3,7 @@
 #include "core/Limits.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/FightLog.h"
+#include "platform/engine/Offer.h"
 #include "progression/WeekdayBosses.h"
 
 namespace yunjie {
@@ -17,7 +18,9 @@ public:
     void turnedOn() override { refreshPanel(); }
 
     void refreshPanel();
+    /// Answers a refusal in the log.
     void fight();
+    Offer fightOffer() const;
 
     /// The boss of the day on which the panel was opened.
     WeekdayBoss boss;

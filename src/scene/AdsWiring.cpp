@@ -10,7 +10,6 @@
 #include "core/SoundManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/standins/LocalAds.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -46,11 +45,6 @@ void wireRewardVideo(Scene& scene, Advertising& service) {
         scene.add<RewardedAdsButton>("RewardedAdsButton", std::ref(service)).startsWith("Setting", Renew::onANewDay);
     EXPOSE(video, LoadRewardVideoAd, PlayRewardVideoAd, getAdsReward, loadAdsButton, playAdsButton);
     video.readout("nextReward", nextRewardLine);
-    video.readout("lock", [] { return lockLabel(videosLeftToday(), "今日次数已用完"); });
-    video.readout("howTo", [video] {
-        if (video->ready()) return player().isNoAds ? "已加载，免看视频直接领" : "已加载，点一下观看";
-        return player().isNoAds ? "先加载，免看视频直接领" : "加载后可观看";
-    });
 }
 
 void wireResetVideo(Scene& scene, Advertising& service) {
@@ -70,7 +64,6 @@ void wireSettings(Scene& scene) {
     scene.addPanel({.name = "Setting", .view = "ads/Setting", .parent = "More"});
     const auto setting = scene.add<Setting>("Setting").startsWith("Setting", Renew::atEachOpening);
     EXPOSE(setting, refreshSetting, cntText, sayText, yunButton, jiazai, guankan);
-    setting.readout("yunLock", [setting] { return lockLabel(setting->yunButton.interactable, "首次转生后开启"); });
 
     const auto voice = scene.add<Voice>("Voice", std::ref(SoundManager::single->go)).shownOn("Setting");
     EXPOSE(voice, setVoice, bt);
@@ -91,7 +84,6 @@ void wireAds(Scene& scene) {
 
     const auto banner = scene.add<BannerAds>("BannerAds", std::ref(service)).shownOn("Setting");
     EXPOSE(banner, LoadRewardVideoAd, PlayRewardVideoAd);
-    banner.readout("playAdsButton", [banner] { return Button{.interactable = banner->hasBanner()}; });
 }
 
 void wireAdsQuestion(Scene& scene) {

@@ -13,7 +13,6 @@
 #include "platform/engine/Scene.h"
 #include "progression/Achievement.h"
 #include "progression/Statistics.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -58,25 +57,11 @@ void wireArrows(Scene& scene) {
     scene.addPanel(
         {.name = "DeepAreasLocked", .view = "combat/DeepAreasLocked", .kind = dialog, .object = &maps->zs15});
 
-    // An arrow that would do nothing is dimmed; one that would show the rebirth notice is not.
-    maps.readout("nextMapButton", [maps] { return Button{maps->hasNextMap()}; });
-    maps.readout("beforeMapButton", [maps] { return Button{maps->hasMapBefore()}; });
-    maps.readout("nextProgressButton", [maps] { return Button{maps->hasNextProgress() || maps->needsRebirths()}; });
-    maps.readout("beforeProgressButton", [maps] { return Button{maps->hasProgressBefore()}; });
     maps.readout("areaHint", [maps]() -> std::string {
         if (player().progressRecord >= towers.at(player().curMT).areas) return "已是顶层";
         if (maps->needsRebirths()) return fmt::format("再往上需要{}转", Maps::rebirthsForDeepAreas);
         return maps->hasNextProgress() ? "下一层已开启" : "获胜后开启下一层";
     });
-}
-
-/// What choosing this tower would throw away; empty if that is nothing that was paid for.
-std::string warningBefore(int tower) {
-    if (player().curMT != MTchoice::paidTower) return "";
-    return fmt::format(
-        fmt::runtime(tower == MTchoice::paidTower ? "你已在地星。再点一次：再花{}张雇佣券，从难度1、一层重新开始。"
-                                                  : "再点一次：离开地星，这次入场作废，回来要再花{}张雇佣券。"),
-        MTchoice::tower3Vouchers);
 }
 
 int areaOfBlackVampires() {
@@ -91,24 +76,13 @@ void wireTowerChoice(Scene& scene) {
     choice.words("notice2", "在罪域{}层击杀{}只黑吸血鬼，再到成就的第二页查看，才能进入葬地。",
                  Const::numeral(areaOfBlackVampires()), Const::spoken(sinKillTarget));
     choice.words("notice3", "每次进入地星需要{}张雇佣券。在塔主之争中任职，每天都能领到。", MTchoice::tower3Vouchers);
-    choice.words("terms0", "{}种难度，{}层。掉落百分比宝石，{}级起不再给经验。", towers[0].difficulties,
-                 towers[0].areas, Const::tower0LevelLimit);
-    choice.words("terms1", "{}种难度，{}层。掉落七罪宝石；四率都不低于怪物才能造成伤害。", towers[1].difficulties,
-                 towers[1].areas);
-    choice.words("terms2", "{}种难度，{}层。获得临时属性点；只有特殊装备生效。", towers[2].difficulties,
-                 towers[2].areas);
-    choice.words("terms3", "{}种难度，{}层。获得金币。<color=#F2C46D>每次进入消耗{}张雇佣券。</color>",
-                 towers[3].difficulties, towers[3].areas, MTchoice::tower3Vouchers);
     scene.addPanel({.name = "MTchoice", .view = "combat/TowerChoice", .object = &choice->panel});
+    choice.count("towers", std::ssize(towers));
 
-    constexpr const char* conditions[] = {"", "征服迷惘后开启", "达成黑吸血鬼成就后开启", "雇佣券不足"};
     Object* const notices[] = {nullptr, &choice->go, &choice->go1, &choice->go2};
     for (int tower = 0; tower < std::ssize(towers); ++tower) {
         choice.readout(fmt::format("current{}", tower), [tower] { return Object{player().curMT == tower}; });
-        choice.readout(fmt::format("lock{}", tower), [tower, condition = conditions[tower]] {
-            return lockLabel(MTchoice::isOpen(tower), condition);
-        });
-        choice.readout(fmt::format("warning{}", tower), [tower] { return warningBefore(tower); });
+        choice.readout(fmt::format("name{}", tower), [tower] { return towers[tower].name; });
         if (!notices[tower]) continue;
         const std::string name = fmt::format("Tower{}Locked", tower);
         scene.addPanel(

@@ -14,17 +14,12 @@
 #include "core/Towers.h"
 #include "online/upData.h"
 #include "platform/engine/Scene.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
 namespace {
 
 using enum Panel::Kind;
-
-Label lockOf(const Gate& gate) {
-    return lockLabel(gate.open(), fmt::format("{}转{}后开启", gate.rebirths, gate.needsTower0 ? "并征服迷惘" : ""));
-}
 
 }  // namespace
 
@@ -94,9 +89,6 @@ void wireGates(Scene& scene) {
     limit.words("worldNotice", "转生{}次后，才能讨伐世界首领。", worldBossGate.rebirths);
     limit.words("skyNotice", "转生{}次后，才能挑战每日首领。", weekdayBossGate.rebirths);
     limit.words("helpNotice", "转生{}次后，才能加入庇护所。", shelterGate.rebirths);
-    limit.readout("worldLock", [] { return lockOf(worldBossGate); });
-    limit.readout("skyLock", [] { return lockOf(weekdayBossGate); });
-    limit.readout("helpLock", [] { return lockOf(shelterGate); });
     limit.readout("rebirths", [] { return fmt::format("你现在是{}转。", player().playerData.reincarnationCnt); });
     addNotice("WorldBossLocked", limit->worldLimtGo);
     addNotice("WeekdayBossLocked", limit->skyLimtGo);
@@ -106,7 +98,6 @@ void wireGates(Scene& scene) {
     EXPOSE(checkLv, check, go1, go2);
     checkLv.words("notice", "转生{}次，并在迷惘最高难度的{}层获胜后，才能参与塔主之争。", towerMasterGate.rebirths,
                   Const::numeral(towers[0].areas));
-    checkLv.readout("lock", [] { return lockOf(towerMasterGate); });
     addNotice("TowerMasterLocked", checkLv->go1);
 }
 
@@ -116,7 +107,6 @@ void wireStartDialogs(Scene& scene) {
     nickName.words("lengthHint", "输入一到{}个字", Const::numeral(NickName::longestName));
     nickName.words("terms", "名字只能起一次，会出现在排行榜上。不能叫“{}”或“{}”。", defaultName,
                    NickName::reservedName);
-    nickName.readout("confirmButton", [nickName] { return Button{.interactable = nickName->typedNameIsAllowed()}; });
     nickName.action("later", [nickName] { nickName->obj.shown = false; });
     scene.addPanel({.name = "Rename", .view = "core/Rename", .kind = question, .object = &nickName->obj, .closed = [] {
                         upData::single->renameDialogClosed();

@@ -11,7 +11,6 @@
 #include "equipment/Shop.h"
 #include "equipment/Synthesis.h"
 #include "platform/engine/Scene.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -69,17 +68,6 @@ void wireBulkSales(Scene& scene) {
     EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
     sales.words("terms", "穿着的和锁定的不会卖掉。会让金币超过{}的那一件照样卖掉，但不给金币。", saleGoldLimit);
     sales.words("endlessTaken", "1到{}号位的无尽装备，换无尽币", lastSlot);
-
-    using enum SellAll::Lot;
-    const auto preview = [&](const std::string& action, SellAll::Lot lot) {
-        sales.readout(action + "Preview", [lot] { return SellAll::preview(lot); });
-        sales.readout(action + "Button", [lot] { return Button{SellAll::takesAny(lot)}; });
-    };
-    preview("equiSellAll", everything);
-    preview("sellAllMT0", tower0);
-    preview("sellAllMT1", tower1);
-    preview("sellAllNotQuality5", belowTopQuality);
-    preview("sellAllNotEndless0", endlessOutsideSlot0);
 }
 
 void wireSynthesis(Scene& scene) {
@@ -92,25 +80,15 @@ void wireSynthesis(Scene& scene) {
                     "需要{}套无尽装备的0到{}号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。",
                     Const::numeral(setTypeCount), lastSlot);
     synthesis.words("sighGives", "四率+{}%", sighRate);
-    synthesis.words("sighNeeds", "消耗恰好{}件强化到+{}的赞颂和{}颗幻石。多于{}件时，请先锁定多余的。", praisesNeeded,
-                    boostCap, phantomStonesNeeded, praisesNeeded);
-    synthesis.words("sighWarning", "消耗{}件赞颂和{}颗幻石", praisesNeeded, phantomStonesNeeded);
+    synthesis.words("sighNeeds",
+                    "消耗恰好{}件强化到+{}的赞颂和{}颗幻石。多于{}件时，请先锁定多余的。幻石来自每日首领。",
+                    praisesNeeded, boostCap, phantomStonesNeeded, praisesNeeded);
 }
 
-/// The readouts of one good, named after its action. The lack is shown while the player cannot pay.
-void wirePrice(const Wiring<Shop>& shop, const std::string& action, const Int64& balance, Int64 price,
-               std::string_view currency) {
-    shop.readout(action + "Price", [=] { return fmt::format("{}{}", price, currency); });
-    shop.readout(action + "Lack",
-                 [=, &balance] { return lockLabel(balance >= price, fmt::format("{}不足", currency)); });
-}
-
-void wireGoods(const Wiring<Shop>& shop, std::string_view tab, const auto& goods, const Int64& balance,
-               std::string_view currency) {
+/// What each good gives, named after its action. Its price is in the action's offer.
+void wireGoods(const Wiring<Shop>& shop, std::string_view tab, const auto& goods) {
     for (int number = 1; const Shop::Good& good : goods) {
-        const std::string action = fmt::format("{}{}", tab, number++);
-        shop.readout(action + "Gives", [good] { return good.gives(); });
-        wirePrice(shop, action, balance, good.price, currency);
+        shop.readout(fmt::format("{}{}Gives", tab, number++), [good] { return good.gives(); });
     }
 }
 
@@ -122,27 +100,14 @@ Label roomForBoxes() {
 }
 
 void wireEndlessGoods(const Wiring<Shop>& shop) {
-    const Data::PlayerSaveData& save = player();
-    for (int number = 1; const Int32* held : {&save.Endlessbox1, &save.Endlessbox2, &save.Endlessbox3}) {
-        shop.readout(fmt::format("wjMy{}Lack", number++), [held] {
-            return firstLock({lockLabel(*held >= 1, "没有宝箱"), lockLabel(Shop::hasRoomForABox(), "没有空格")});
-        });
-    }
     shop.words("wjMy1Holds", "{}到{}号位，没有免伤", woodenBoxSlots.first, woodenBoxSlots.last);
     shop.words("wjMy2Holds", "{}到{}号位无尽装备", ironBoxSlots.first, ironBoxSlots.last);
     shop.words("wjMy3Holds", "{}到{}号位无尽装备", goldBoxSlots.first, goldBoxSlots.last);
     shop.readout("roomForBoxes", roomForBoxes);
 
     for (const auto& [action, pack] : {std::pair("wjBuy1", Shop::smallPack), {"wjBuy3", Shop::largePack}}) {
-        shop.readout(fmt::format("{}Gives", action),
-                     [stones = pack.stones] { return fmt::format("一级命运石+{}", stones); });
-        wirePrice(shop, action, save.EndlessMoney, pack.price, "无尽币");
+        shop.words(fmt::format("{}Gives", action), "一级命运石+{}", pack.stones);
     }
-    shop.readout("fateStoneLock", [] { return lockLabel(player().isPassMT0, "征服迷惘后开启"); });
-
-    shop.readout("wjBuy2Price",
-                 [] { return fmt::format("{}木箱+{}铁箱", Shop::woodenPerGoldBox, Shop::ironPerGoldBox); });
-    shop.readout("wjBuy2Lack", [] { return lockLabel(Shop::canTradeBoxes(), "宝箱不足"); });
 }
 
 void wireShops(Scene& scene) {
@@ -156,18 +121,14 @@ void wireShops(Scene& scene) {
            wjMyButton1, wjMyButton2, wjMyButton3, wjMyButton5, wjMyButton6, wjBuyButton1, wjBuyButton2, wjBuyButton3,
            wjBuyButton4);
     shop.redrawsOn("Shop", &Shop::showBalance);
-    const Data::PlayerData& base = player().playerData;
-    wireGoods(shop, "jb", Shop::goldGoods(), base.money, "金币");
-    wirePrice(shop, "jb5", base.money, Shop::debtPrice, "金币");
-    wireGoods(shop, "zs", Shop::diamondGoods(), base.diamond, "钻石");
+    wireGoods(shop, "jb", Shop::goldGoods());
+    wireGoods(shop, "zs", Shop::diamondGoods());
     wireEndlessGoods(shop);
 
     scene.addPanel({.name = "MoTaShop", .view = "equipment/TowerShop", .kind = dialog, .parent = "Shop"});
     const auto towerShop = scene.add<MoTaShop>("MoTaShop").startsWith("MoTaShop", Renew::atEachOpening);
     EXPOSE(towerShop, refreshYYS, mt1shop, mtText, yysText, mtButton1);
     towerShop.words("gives", "淬魂：灵魂伤害+{}", MoTaShop::soulDamage);
-    towerShop.words("price", "消耗{}颗阴阳石", MoTaShop::price);
-    towerShop.readout("lock", [] { return lockLabel(MoTaShop::affordable(), "阴阳石不足"); });
     towerShop.readout("soulDamage", [] { return fmt::format("灵魂伤害:{}", player().lingHunShangHai); });
 }
 

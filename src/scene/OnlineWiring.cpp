@@ -1,3 +1,4 @@
+#include "ads/Setting.h"
 #include "combat/Blows.h"
 #include "core/Const.h"
 #include "core/Gates.h"
@@ -50,7 +51,8 @@ void wireJournal(Scene& scene) {
 }
 
 void wireCloudSave(Scene& scene) {
-    scene.addPanel({.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting"});
+    scene.addPanel(
+        {.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting", .offer = Setting::cloudOffer});
     const auto cloudSave = scene.add<CloudSave>("CloudSave").startsWith("CloudSave", Renew::onANewDay);
     EXPOSE(cloudSave, refreshCnt, cloudSave, StartDownload, deleteSave, msg, fetching, fetchFailed);
     const auto addButton = [&](const std::string& name, const CloudSave::Action& action) {

@@ -1,5 +1,6 @@
 #include "combat/Blows.h"
 #include "combat/Fight.h"
+#include "combat/Maps.h"
 #include "core/Const.h"
 #include "core/Gates.h"
 #include "platform/engine/Scene.h"
@@ -15,7 +16,6 @@
 #include "progression/StarSets.h"
 #include "progression/Statistics.h"
 #include "progression/WorldBoss.h"
-#include "scene/Locks.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
@@ -56,8 +56,9 @@ void wireRebirth(Scene& scene) {
     rebirth.readout("carriedPercent", [] { return toText(Reincarnation::carriedPercent()); });
     rebirth.readout("grandRebirths", [&save] { return fmt::format("已完成{}次", save.daMengCiShu); });
     rebirth.readout("grandRequirement", grandRequirementText);
-    rebirth.readout("grandLock",
-                    [] { return lockLabel(Reincarnation::grandRequirement().met(), "等级或转生次数不足"); });
+    rebirth.words("losses",
+                  "全部金币和剩余点数\n普通装备，锁定的也不例外\n买来的攻击、防御、法力、生命\n回到本塔难度{}、{}层",
+                  MTchoice::firstPlace, Const::numeral(MTchoice::firstPlace));
 
     scene.addPanel(
         {.name = "Reincarnation", .view = "progression/Rebirth", .parent = "Hero", .object = &rebirth->GORein});
@@ -90,6 +91,7 @@ void wireStatistics(Scene& scene) {
     EXPOSE(lines, refreshStatisticsPanel, adsCntText, toMonsterDmgText, equiCntText, dieCntText, specialMonsterCntText,
            monsterAllKillCntText);
     lines.redrawsOn("Statistics", &Statistics::refreshStatisticsPanel);
+    lines.count("classes", classPictures.size());
     for (std::size_t rank = 0; rank < classPictures.size(); ++rank) {
         lines.control(fmt::format("class{}MonsterKillCntText", rank + 1), lines->classKillTexts[rank]);
         lines.readout(fmt::format("class{}Picture", rank + 1),
@@ -98,12 +100,6 @@ void wireStatistics(Scene& scene) {
 }
 
 namespace {
-
-Label lockOfSet(std::size_t set) {
-    const Gate& gate = starSets[set].gate;
-    return firstLock({lockLabel(set == 0 || player().sevenStar2Have, "所需资格无法在游戏中获得"),
-                      lockLabel(gate.open(), fmt::format("{}转后开启", gate.rebirths))});
-}
 
 /// "<name>1" is the readout for set 1, "<name>2" that for set 2.
 template <class T>
@@ -117,14 +113,16 @@ void wireStarChoice(Scene& scene) {
     const auto stars = scene.add<SevenStar>("SevenStar").shownOn("SevenStar");
     EXPOSE(stars, choiceSevenStarScene, choiceSevenStar2Scene, sevenStar01, sevenStar02, seven2Star01, seven2Star02,
            seven2StarOpen, go8);
+    stars.count("stars", starCount);
     for (int star = 1; star <= starCount; ++star) {
-        stars.action(fmt::format("choiceSevenStar{}", star), [stars, star] { stars->pick(0, star); });
-        stars.action(fmt::format("choiceSeven2Star{}", star), [stars, star] { stars->pick(1, star); });
+        for (const std::size_t set : {0, 1}) {
+            stars.action(
+                fmt::format("choiceSeven{}Star{}", set == 0 ? "" : "2", star),
+                [stars, set, star] { stars->pick(set, star); },
+                [set, star] { return SevenStar::pickOffer(set, star); });
+        }
         stars.readout(fmt::format("name{}", star), [star] { return starName(star); });
         stars.readout(fmt::format("summary{}", star), [star] { return starSummary(star); });
-        readoutPerSet(stars, fmt::format("star{}TakenFrom", star), [star](std::size_t set) {
-            return lockLabel(!SevenStar::otherSetHolds(set, star), "另一组已选");
-        });
     }
 
     stars.readout("conditions", [] {
@@ -132,9 +130,8 @@ void wireStarChoice(Scene& scene) {
                            starSets[1].gate.rebirths,
                            player().sevenStar2Have ? "" : "，还需要一份无法在游戏中获得的资格");
     });
-    readoutPerSet(stars, "lock", lockOfSet);
     readoutPerSet(stars, "icon", [](std::size_t set) {
-        return starSets[set].hasStar() ? fmt::format("star{}", starSets[set].star()) : "sevenStar";
+        return Picture{starSets[set].hasStar() ? fmt::format("star{}", starSets[set].star()) : "sevenStar"};
     });
     readoutPerSet(stars, "state", [](std::size_t set) {
         const StarSet& own = starSets[set];
@@ -147,14 +144,10 @@ Wiring<SevenStarPanel> wireStarLevels(Scene& scene) {
     EXPOSE(levels, refreshPanel1, refreshPanel2, upNeed, upNeed2, iHave, iHave2, upSelf1, upSelf2, reSetSevenStar,
            reSetSevenStar2, self, self2, need, need2, have, have2, reSet, reSet2, GO);
     levels.words("pickTerms", "选一颗星。以后改选要花{}钻石，等级会保留。", SevenStarPanel::resetPrice);
-    levels.words("pickWarning", "再点一次选定\n以后改选要花{}钻石", SevenStarPanel::resetPrice);
-    levels.words("resetWarning", "花费{}钻石，放弃这颗星", SevenStarPanel::resetPrice);
     levels.words("sources", "星石和星晶来自挖矿与每日首领，{}级起才用到星晶。", SevenStarPanel::firstLevelWithCrystals);
     levels.words("secondSetTerms", "你拥有第二七星的资格，{}转起可以再选一颗星。", starSets[1].gate.rebirths);
     levels.redrawsOn("StarLevel1", &SevenStarPanel::iHave);
     levels.redrawsOn("StarLevel2", &SevenStarPanel::iHave2);
-    levels.readout("resetButton", [] { return Button{SevenStarPanel::canReset()}; });
-    readoutPerSet(levels, "upButton", [](std::size_t set) { return Button{SevenStarPanel::canUpgrade(set)}; });
     readoutPerSet(levels, "levelText",
                   [](std::size_t set) { return fmt::format("{}/{}", starSets[set].level(), highestStarLevel); });
     readoutPerSet(levels, "levelSlider", [](std::size_t set) {
@@ -191,32 +184,20 @@ void wireSevenStar(Scene& scene) {
     addScreen("SecondStarsLocked", dialog, stars.seven2StarOpen);
 }
 
-namespace {
-
-std::string entryTerms() {
-    if (player().curMT == 0 && FloorRecords::restartIsDue())
-        return fmt::format("已达{}转，从第1层重新开始", deepDomainRebirths);
-    if (FloorRecords::decayIsDue()) {
-        return fmt::format("今日首次进入，两塔的纪录各回落{}层", FloorRecords::dailyDecay());
-    }
-    return "以满血开始，过层时生命不会回满";
-}
-
-}  // namespace
-
 void wireEndlessDomain(Scene& scene) {
-    scene.addPanel({.name = "EndlessMagicDomain", .view = "progression/EndlessDomain", .parent = "Challenges"});
+    // The way in says what the domain's own button would.
+    const auto entry = [] { return Offer{.lock = EndlessMagicDomain::initEndlessOffer().lock}; };
+    scene.addPanel(
+        {.name = "EndlessMagicDomain", .view = "progression/EndlessDomain", .parent = "Challenges", .offer = entry});
     const auto domain = scene.add<EndlessMagicDomain>("EndlessMagicDomain").startsWith("EndlessMagicDomain");
     EXPOSE(domain, initEndless, stopForce, fightText, scrollbar, extText, currentLvText, nameText, playText,
            playerHPText, monsterHPText, playerHPSlider, monsterHPSlider, monsterNameText, ADText, DefText, APText,
            attackIntervalText, injuryFreeRateText, dodgeRateText, brokenInjuryFreeRateText, hitRateText,
            criticalRateText, criticalDamageText, monsterImage, playerDown, monsterDown);
 
-    domain.readout("lock", [] { return lockLabel(currentDomain().has_value(), "仅限迷惘与罪域"); });
     domain.readout("running", [domain] { return Object{domain->enabled()}; });
     domain.readout("heroName", heroName);
     domain.readout("prizes", EndlessMagicDomain::floorPrizes);
-    domain.readout("entryTerms", entryTerms);
     domain.readout("swingsLeft", [domain] {
         const int swings = EndlessMagicDomain::swingLimit - (domain->fighting ? domain->cnt : 0);
         return fmt::format("怪物再出手{}次即告失败", swings);
@@ -244,9 +225,12 @@ void wireWeekdayBoss(Scene& scene) {
                     .gate = "LimitRecCnt.sky"});
     const auto daily = scene.add<WorldBoss>("WorldBoss").startsWith("WorldBoss", Renew::onANewDay);
     EXPOSE(daily, refreshPanel, fight, fightBt, fightText, beaten);
+    daily.words("blurb", "四象与看守者轮流镇守，{}", DailyLimit::onceADay);
+    daily.count("bosses", daily->bossTexts.size());
     for (std::size_t index = 0; index < daily->bossTexts.size(); ++index) {
         daily.control(fmt::format("boss{}Text", index + 1), daily->bossTexts[index]);
         daily.control(fmt::format("bt{}", index + 1), daily->dayButtons[index]);
+        daily.words(fmt::format("day{}", index + 1), "{}", WeekdayBoss::days.at(index));
     }
 
     daily.readout("heroName", heroName);
@@ -263,6 +247,8 @@ void wireSignIn(Scene& scene) {
     scene.addPanel({.name = "Sign", .view = "progression/SignIn", .parent = "More"});
     const auto sign = scene.add<Sign>("Sign").startsWith("Sign", Renew::onANewDay);
     EXPOSE(sign, OnSignClick);
+    sign.words("title", "{}日签到", Const::numeral(Sign::days));
+    sign.count("days", Sign::days);
     sign.words("terms", "每天可领钻石和{}点贡献。漏签不清零，签满{}天后从头开始。", Sign::contributionPerDay,
                Const::numeral(Sign::days));
     for (int index = 0; index < Sign::days; ++index) {
@@ -272,9 +258,6 @@ void wireSignIn(Scene& scene) {
                      [sign, index] { return Object{index == sign->signNum && !sign->hasSigned()}; });
     }
 
-    sign.readout("signButton", [sign] {
-        return sign->hasSigned() ? Button{.interactable = false, .text = "今日已签到"} : Button{.text = "签到"};
-    });
     sign.readout("blurb", [] { return Sign::cycle.day.usedToday() ? "今日已签到" : "今日的钻石还没领取"; });
 }
 
@@ -289,8 +272,6 @@ void wireDigging(Scene& scene) {
         const Int64 left = DigStone::digsPerDay() - done;
         return left > 0 ? fmt::format("今日还能挖{}次", left) : "今日次数已用完";
     };
-    mine.readout("digsLeft", [digsLeft] { return digsLeft(DigStone::digs.count()); });
-    mine.readout("digButton", [] { return Button{DigStone::digs.count() < DigStone::digsPerDay()}; });
     mine.readout("blurb", [digsLeft] { return digsLeft(DigStone::digs.day.usedToday() ? DigStone::digs.count() : 0); });
     mine.readout("attributeSum", [] { return fmt::format("你的基础四维之和:{}", player().playerData.attributeSum()); });
 }

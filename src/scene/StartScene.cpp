@@ -13,8 +13,6 @@ std::unique_ptr<Scene> makeStartScene() {
     const auto login = scene->add<LoginSheet>("LoginSheet");
     EXPOSE(login, enterAsGuest, signIn, cancel, sheet, account, password, failure, connecting);
     login.readout("staysOnThisMachine", [] { return Object{LoginSheet::storeIsPrivate()}; });
-    login.readout("guestButton", [login] { return Button{.interactable = login->ready()}; });
-    login.readout("signInButton", [login] { return Button{.interactable = login->ready() && login->filledIn()}; });
 
     const auto menu = scene->add<StartMenu>("StartMenu", &*login);
     EXPOSE(menu, tryAgain, StopAnti, loadScreen, slider, text, stuck);

@@ -61,14 +61,14 @@ TEST_F(Videos, LoadingWaitsForTheServiceAndEachLoadGivesOneShowing) {
     frames(1, 0.3f);
     EXPECT_FALSE(videoIsOnScreen());
     EXPECT_FALSE(interactable("RewardedAdsButton.playAdsButton"));
-    EXPECT_EQ(text("RewardedAdsButton.howTo"), "加载后可观看");
+    EXPECT_EQ(offer("RewardedAdsButton.PlayRewardVideoAd").terms, "加载后可观看");
     frames(1, 0.3f);
     EXPECT_TRUE(interactable("RewardedAdsButton.playAdsButton"));
-    EXPECT_EQ(text("RewardedAdsButton.howTo"), "已加载，点一下观看");
+    EXPECT_EQ(offer("RewardedAdsButton.PlayRewardVideoAd").terms, "看完即可领取");
 
     call("RewardedAdsButton.PlayRewardVideoAd");
     EXPECT_FALSE(interactable("RewardedAdsButton.playAdsButton"));
-    EXPECT_EQ(text("RewardedAdsButton.howTo"), "加载后可观看");
+    EXPECT_EQ(offer("RewardedAdsButton.PlayRewardVideoAd").terms, "加载后可观看");
     EXPECT_EQ(text("AdVideo.countdown"), "还剩5秒");
     frames(6, 1);
     EXPECT_EQ(text("AdVideo.countdown"), "播放完毕");

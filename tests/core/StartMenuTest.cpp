@@ -83,7 +83,7 @@ TEST_F(StartMenuTest, AFailedLoginSaysSoAndCanBeTriedAgain) {
 
     store.callsLeft = -1;
     press("LoginSheet.signIn");
-    EXPECT_FALSE(interactable("LoginSheet.guestButton"));
+    EXPECT_FALSE(offer("LoginSheet.enterAsGuest").open());
     call("LoginSheet.enterAsGuest");
     frames(1);
     EXPECT_TRUE(inGame());

@@ -50,7 +50,7 @@ TEST_F(Selling, EachBulkSaleTakesItsOwnLot) {
         SCOPED_TRACE(sale.action);
         bag() = stock;
         base().money = player().EndlessMoney = 0;
-        EXPECT_EQ(text(sale.action + "Preview"), sale.preview);
+        EXPECT_EQ(offer(sale.action).terms, sale.preview);
         call(sale.action);
         Pieces kept;
         for (const int index : sale.kept) kept.push_back(stock[index]);

@@ -1,5 +1,6 @@
 #include "combat/Fight.h"
 #include "combat/SpawnTable.h"
+#include "core/NickName.h"
 #include "core/Towers.h"
 #include "host/WindowTest.h"
 #include "support/Records.h"
@@ -49,6 +50,18 @@ TEST_F(Panels, TheRenameDialogTakesChineseFromAnInputMethod) {
     tap("NickName.resetName");
     EXPECT_EQ(player().name.str(), "小云");
     EXPECT_FALSE(button("NickName.resetName"));
+}
+
+TEST_F(Panels, TheRenameDialogSaysItsLimitRightBelowTheName) {
+    run("start tester");
+    run("type 守望云阶之人");
+    const QJsonArray screen = run("screen").toArray();
+    const auto typed =
+        std::ranges::find(screen, QJsonValue("守望云阶之人"), [](const QJsonValue& entry) { return entry["text"]; });
+    ASSERT_NE(typed, screen.end());
+    EXPECT_EQ((typed + 1)->toObject()["text"].toString().toStdString(),
+              fmt::format("名字最多{}个字，现在是6个", NickName::longestName));
+    EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
 }
 
 TEST_F(Panels, PointsAreSpentByTappingAndBackReturnsToTheFight) {

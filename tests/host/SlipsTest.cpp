@@ -43,7 +43,7 @@ protected:
         std::map<std::string, QQuickItem*> found;
         const std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
             const std::string action = item->property("action").toString().toStdString();
-            const bool asks = !item->property("confirm").toString().isEmpty();
+            const bool asks = !item->property("warning").toString().isEmpty();
             if (playtest::isButton(*item) && asks && !action.empty()) found.emplace(action, item);
             for (QQuickItem* child : item->childItems()) search(child);
         };

@@ -52,13 +52,14 @@ TEST_F(TrueWords, AButtonThatWouldDoNothingIsDimmedAndSaysWhy) {
     makeLateGame();
     runAll({R"(set player {"helpShopMoney": 5, "adsCard": 1, "playerEquies": [], "playerData": {"level": 100000,
                "reincarnationCnt": 1000}})",
-            "call Help.join1", "call Equi.angelPraiseGeneration", "call EquiTemplateButton.equiOn 0"});
+            "call Help.join1", "call Equi.angelPraiseGeneration", "call EquiTemplateButton.equiOn 0",
+            "call RewardedAdsButton.LoadRewardVideoAd", "frames 30"});
     const struct {
         std::string panel, action, change, why;
         int row = -1;
     } cases[] = {
-        {"Reincarnation", "Reincarnation.daMengQianQiu", "set player.playerData.level 13", "不足"},
-        {"Setting", "RewardedAdsButton.LoadRewardVideoAd", "set prefs.adsCnt 10", "已用完"},
+        {"Reincarnation", "Reincarnation.daMengQianQiu", "set player.playerData.level 13", "需要100000级"},
+        {"Setting", "RewardedAdsButton.PlayRewardVideoAd", "set prefs.adsCnt 10", "已用完"},
         {"HelpStrengthen", "Help.str1Help", "call Help.strHelp", "今日已强化"},
         {"HelpShop", "Help.shop1", "call Help.shop1", "不足10庇护石"},
         {"PaiHang", "PaiHang.refreshForce", "set player.adsCard 0", "广告卡不足"},

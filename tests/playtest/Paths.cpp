@@ -50,6 +50,12 @@ QJsonValue getAt(std::string_view path) {
 
     const Member* member = engine().scene()->find(path);
     if (member && member->read) return toJson(member->read());
+    if (member && member->offer) {
+        const Offer offer = member->offer(-1);
+        return QJsonObject{{"lock", offer.lock ? QJsonValue(QString::fromStdString(*offer.lock)) : QJsonValue()},
+                           {"terms", QString::fromStdString(offer.terms)},
+                           {"warning", QString::fromStdString(offer.warning)}};
+    }
     if (member && member->rowCount) return QJsonObject{{"count", qint64(member->rowCount())}};
     throw std::invalid_argument(fmt::format("there is no \"{}\"", path));
 }

@@ -67,10 +67,10 @@ TEST_F(Achievements, ABonusWaitsUntilItsOwnPageIsViewed) {
     EXPECT_EQ(text("Achievement.slime1Text"), "[史莱姆杀手1]:击杀史莱姆类怪物50w/50w");
     EXPECT_EQ(control("Achievement.slime1Text").color, "#FFFFFFFF");
     EXPECT_EQ(tally().slimeADD, 100);
-    EXPECT_FALSE(MTchoice::isOpen(2));
+    EXPECT_FALSE(MTchoice::offerOf(2).open());
 
     showPage(2);
-    EXPECT_TRUE(MTchoice::isOpen(2));
+    EXPECT_TRUE(MTchoice::offerOf(2).open());
     EXPECT_EQ(text("Achievement.addSayText"), "最终生命加成:10*100%");
     EXPECT_TRUE(shown("Achievement.go2") && !shown("Achievement.go1"));
     EXPECT_TRUE(interactable("Achievement.bt1") && !interactable("Achievement.bt2"));

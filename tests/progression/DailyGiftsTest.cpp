@@ -38,10 +38,10 @@ TEST_F(DailyGifts, SignInPaysOnceADayThroughItsCycleHoweverManyDaysAreMissed) {
 
 TEST_F(DailyGifts, ASignInPageLeftOpenIntoTheNextDayOffersThatDay) {
     EXPECT_EQ(signIn(), 500);
-    EXPECT_EQ(text("Sign.signButton"), "今日已签到");
+    EXPECT_EQ(offer("Sign.OnSignClick").lock, "今日已签到");
     wait(24h);
     frames(1);
-    EXPECT_EQ(text("Sign.signButton"), "签到");
+    EXPECT_TRUE(offer("Sign.OnSignClick").open());
     EXPECT_TRUE(shown("Sign.due2"));
     call("Sign.OnSignClick");
     EXPECT_EQ(base().diamond, 500 + 700);

@@ -65,6 +65,12 @@ ControlState Headless::control(std::string_view name) const {
     return member->read();
 }
 
+Offer Headless::offer(std::string_view action, int row) const {
+    const Member* member = running->scene()->find(action);
+    if (!member || !member->offer) throw std::out_of_range(fmt::format("\"{}\" offers nothing", action));
+    return member->offer(row);
+}
+
 Data::PlayerSaveData Headless::saved() const {
     return decodeSave(disk.contents.at(saveFileName)).playerSaveDataList.front();
 }

@@ -46,6 +46,8 @@ public:
     bool shown(std::string_view name) const { return control(name).shown.value(); }
     bool interactable(std::string_view name) const { return control(name).interactable.value(); }
     ControlState control(std::string_view name) const;
+    /// What an action says of itself.
+    Offer offer(std::string_view action, int row = -1) const;
 
     /// The record as the save file holds it.
     Data::PlayerSaveData saved() const;

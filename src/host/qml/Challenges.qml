@@ -9,7 +9,6 @@ ScrollPage {
     Heading { words: "独自历练" }
     Tile {
         action: "Panels.EndlessMagicDomain"
-        lock: "EndlessMagicDomain.lock"
         icon: "endless"
         title: "无尽魔域"
         blurb: endless.text
@@ -18,10 +17,9 @@ ScrollPage {
     }
     Tile {
         action: "LimitRecCnt.sky"
-        lock: "LimitRecCnt.skyLock"
         icon: "weekdayBoss"
         title: "每日首领"
-        blurb: "四象与看守者轮流镇守，每天一战"
+        blurb: Game.words("WorldBoss.blurb")
     }
 
     Heading { words: "与众同行" }
@@ -33,21 +31,18 @@ ScrollPage {
     }
     Tile {
         action: "LimitRecCnt.world"
-        lock: "LimitRecCnt.worldLock"
         icon: "worldBoss"
         title: "世界首领"
         blurb: "合力讨伐复刻之眼，赢取永久四维"
     }
     Tile {
         action: "LimitRecCnt.help"
-        lock: "LimitRecCnt.helpLock"
         icon: "shelter"
         title: "庇护所"
         blurb: Game.words("Help.blurb")
     }
     Tile {
         action: "CheckLv.check"
-        lock: "CheckLv.lock"
         icon: "towerMaster"
         title: "塔主之争"
         blurb: "争夺守卫与塔主之位，每日领取俸禄"

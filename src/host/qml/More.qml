@@ -10,7 +10,7 @@ ScrollPage {
     Tile {
         action: "Panels.Sign"
         icon: "signIn"
-        title: "七日签到"
+        title: Game.words("Sign.title")
         blurb: signIn.text
 
         Control { id: signIn; name: "Sign.blurb" }

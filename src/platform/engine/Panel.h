@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -36,6 +37,9 @@ struct Panel {
     /// The name of the action that its button runs, if that is a gate and may refuse. Left empty, the button simply
     /// shows the object.
     std::string gate;
+
+    /// What its button says while the panel's features cannot be used yet. The button still opens it.
+    std::function<Offer()> offer;
 
     /// Runs at each opening, after the start steps of the panel's components.
     std::function<void()> opened;

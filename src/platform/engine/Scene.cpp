@@ -23,7 +23,8 @@ void Scene::addSlot(const std::string& name, std::unique_ptr<Slot> slot) {
 void Scene::addPanel(Panel panel) {
     Panel& added = allPanels.emplace_back(std::move(panel));
     if (!added.object) added.object = &ownObjects.emplace_back();
-    navigation.action(added.name, [this, &added] { press(added); });
+    const auto open = [this, &added] { press(added); };
+    added.offer ? navigation.action(added.name, open, added.offer) : navigation.action(added.name, open);
 }
 
 void Scene::succeed(std::unique_ptr<Scene> old) {
@@ -105,6 +106,14 @@ std::vector<std::string> Scene::actionNames() const {
         }
     }
     return names;
+}
+
+std::vector<const Slot*> Scene::componentsOn(std::string_view panel) const {
+    std::vector<const Slot*> shown;
+    for (const auto& slot : slots) {
+        if (slot->panel == panel) shown.push_back(slot.get());
+    }
+    return shown;
 }
 
 bool Scene::navigateTo(std::string_view name) {

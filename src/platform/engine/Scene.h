@@ -56,6 +56,9 @@ public:
     bool hasAction(std::string_view name) const;
     std::vector<std::string> actionNames() const;
 
+    /// The components that this panel shows; with an empty name, those of the home screen.
+    std::vector<const Slot*> componentsOn(std::string_view panel) const;
+
     // Panels.
 
     const std::deque<Panel>& panels() const { return allPanels; }

@@ -60,6 +60,7 @@ void Slot::addMember(const std::string& memberName, Member member) {
     protect(member.write, 0);
     protect(member.rowCount, 0);
     protect(member.readRow, ControlState());
+    protect(member.offer, Offer{.lock = "暂时无法使用"});
     if (!members.emplace(memberName, std::move(member)).second) {
         throw std::logic_error(fmt::format("{}.{} is named twice", name, memberName));
     }

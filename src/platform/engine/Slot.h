@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 #include "platform/services/DateTime.h"
 
 namespace yunjie {
@@ -33,6 +34,8 @@ struct Member {
 
     /// An action. The row is -1 unless the button lies in a list.
     std::function<void(int row)> run;
+    /// What the action says of itself, for its button. Unset for an action that is always open and needs no words.
+    std::function<Offer(int row)> offer;
 };
 
 /// A component's place in its scene. The place, and so every pointer into the component, stays when the component is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/preprocessor/cat.hpp>
 #include <boost/preprocessor/seq/for_each.hpp>
 #include <boost/preprocessor/stringize.hpp>
 #include <boost/preprocessor/variadic/to_seq.hpp>
@@ -8,13 +9,29 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/FightLog.h"
 #include "platform/engine/Slot.h"
+#include "platform/services/DebugLog.h"
 
 /// Registers up to 64 members of a component, controls and actions alike, each under its own name:
-/// `EXPOSE(shop, jbText, jb1)` makes "Shop.jbText" and "Shop.jb1".
+/// `EXPOSE(shop, jbText, jb1)` makes "Shop.jbText" and "Shop.jb1". An action `jb1` whose component also has
+/// `jb1Offer()`, or `jb1Offer(row)`, is registered with that offer.
+// clang-format off
 #define EXPOSE(wiring, ...) \
     BOOST_PP_SEQ_FOR_EACH(EXPOSE_ONE, wiring, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) static_assert(true)
 #define EXPOSE_ONE(r, wiring, member) \
-    wiring.expose(BOOST_PP_STRINGIZE(member), &std::remove_reference_t<decltype(*wiring)>::member);
+    wiring.expose(BOOST_PP_STRINGIZE(member), &std::remove_reference_t<decltype(*wiring)>::member, \
+                  EXPOSE_OFFER_OF(member));
+/// The offer of the action `member` of a component, or `std::nullopt` if it has none.
+#define EXPOSE_OFFER_OF(member) \
+    [](auto& self, [[maybe_unused]] int buttonRow) { \
+        if constexpr (requires { self.BOOST_PP_CAT(member, Offer)(); }) { \
+            return self.BOOST_PP_CAT(member, Offer)(); \
+        } else if constexpr (requires { self.BOOST_PP_CAT(member, Offer)(buttonRow); }) { \
+            return self.BOOST_PP_CAT(member, Offer)(buttonRow); \
+        } else { \
+            return std::nullopt; \
+        } \
+    }
+// clang-format on
 
 namespace yunjie {
 
@@ -86,20 +103,22 @@ public:
     /// Names an action: `run()`, or `run(row)` for a button in a list. If it gives a task, the task is spawned.
     template <class Run>
     void action(const std::string& name, Run run) const {
-        const auto call = [run]([[maybe_unused]] int row) {
-            if constexpr (std::invocable<Run>) {
-                return run();
-            } else {
-                return run(row);
+        slot->addMember(name, actionMember(run));
+    }
+
+    /// Names an action with what it says of itself: `offer()`, or `offer(row)`, which the action tests itself by.
+    template <class Run, class Says>
+    void action(const std::string& name, Run run, Says offer) const {
+        Member member = actionMember(run);
+        member.offer = [name = slot->name + "." + name, offer](int row) {
+            try {
+                return withRow(offer, row);
+            } catch (const std::exception& error) {
+                debugLog("What {} offers could not be worked out: {}", name, error.what());
+                return Offer{.lock = "暂时无法使用"};
             }
         };
-        slot->addMember(name, {.run = [self = &slot->get(), call](int row) {
-                            if constexpr (std::is_void_v<decltype(call(row))>) {
-                                call(row);
-                            } else {
-                                self->spawn(call(row));
-                            }
-                        }});
+        slot->addMember(name, std::move(member));
     }
 
     /// Names a control of the scene's own that is worked out whenever it is looked at, so it is never out of date.
@@ -120,20 +139,53 @@ public:
         readout(name, [text = fmt::format(format, std::forward<Values>(values)...)] { return text; });
     }
 
-    /// What `EXPOSE` calls.
+    /// Names a count of the rules that a screen repeats, such as the days of a cycle. QML reads it with `Game.count`.
+    void count(const std::string& name, std::integral auto number) const {
+        const auto value = static_cast<float>(number);
+        slot->addMember(name, {.read = [value] { return ControlState{.value = value}; }});
+    }
+
+    /// What `EXPOSE` calls. `findOffer(component, row)` gives the action's offer, or `std::nullopt` if it has none.
     template <class Owner, class Type>
-    void expose(const std::string& name, Type Owner::*member) const {
+    void expose(const std::string& name, Type Owner::*member, auto findOffer) const {
         T* const self = &slot->get();
         if constexpr (!std::is_function_v<Type>) {
             control(name, self->*member);
-        } else if constexpr (std::invocable<decltype(member), T&>) {
-            action(name, [self, member] { return (self->*member)(); });
         } else {
-            action(name, [self, member](int row) { return (self->*member)(row); });
+            const auto run = [self, member]([[maybe_unused]] int row) {
+                if constexpr (std::invocable<decltype(member), T&>) {
+                    return (self->*member)();
+                } else {
+                    return (self->*member)(row);
+                }
+            };
+            if constexpr (std::same_as<decltype(findOffer(*self, 0)), Offer>) {
+                action(name, run, [self, findOffer](int row) { return findOffer(*self, row); });
+            } else {
+                action(name, run);
+            }
         }
     }
 
 private:
+    static decltype(auto) withRow(auto& function, [[maybe_unused]] int row) {
+        if constexpr (std::invocable<decltype(function)>) {
+            return function();
+        } else {
+            return function(row);
+        }
+    }
+
+    Member actionMember(auto run) const {
+        return {.run = [self = &slot->get(), run](int row) {
+            if constexpr (std::is_void_v<decltype(withRow(run, row))>) {
+                withRow(run, row);
+            } else {
+                self->spawn(withRow(run, row));
+            }
+        }};
+    }
+
     SlotOf<T>* slot;
 };
 

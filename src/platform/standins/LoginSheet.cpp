@@ -34,15 +34,19 @@ Future<User> LoginSheet::login() {
 
 bool LoginSheet::storeIsPrivate() { return settings().text("store.address").empty(); }
 
-bool LoginSheet::filledIn() const { return !trimmed(account.text).empty() && !password.text.empty(); }
+Offer LoginSheet::signInOffer() const {
+    return Offer()
+        .unless(ready(), "正在登录")
+        .unless(!trimmed(account.text).empty() && !password.text.empty(), "先填写账号和密码");
+}
 
 Task<> LoginSheet::enterAsGuest() {
-    if (ready()) co_await attempt(accounts().signInAsGuest());
+    if (enterAsGuestOffer().open()) co_await attempt(accounts().signInAsGuest());
 }
 
 Task<> LoginSheet::signIn() {
     const std::string name(trimmed(account.text));
-    if (ready() && filledIn()) co_await attempt(accounts().signIn(name, password.text));
+    if (signInOffer().open()) co_await attempt(accounts().signIn(name, password.text));
 }
 
 void LoginSheet::cancel() {

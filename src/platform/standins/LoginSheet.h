@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 #include "platform/services/Login.h"
 
 namespace yunjie {
@@ -13,13 +14,15 @@ class LoginSheet : public Component, public Login {
 public:
     Future<User> login() override;
 
+    /// Each waits for the attempt that is under way, and the account's for a name and a password.
     Task<> enterAsGuest();
     Task<> signIn();
+    Offer enterAsGuestOffer() const { return Offer{.terms = "不用注册，立即开始"}.unless(ready(), "正在登录"); }
+    Offer signInOffer() const;
     void cancel();
 
     /// Whether the player has been asked, and no attempt is under way.
     bool ready() const { return request && !connecting.shown; }
-    bool filledIn() const;
 
     /// Whether the accounts are those of the store in the data folder.
     static bool storeIsPrivate();

@@ -11,10 +11,5 @@ Dialog {
     Chip { icon: "attributes"; words: "随时重置已加的属性点"; size: Theme.body }
     Hint { words: "只问这一次，不能更改。不看就没有这两项奖励。" }
     Button { action: "LookAdsChoice.yes"; text: "愿意观看"; primary: true }
-    Button {
-        action: "LookAdsChoice.no"
-        text: "不看广告"
-        detail: "以后不能更改"
-        confirm: "永远放弃视频奖励和重置加点"
-    }
+    Button { action: "LookAdsChoice.no"; text: "不看广告" }
 }

@@ -22,7 +22,6 @@ Rectangle {
 
             IconButton {
                 action: "Maps.before" + stepper.step
-                name: action + "Button"
                 icon: "left"
                 size: 18
                 caption: "上一" + stepper.what
@@ -30,7 +29,6 @@ Rectangle {
             Label { name: stepper.caption; centered: true; shrink: true }
             IconButton {
                 action: "Maps.next" + stepper.step
-                name: action + "Button"
                 icon: "right"
                 size: 18
                 caption: "下一" + stepper.what

@@ -6,44 +6,21 @@ ScrollPage {
     icon: "tower0"
     trailing: Legend { about: "rates" }
 
-    component TowerTile: Tile {
-        id: tile
+    Repeater {
+        model: Game.count("MTchoice.towers")
 
-        property int tower
-        property string towerName
-        property string terms
+        Tile {
+            id: tile
+            required property int index
 
-        Control { id: current; name: "MTchoice.current" + tile.tower }
-        Control { id: warning; name: "MTchoice.warning" + tile.tower }
+            Control { id: current; name: "MTchoice.current" + tile.index }
+            Control { id: towerName; name: "MTchoice.name" + tile.index }
 
-        action: "MTchoice.choice" + tower
-        confirm: locked ? "" : warning.text
-        lock: "MTchoice.lock" + tower
-        icon: "tower" + tower
-        blurb: terms + "\n进入后从难度1、一层重新开始。"
-        title: towerName + (current.shown ? "（当前）" : "")
-        implicitHeight: 112
-    }
-
-    TowerTile {
-        tower: 0
-        towerName: "迷惘"
-        terms: Game.words("MTchoice.terms0")
-    }
-    TowerTile {
-        tower: 1
-        towerName: "罪域"
-        terms: Game.words("MTchoice.terms1")
-    }
-    TowerTile {
-        tower: 2
-        towerName: "葬地"
-        terms: Game.words("MTchoice.terms2")
-    }
-    TowerTile {
-        tower: 3
-        towerName: "地星"
-        terms: Game.words("MTchoice.terms3")
+            action: "MTchoice.choice" + index
+            icon: "tower" + index
+            title: towerName.text + (current.shown ? "（当前）" : "")
+            implicitHeight: 112
+        }
     }
     Control { id: vouchers; name: "Purse.voucher" }
     Chip { icon: "voucher"; words: "持有雇佣券：" + vouchers.text }

@@ -35,14 +35,11 @@ ScrollPage {
                 implicitWidth: 60
                 implicitHeight: Theme.touch
                 action: "PlayerADD.add" + line.key + (index + 1)
-                interactable: hasPoints.shown
                 text: modelData
                 size: Theme.small
             }
         }
     }
-
-    Control { id: hasPoints; name: "PlayerADD.hasPoints" }
 
     Columns {
         columns: 4

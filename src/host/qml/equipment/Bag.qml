@@ -31,24 +31,8 @@ Page {
             detailAction: "EquiTemplateButton.equiAttribute"
             lockAction: "EquiTemplateButton.equiLock"
 
-            Control { id: price; name: piece.list; row: piece.index; field: "price" }
-            Control { id: rare; name: piece.list; row: piece.index; field: "rare" }
-            RowButton {
-                action: "EquiTemplateButton.equiOn"
-                row: piece.index
-                interactable: barHasRoom.shown
-                text: "装备"
-                detail: interactable ? "" : "栏已满"
-            }
-            RowButton {
-                implicitWidth: 76
-                action: "EquiTemplateButton.equiSell"
-                row: piece.index
-                interactable: !piece.locked
-                text: "出售"
-                detail: piece.locked ? "已锁定" : price.text
-                confirm: rare.shown ? "卖掉这件" : ""
-            }
+            RowButton { action: "EquiTemplateButton.equiOn"; row: piece.index; text: "装备" }
+            RowButton { implicitWidth: 76; action: "EquiTemplateButton.equiSell"; row: piece.index; text: "出售" }
         }
     }
     Scrubber { view: pieces }

@@ -25,16 +25,16 @@ ScrollPage {
 
                 Label { words: sale.title; size: Theme.heading; bold: true }
                 Hint { words: sale.takes; shrink: true }
-                Hint { name: "SellAll." + sale.key + "Preview"; ink: Theme.gold; shrink: true }
+                Hint { visible: words !== ""; words: button.terms; ink: Theme.gold; shrink: true }
             }
             Button {
+                id: button
                 Layout.fillWidth: false
                 implicitWidth: 92
                 action: "SellAll." + sale.key
-                name: action + "Button"
                 text: "出售"
+                termsBeside: true
                 detail: sale.title
-                confirm: "全部卖掉"
             }
         }
     }

@@ -2,22 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// One good on a shelf: what it gives over what it costs. A good that is locked or that the player cannot pay for says
-// so, and still takes a tap, which the shopkeeper answers.
+// One good on a shelf: what it gives over what it costs, which are its action's terms. A good that is locked or that
+// the player cannot pay for says so, and still takes a tap, which the shopkeeper answers.
 Tap {
     id: good
     property string icon
     property string gives: control.text
     property string note
     property string currency
-    property string price
-    readonly property bool inReach: !locked && !lack.shown
+    readonly property bool inReach: !locked
 
+    explainsLock: true
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitHeight: 120
 
-    Control { id: lack; name: good.action + "Lack" }
     Surface {
         anchors.fill: parent
         color: good.pressed ? Theme.raised : Theme.card
@@ -37,7 +36,7 @@ Tap {
         Hint { visible: words !== ""; words: good.note; size: Theme.tiny; centered: true; shrink: true }
         Hint {
             visible: !good.inReach
-            words: good.locked ? good.whyLocked : lack.text
+            words: good.whyLocked
             ink: Theme.danger
             size: Theme.tiny
             centered: true
@@ -54,8 +53,8 @@ Tap {
             Chip {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - Theme.gap)
-                icon: good.locked ? "lock" : good.currency
-                words: good.price
+                icon: good.currency
+                words: good.terms
                 ink: good.inReach ? Theme.gold : Theme.muted
             }
         }

@@ -34,19 +34,12 @@ Page {
     component ForMoney: Good {
         id: good
         gives: givesText.text
-        price: priceText.text
 
         Control { id: givesText; name: good.action + "Gives" }
-        Control { id: priceText; name: good.action + "Price" }
     }
     component ForGold: ForMoney { currency: "gold" }
     component ForDiamonds: ForMoney { currency: "diamond" }
-    component Box: Good { price: "打开一个" }
-    component FateStones: ForMoney { icon: "fateStone1"; currency: "endlessCoin"; lock: "Shop.fateStoneLock"; note: "用于强化装备" }
-
-    Control { id: debt; name: "Shop.jb5Price" }
-    Control { id: debtLack; name: "Shop.jb5Lack" }
-    Control { id: trade; name: "Shop.wjBuy2Price" }
+    component FateStones: ForMoney { icon: "fateStone1"; currency: "endlessCoin"; note: "用于强化装备" }
 
     TabStrip {
         Tab { action: "Shop.jbShop"; name: "Shop.jbShopButton"; text: "金币商店" }
@@ -63,14 +56,7 @@ Page {
             ForGold { action: "Shop.jb3"; name: "Shop.jbButton3"; icon: "mana" }
             ForGold { action: "Shop.jb4"; name: "Shop.jbButton4"; icon: "health" }
         }
-        Button {
-            action: "Shop.jb5"
-            icon: "warning"
-            text: "偿还欠呗：把钻石变为0"
-            interactable: !debtLack.shown
-            detail: debt.text + "，" + (interactable ? "现有的钻石也会清零" : debtLack.text)
-            confirm: "花" + debt.text + "，把钻石清零"
-        }
+        Button { action: "Shop.jb5"; icon: "warning"; text: "偿还欠呗：把钻石变为0" }
     }
     Counter {
         key: "zs"
@@ -92,13 +78,13 @@ Page {
         Shelf {
             columns: 3
 
-            Box { action: "Shop.wjMy1"; name: "Shop.wjMyButton1"; icon: "box1"; note: Game.words("Shop.wjMy1Holds") }
-            Box { action: "Shop.wjMy2"; name: "Shop.wjMyButton2"; icon: "box2"; note: Game.words("Shop.wjMy2Holds") }
-            Box { action: "Shop.wjMy3"; name: "Shop.wjMyButton3"; icon: "box3"; note: Game.words("Shop.wjMy3Holds") }
+            Good { action: "Shop.wjMy1"; name: "Shop.wjMyButton1"; icon: "box1"; note: Game.words("Shop.wjMy1Holds") }
+            Good { action: "Shop.wjMy2"; name: "Shop.wjMyButton2"; icon: "box2"; note: Game.words("Shop.wjMy2Holds") }
+            Good { action: "Shop.wjMy3"; name: "Shop.wjMyButton3"; icon: "box3"; note: Game.words("Shop.wjMy3Holds") }
 
             FateStones { action: "Shop.wjBuy1"; name: "Shop.wjBuyButton1" }
             FateStones { action: "Shop.wjBuy3"; name: "Shop.wjBuyButton3" }
-            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: "金宝箱+1"; note: "用宝箱兑换"; price: trade.text }
+            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: "金宝箱+1"; note: "用宝箱兑换" }
         }
         Hint { name: "Shop.roomForBoxes"; size: Theme.tiny; centered: true }
         Columns {

@@ -37,13 +37,11 @@ ScrollPage {
             needs: Game.words("Synthesis.praiseNeeds")
         }
         CollectionGrid {}
-        Control { id: collected; name: "Synthesis.collectionText" }
+        Hint { name: "Synthesis.collectionText"; centered: true }
         Button {
             action: "Synthesis.startSynthesis"
             name: "Synthesis.praiseButton"
             text: "合成赞颂"
-            detail: collected.text
-            confirm: "消耗所有未锁定的无尽装备"
             primary: true
         }
     }
@@ -62,8 +60,6 @@ ScrollPage {
             action: "Synthesis.startSynthesis1"
             name: "Synthesis.sighButton"
             text: "合成叹息"
-            detail: "幻石来自每日首领"
-            confirm: Game.words("Synthesis.sighWarning")
             primary: true
         }
     }

@@ -22,9 +22,7 @@ Dialog {
     Button {
         action: "MoTaShop.mt1shop"
         name: "MoTaShop.mtButton1"
-        lock: "MoTaShop.lock"
         text: Game.words("MoTaShop.gives")
-        detail: Game.words("MoTaShop.price")
         primary: true
     }
 }

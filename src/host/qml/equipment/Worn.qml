@@ -53,13 +53,10 @@ Page {
             detailAction: "EquiBarEquiTemplateButton.equiAttribute"
             lockAction: "EquiBarEquiTemplateButton.equiBurLock"
 
-            Control { id: boostLock; name: piece.list; row: piece.index; field: "boostLock" }
             RowButton {
                 action: "EquiBarEquiTemplateButton.equiBoost"
                 name: piece.list; row: piece.index; field: "boostButton"
-                interactable: !boostLock.shown
                 text: "强化"
-                detail: boostLock.shown ? boostLock.text : ""
                 primary: true
             }
             RowButton { action: "EquiBarEquiTemplateButton.equiOff"; row: piece.index; text: "卸下" }

@@ -2,20 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// A button with words, an icon or both. One that destroys something says what in `confirm`. A locked one
-// is dimmed, and says why in place of its detail.
+// A button with words, an icon or both. Its action's offer gives the second line: why it is locked, which also dims
+// it, or its terms. One that destroys something asks for a second tap, and says what it would destroy.
 Tap {
     id: button
     property string text: control.text
     property string icon
-    // A second, smaller line: a price, say.
+    // A second, smaller line for a button whose action states no terms: where it leads, say.
     property string detail
+    // Set where the terms are shown beside the button, which then shows its detail instead.
+    property bool termsBeside: false
     property bool primary: false
     property int size: Theme.body
     readonly property bool golden: primary && interactable && !armed
-    readonly property string secondLine: locked ? whyLocked : detail
+    readonly property string secondLine: locked ? whyLocked : termsBeside ? detail : terms || detail
 
-    interactable: control.interactable && !locked
     Layout.fillWidth: true
     implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.pad)
     implicitHeight: secondLine ? 52 : 44
@@ -27,7 +28,7 @@ Tap {
             return !button.interactable ? Theme.bar : button.pressed ? Qt.darker(face, 1.25) : face
         }
         border.color: button.golden ? Theme.deepGold
-                    : button.confirm && button.interactable ? Theme.deepDanger : Theme.line
+                    : button.warning && button.interactable ? Theme.deepDanger : Theme.line
     }
     RowLayout {
         id: content
@@ -42,7 +43,7 @@ Tap {
             Label {
                 id: title
                 opacity: button.interactable ? 1 : 0.55
-                words: button.armed ? button.confirm : button.text
+                words: button.armed ? button.warning : button.text
                 size: button.size
                 bold: button.golden
                 ink: button.golden ? Theme.inkOnGold : Theme.ink
@@ -51,7 +52,7 @@ Tap {
             }
             Label {
                 visible: words !== ""
-                words: button.armed && button.detail ? "再点一次确认" : button.secondLine
+                words: button.armed ? "再点一次确认" : button.secondLine
                 size: Theme.tiny
                 ink: button.golden ? Theme.inkOnGold : button.armed ? Theme.ink : Theme.muted
                 shrink: true

@@ -2,7 +2,8 @@ import QtQuick
 import Yunjie
 
 // The part of every button that takes a tap and runs `action`, in a list with its `row`. `name` (and `field`) give
-// the control that says whether it is shown and interactable. With `confirm` set, the first tap only arms it.
+// the control that says whether it is shown and interactable. What the button shows of its lock, its terms and its
+// warning comes from the action's own offer: while there is a warning, the first tap only arms it.
 Item {
     id: tap
     property string action
@@ -10,12 +11,17 @@ Item {
     property int row: -1
     property alias field: control.field
     readonly property alias control: control
-    // Names a label that, while it is shown, says what stands in the way.
+    readonly property bool locked: offer.present ? offer.locked : lock !== "" && lockControl.shown
+    readonly property string whyLocked: offer.present ? offer.lock : lockControl.text
+    readonly property string terms: offer.terms
+    readonly property string warning: locked ? "" : offer.present ? offer.warning : confirm
+    // For an action that states no offer: a label that locks the button while it is shown, and a warning. An action
+    // with an offer refuses both.
     property alias lock: lockControl.name
-    readonly property bool locked: lock !== "" && lockControl.shown
-    readonly property string whyLocked: lockControl.text
-    property bool interactable: control.interactable
     property string confirm
+    // A locked button takes no tap, unless it is one that answers with what stands in the way.
+    property bool explainsLock: false
+    property bool interactable: control.interactable && (explainsLock || !locked)
     // Says what a button without words does.
     property string caption
     readonly property bool armed: Game.taps.armed === tap
@@ -37,16 +43,20 @@ Item {
     onVisibleChanged: disarm()
     onRowChanged: disarm()
     onInteractableChanged: disarm()
+    onWarningChanged: disarm()
     Component.onCompleted: if (action) Game.checkAction(action, tap)
 
     Control { id: control; row: tap.row }
     Control { id: lockControl }
+    Offer { id: offer; action: tap.action; row: tap.row }
     MouseArea {
         id: area
         anchors.fill: parent
         onClicked: mouse => {
             const where = mapToItem(null, mouse.x, mouse.y)
-            if (!tap.interactable || !Game.taps.admits(tap, tap.action, tap.confirm !== "", where))
+            if (!tap.interactable || (tap.locked && !tap.explainsLock))
+                return
+            if (!Game.taps.admits(tap, tap.action, tap.warning !== "", where))
                 return
             tap.tapped()
             tap.run()

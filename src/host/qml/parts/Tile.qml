@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Yunjie
 
-// The way into a panel. A locked one says what opens it, and still takes a tap.
+// The way into a panel. A locked one says what opens it, and still takes a tap, which tells more.
 Tap {
     id: tile
     property string icon
     property string title
     property string blurb
 
+    explainsLock: true
     Layout.fillWidth: true
     implicitHeight: Math.max(68, line.implicitHeight + 2 * Theme.gap)
 
@@ -28,9 +29,12 @@ Tap {
 
             RowLayout {
                 Label { words: tile.title; size: Theme.heading; bold: true; ink: tile.locked ? Theme.muted : Theme.ink }
-                Hint { visible: tile.locked; words: tile.whyLocked; ink: Theme.gold; Layout.fillWidth: false }
+                Hint { words: tile.locked ? tile.whyLocked : ""; ink: Theme.gold; Layout.fillWidth: false }
             }
-            Hint { words: tile.armed ? tile.confirm : tile.blurb; ink: tile.armed ? Theme.ink : Theme.muted }
+            Hint {
+                words: tile.armed ? tile.warning : tile.terms && tile.blurb ? tile.terms + "\n" + tile.blurb : tile.terms + tile.blurb
+                ink: tile.armed ? Theme.ink : Theme.muted
+            }
         }
         Icon { name: tile.locked ? "lock" : "right"; size: 18 }
     }

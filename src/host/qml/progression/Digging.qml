@@ -8,8 +8,6 @@ Page {
     icon: "dig"
     trailing: Chip { icon: "diamond"; name: "Purse.diamond" }
 
-    Control { id: digsLeft; name: "DigStone.digsLeft" }
-
     Stage {
         implicitHeight: 200
         backdrop.asset: "scenery/arena3"
@@ -82,9 +80,7 @@ Page {
     }
     Button {
         action: "DigStone.digStone"
-        name: "DigStone.digButton"
         text: "挖矿"
-        detail: digsLeft.text
         primary: true
         onTapped: swing.restart()
     }

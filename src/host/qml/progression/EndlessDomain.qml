@@ -7,9 +7,8 @@ Page {
     icon: "endless"
     trailing: Chip { icon: "endlessCoin"; name: "Purse.endlessCoin" }
 
-    Control { id: lock; name: "EndlessMagicDomain.lock" }
+    Offer { id: entry; action: "EndlessMagicDomain.initEndless" }
     Control { id: running; name: "EndlessMagicDomain.running" }
-    Control { id: terms; name: "EndlessMagicDomain.entryTerms" }
     Control { id: playerDown; name: "EndlessMagicDomain.playerDown" }
     Control { id: monsterDown; name: "EndlessMagicDomain.monsterDown" }
 
@@ -18,13 +17,13 @@ Page {
         headroom: 40
         backdrop.asset: "scenery/arenaEndless"
         hero {
-            down: playerDown.shown && !lock.shown
+            down: playerDown.shown && !entry.locked
             title.name: "EndlessMagicDomain.heroName"
-            health.name: lock.shown ? "" : "EndlessMagicDomain.playerHPSlider"
+            health.name: entry.locked ? "" : "EndlessMagicDomain.playerHPSlider"
             health.label: "EndlessMagicDomain.playerHPText"
         }
         foe {
-            visible: !lock.shown
+            visible: !entry.locked
             down: monsterDown.shown
             picture.name: "EndlessMagicDomain.monsterImage"
             title.name: "EndlessMagicDomain.monsterNameText"
@@ -34,14 +33,14 @@ Page {
         RowLayout {
             anchors { left: parent.left; right: parent.right; margins: Theme.pad }
             height: Theme.touch
-            visible: !lock.shown
+            visible: !entry.locked
 
             Heading { name: "EndlessMagicDomain.currentLvText"; size: Theme.heading; shrink: true }
             Hint { name: "EndlessMagicDomain.swingsLeft"; Layout.fillWidth: false }
         }
     }
     Card {
-        visible: !lock.shown
+        visible: !entry.locked
         padding: 10
         spacing: 4
 
@@ -65,7 +64,7 @@ Page {
         Hint { name: "EndlessMagicDomain.prizes" }
     }
     Card {
-        visible: lock.shown
+        visible: entry.locked
 
         Chip { icon: "lock"; words: "这座魔塔没有魔域"; size: Theme.heading; ink: Theme.gold }
         Label { words: "无尽魔域只在迷惘与罪域开启，两座塔各记各的层数。回到战斗页切换地图后再来。" }
@@ -74,18 +73,6 @@ Page {
         name: "EndlessMagicDomain.fightText"
         whyEmpty: running.shown ? "正在进入魔域……" : "还没有战报。进入魔域后，离开本页也会继续战斗。"
     }
-    Button {
-        visible: !running.shown
-        interactable: !lock.shown
-        action: "EndlessMagicDomain.initEndless"
-        text: "进入魔域"
-        detail: lock.shown ? lock.text : terms.text
-        primary: true
-    }
-    Button {
-        visible: running.shown
-        action: "EndlessMagicDomain.stopForce"
-        text: "停止挑战"
-        detail: "已通过的层数与奖励都会保留"
-    }
+    Button { visible: !running.shown; action: "EndlessMagicDomain.initEndless"; text: "进入魔域"; primary: true }
+    Button { visible: running.shown; action: "EndlessMagicDomain.stopForce"; text: "停止挑战" }
 }

@@ -52,7 +52,7 @@ ScrollPage {
             Label { name: "Reincarnation.lossLvText"; size: Theme.small; shrink: true }
             Label {
                 Layout.fillHeight: true
-                words: "全部金币和剩余点数\n普通装备，锁定的也不例外\n买来的攻击、防御、法力、生命\n回到本塔难度1、一层"
+                words: Game.words("Reincarnation.losses")
                 size: Theme.small
                 verticalAlignment: Text.AlignTop
             }
@@ -74,8 +74,6 @@ ScrollPage {
         action: "Reincarnation.transmigration"
         name: "Reincarnation.reincarnationButton"
         text: "转生"
-        detail: interactable ? "从1级重新开始" : "等级不足"
-        confirm: "失去等级、金币和普通装备"
         primary: true
     }
     Card {
@@ -98,9 +96,7 @@ ScrollPage {
         Hint { words: "所得与一次转生相同，但装备只留下特殊装备和「大天使的叹息」。" }
         Button {
             action: "Reincarnation.daMengQianQiu"
-            lock: "Reincarnation.grandLock"
             text: "大梦千秋"
-            confirm: "连无尽装备也会失去，再点一次确认"
         }
     }
 }

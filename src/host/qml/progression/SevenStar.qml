@@ -13,7 +13,6 @@ ScrollPage {
         Control { id: star; name: "SevenStar.icon" + entry.set }
         Control { id: standing; name: "SevenStar.state" + entry.set }
 
-        lock: "SevenStar.lock" + set
         icon: star.text
         blurb: standing.text
     }
@@ -23,7 +22,7 @@ ScrollPage {
     Hint { words: "每组选一颗星，它会在战斗中按概率触发。等级越高，概率越大。" }
     Card {
         Repeater {
-            model: 7
+            model: Game.count("SevenStar.stars")
 
             RowLayout {
                 id: lore

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yunjie
 
 Page {
-    title: "七日签到"
+    title: Game.words("Sign.title")
     icon: "signIn"
     trailing: Chip { icon: "diamond"; name: "Purse.diamond" }
 
@@ -13,11 +13,12 @@ Page {
         columns: 3
 
         Repeater {
-            model: 6
+            // The last day stands alone, below the others.
+            model: Game.count("Sign.days") - 1
 
             SignDay { required property int index; day: index + 1 }
         }
-        SignDay { day: 7; gemSize: 92; Layout.columnSpan: 3 }
+        SignDay { day: Game.count("Sign.days"); gemSize: 92; Layout.columnSpan: 3 }
     }
-    Button { action: "Sign.OnSignClick"; name: "Sign.signButton"; primary: true; implicitHeight: 52 }
+    Button { action: "Sign.OnSignClick"; text: "签到"; primary: true; implicitHeight: 52 }
 }

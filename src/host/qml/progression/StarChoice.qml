@@ -12,7 +12,7 @@ ScrollPage {
 
     Hint { words: Game.words("SevenStarPanel.pickTerms") }
     Repeater {
-        model: 7
+        model: Game.count("SevenStar.stars")
 
         Tile {
             id: offer
@@ -23,12 +23,10 @@ ScrollPage {
             Control { id: summary; name: "SevenStar.summary" + offer.star }
 
             action: choice.pick + star
-            lock: "SevenStar.star" + star + "TakenFrom" + choice.set
-            interactable: !locked
+            explainsLock: false
             icon: "star" + star
             title: starName.text
             blurb: summary.text
-            confirm: Game.words("SevenStarPanel.pickWarning")
         }
     }
     Hint { words: "司命星挡不住葬地和地星的怪物。" }

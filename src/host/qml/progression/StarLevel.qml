@@ -40,20 +40,8 @@ ScrollPage {
             }
             Label { id: holdings; name: "SevenStarPanel.have" + panel.own; lineHeightMode: Text.FixedHeight; lineHeight: 26 }
         }
-        Button {
-            action: "SevenStarPanel.upSelf" + panel.set
-            name: "SevenStarPanel.upButton" + panel.set
-            text: panel.highest ? "已是最高等级" : "升级"
-            detail: interactable || panel.highest ? "" : "材料不足"
-            primary: true
-        }
+        Button { action: "SevenStarPanel.upSelf" + panel.set; text: "升级"; primary: true }
         Hint { words: Game.words("SevenStarPanel.sources") }
     }
-    Button {
-        action: "SevenStarPanel.reSetSevenStar" + panel.own
-        name: "SevenStarPanel.resetButton"
-        text: resetWords.text
-        detail: interactable ? "改选另一颗星，等级保留" : "钻石不足"
-        confirm: Game.words("SevenStarPanel.resetWarning")
-    }
+    Button { action: "SevenStarPanel.reSetSevenStar" + panel.own; text: resetWords.text }
 }

@@ -21,7 +21,7 @@ ScrollPage {
         columns: 3
 
         Repeater {
-            model: 9
+            model: Game.count("Statistics.classes")
 
             Card {
                 id: rank

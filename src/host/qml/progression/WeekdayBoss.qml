@@ -14,19 +14,18 @@ Page {
         columnSpacing: 4
 
         Repeater {
-            model: ["周一", "周二", "周三", "周四", "周五至周日"]
+            model: Game.count("WorldBoss.bosses")
 
             Card {
                 id: day
                 required property int index
-                required property string modelData
                 padding: 4
                 spacing: 0
                 color: today.interactable ? Theme.raised : Theme.card
                 border.color: today.interactable ? Theme.gold : Theme.line
 
                 Control { id: today; name: "WorldBoss.bt" + (day.index + 1) }
-                Hint { words: day.modelData; ink: today.interactable ? Theme.gold : Theme.muted; centered: true }
+                Hint { words: Game.words("WorldBoss.day" + (day.index + 1)); ink: today.interactable ? Theme.gold : Theme.muted; centered: true }
                 Picture {
                     Layout.alignment: Qt.AlignHCenter
                     asset: "monsters/weekday" + (day.index + 1)
@@ -62,8 +61,6 @@ Page {
         action: "WorldBoss.fight"
         name: "WorldBoss.fightBt"
         text: "挑战"
-        detail: fought.shown ? "今日已挑战" : "每天一次，失败也有奖励"
-        interactable: control.interactable && !fought.shown
         primary: true
     }
 }

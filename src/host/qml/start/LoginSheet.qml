@@ -9,9 +9,7 @@ Card {
     Hint { name: "LoginSheet.connecting"; words: "正在登录……"; ink: Theme.gold; centered: true }
     Button {
         action: "LoginSheet.enterAsGuest"
-        name: "LoginSheet.guestButton"
         text: "游客登录"
-        detail: "不用注册，立即开始"
         size: Theme.heading
         primary: true
     }
@@ -32,6 +30,6 @@ Card {
             onAccepted: Game.call("LoginSheet.signIn")
         }
         Button { action: "LoginSheet.cancel"; text: "取消并退出" }
-        Button { action: "LoginSheet.signIn"; name: "LoginSheet.signInButton"; icon: "account"; text: "登录或注册" }
+        Button { action: "LoginSheet.signIn"; icon: "account"; text: "登录或注册" }
     }
 }

@@ -1,0 +1,664 @@
+// Walks every button that the screen offers, on records that open and lock them in turn, and holds what each button
+// says against what its action then does.
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <set>
+
+#include "combat/Formulas.h"
+#include "combat/Maps.h"
+#include "core/Gates.h"
+#include "core/Towers.h"
+#include "equipment/Equi.h"
+#include "equipment/MoTaShop.h"
+#include "equipment/PieceKinds.h"
+#include "equipment/Shop.h"
+#include "equipment/Synthesis.h"
+#include "host/WindowTest.h"
+#include "playtest/Screen.h"
+#include "progression/DigStone.h"
+#include "progression/EndlessMagicDomain.h"
+#include "progression/FloorMonsters.h"
+#include "progression/FloorRecords.h"
+#include "progression/Reincarnation.h"
+#include "progression/SevenStarPanel.h"
+#include "progression/Sign.h"
+#include "progression/StarSets.h"
+#include "support/Records.h"
+
+namespace yunjie::test {
+namespace {
+
+using Save = Data::PlayerSaveData;
+using Numbers = std::vector<Int64>;
+
+/// The numbers that a button's lock, terms and warning give, in their order, and the names that its terms and
+/// warning must give.
+struct Said {
+    Numbers lock, terms, warning;
+    std::vector<std::string> termsName, warningNames;
+};
+
+/// What the numbers of a button's words must be: the rule's own, worked out here from its constants and functions,
+/// or from what the action then did.
+struct Expected {
+    std::function<Said(int row)> before;
+    /// For counts that only the outcome shows: the record before the tap that went through, and after it.
+    std::function<Said(const Save& before, const Save& after)> after;
+};
+
+Said priceOnly(Int64 price) { return {.terms = {price}}; }
+
+Said gateLock(const Gate& gate) { return gate.open() ? Said{} : Said{.lock = {gate.rebirths}}; }
+
+Said towerTerms(int tower) {
+    const Tower& own = towers.at(tower);
+    Said said{.terms = {own.difficulties, own.areas}};
+    if (tower == 0) said.terms.push_back(Const::tower0LevelLimit);
+    if (tower == MTchoice::paidTower) said.terms.push_back(MTchoice::tower3Vouchers);
+    said.terms.push_back(MTchoice::firstPlace);
+    const Maps& maps = *Maps::single;
+    said.termsName = {std::string(maps.nameOfArea(tower, MTchoice::firstPlace))};
+    const Save& save = player();
+    if (save.curMT == MTchoice::paidTower) said.warning = {MTchoice::tower3Vouchers};
+    // Entering the tower that one is in gives up the place in it.
+    const bool atTheStart = save.stageRecord == MTchoice::firstPlace && save.progressRecord == MTchoice::firstPlace;
+    if (tower == save.curMT && (!atTheStart || tower == MTchoice::paidTower)) {
+        said.warningNames = {std::string(maps.difficultyName(tower, save.stageRecord)),
+                             std::string(maps.nameOfArea(tower, save.progressRecord)),
+                             std::string(maps.difficultyName(tower, MTchoice::firstPlace)),
+                             std::string(maps.nameOfArea(tower, MTchoice::firstPlace))};
+    }
+    return said;
+}
+
+std::size_t piecesOf(const Save& save) { return save.playerEquies.size() + save.playerEquipmentBar.size(); }
+
+std::size_t rarePiecesOf(const Save& save) {
+    const auto rare = [](const Data::EquiData& piece) { return !isDrop(piece); };
+    return std::ranges::count_if(save.playerEquies, rare) + std::ranges::count_if(save.playerEquipmentBar, rare);
+}
+
+/// A sale says how many pieces it takes, and how many of them are rare.
+Said saleOutcome(const Save& before, const Save& after) {
+    const Int64 sold = std::ssize(before.playerEquies) - std::ssize(after.playerEquies);
+    const Int64 precious = [&] {
+        const auto special = [](const Data::EquiData& piece) { return piece.isSpecial() || piece.isSynthesis; };
+        return std::ranges::count_if(before.playerEquies, special) - std::ranges::count_if(after.playerEquies, special);
+    }();
+    Numbers counts{sold};
+    if (precious > 0) counts.push_back(precious);
+    return {.terms = counts, .warning = counts};
+}
+
+std::map<std::string, Expected> expectations() {
+    std::map<std::string, Expected> all;
+    for (int good = 0; good < 4; ++good) {
+        all[fmt::format("Shop.jb{}", good + 1)].before = [good](int) {
+            return priceOnly(Shop::goldGoods().at(good).price);
+        };
+    }
+    for (int good = 0; good < 6; ++good) {
+        all[fmt::format("Shop.zs{}", good + 1)].before = [good](int) {
+            return priceOnly(Shop::diamondGoods().at(good).price);
+        };
+    }
+    all["Shop.jb5"].before = [](int) { return Said{.terms = {Shop::debtPrice}, .warning = {Shop::debtPrice}}; };
+    all["Shop.wjBuy1"].before = [](int) { return priceOnly(Shop::smallPack.price); };
+    all["Shop.wjBuy3"].before = [](int) { return priceOnly(Shop::largePack.price); };
+    all["Shop.wjBuy2"].before = [](int) { return Said{.terms = {Shop::woodenPerGoldBox, Shop::ironPerGoldBox}}; };
+    all["MoTaShop.mt1shop"].before = [](int) { return priceOnly(MoTaShop::price); };
+
+    all["Synthesis.startSynthesis1"].before = [](int) {
+        Said said{.terms = {praisesNeeded, boostCap, phantomStonesNeeded},
+                  .warning = {praisesNeeded, phantomStonesNeeded}};
+        const auto boosted = std::ranges::count_if(player().playerEquies, [](const Data::EquiData& piece) {
+            return piece.isSynthesis && piece.equiClass == PieceCode::angelPraise && piece.equiBoost == boostCap &&
+                   !piece.equiLock;
+        });
+        if (boosted != praisesNeeded) said.lock = {praisesNeeded, boostCap};
+        return said;
+    };
+    // The new piece comes in as the collection goes.
+    all["Synthesis.startSynthesis"].after = [](const Save& before, const Save& after) {
+        return Said{.warning = {std::ssize(before.playerEquies) - std::ssize(after.playerEquies) + 1}};
+    };
+    for (const char* sale : {"equiSellAll", "sellAllMT0", "sellAllMT1", "sellAllNotQuality5", "sellAllNotEndless0"}) {
+        all[fmt::format("SellAll.{}", sale)].after = saleOutcome;
+    }
+
+    for (int tower = 0; tower < std::ssize(towers); ++tower) {
+        all[fmt::format("MTchoice.choice{}", tower)].before = [tower](int) { return towerTerms(tower); };
+    }
+    all["Reincarnation.transmigration"].before = [](int) {
+        const Int64 rebirths = player().playerData.reincarnationCnt;
+        Said said{.terms = {Data::PlayerData().level}};
+        if (player().playerData.level < Data::ReincarnationData(rebirths).reincarnationLv) {
+            said.lock = {Data::ReincarnationData(rebirths).reincarnationLv};
+        }
+        return said;
+    };
+    all["Reincarnation.daMengQianQiu"].before = [](int) {
+        const Reincarnation::GrandRequirement needs = Reincarnation::grandRequirement();
+        return needs.met() ? Said{} : Said{.lock = {needs.level, needs.rebirths}};
+    };
+    all["SevenStar.choiceSevenStarScene"].before = [](int) { return gateLock(starSets[0].gate); };
+    all["SevenStar.choiceSevenStar2Scene"].before = [](int) {
+        return player().sevenStar2Have ? gateLock(starSets[1].gate) : Said{};
+    };
+    for (int star = 1; star <= starCount; ++star) {
+        for (const char* set : {"", "2"}) {
+            all[fmt::format("SevenStar.choiceSeven{}Star{}", set, star)].before = [](int) {
+                return Said{.warning = {SevenStarPanel::resetPrice}};
+            };
+        }
+    }
+    for (const char* set : {"", "2"}) {
+        all[fmt::format("SevenStarPanel.reSetSevenStar{}", set)].before = [](int) {
+            return Said{.warning = {SevenStarPanel::resetPrice}};
+        };
+    }
+    all["EndlessMagicDomain.initEndless"].before = [](int) {
+        if (player().curMT == 0 && FloorRecords::restartIsDue()) return Said{.terms = {deepDomainRebirths, 1}};
+        return FloorRecords::decayIsDue() ? Said{.terms = {FloorRecords::dailyDecay()}} : Said{};
+    };
+    all["WorldBoss.fight"].before = [](int) { return weekdayBossGate.open() ? Said{} : gateLock(weekdayBossGate); };
+    all["DigStone.digStone"].before = [](int) {
+        return Said{.terms = {DigStone::digsPerDay() - DigStone::digs.count()}};
+    };
+    // The day's number comes out in the count, its diamonds and contribution in the record.
+    all["Sign.OnSignClick"].after = [](const Save& before, const Save& after) {
+        return Said{.terms = {Sign::cycle.count(), after.playerData.diamond - before.playerData.diamond,
+                              after.playerData.contribute - before.playerData.contribute}};
+    };
+    all["LimitRecCnt.world"].before = [](int) { return gateLock(worldBossGate); };
+    all["LimitRecCnt.sky"].before = [](int) { return gateLock(weekdayBossGate); };
+    all["LimitRecCnt.help"].before = [](int) { return gateLock(shelterGate); };
+    all["CheckLv.check"].before = [](int) { return gateLock(towerMasterGate); };
+    all["EquiTemplateButton.equiSell"].before = [](int row) {
+        return Said{.terms = {player().playerEquies.at(row).equiMoney}};
+    };
+    return all;
+}
+
+/// What a slip must not take, and which the oracle below cannot see for itself.
+const std::set<std::string> mustAsk{
+    "Shop.jb5",
+    "SevenStarPanel.reSetSevenStar",
+    "SevenStarPanel.reSetSevenStar2",
+    "LookAdsChoice.no",
+    "StartMenu.StopAnti",
+    "LogOut.logOut",
+};
+
+/// Their second tap would end the game.
+const std::set<std::string> endsTheGame{"StartMenu.StopAnti", "LogOut.logOut"};
+
+/// A live button that may change nothing that can be seen: the bag may be sorted already, and a video or the banner
+/// comes in the frames that follow.
+const std::set<std::string> mayChangeNothing{
+    "Arrange.arrangeEqui",         "RewardedAdsButton.LoadRewardVideoAd", "RewardResetAdd.LoadRewardVideoAd",
+    "BannerAds.LoadRewardVideoAd", "BannerAds.PlayRewardVideoAd",
+};
+
+/// Labels that their panel need not show.
+const std::set<std::string> notShownOnTheirPanel{
+    // Their notices and dialogs show these.
+    "MTchoice.notice1",
+    "MTchoice.notice2",
+    "MTchoice.notice3",
+    "Maps.notice",
+    "LimitRecCnt.worldNotice",
+    "LimitRecCnt.skyNotice",
+    "LimitRecCnt.helpNotice",
+    "LimitRecCnt.rebirths",
+    "CheckLv.notice",
+    "Reincarnation.freePoints",
+    "SevenStar.conditions",
+    // The choice screens show it.
+    "SevenStarPanel.pickTerms",
+};
+
+/// The achievement page lists its goals as rows, which also have these names; the second set's level panel shows the
+/// labels of the second set; the tile that leads to a panel shows its blurb.
+bool shownElsewhere(const std::string& name) {
+    return (name.starts_with("Achievement.") && name.ends_with("Text")) ||
+           (name.starts_with("SevenStarPanel.") && name.ends_with("2")) || name.ends_with(".blurb");
+}
+
+std::string withoutTags(const QString& text) {
+    static const QRegularExpression tag("<[^>]*>");
+    return QString(text)
+        .replace("<br>", "\n")
+        .remove(tag)
+        .replace("&nbsp;", " ")
+        .replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&amp;", "&")
+        .toStdString();
+}
+
+std::string withoutSpace(std::string text) {
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c) != 0; });
+    return text;
+}
+
+/// Arabic numerals, with the 万 or 亿 that may follow.
+Numbers numbersIn(const std::string& text) {
+    static const QRegularExpression number("([0-9]+)(万|亿)?");
+    Numbers found;
+    for (auto match = number.globalMatch(QString::fromStdString(withoutTags(QString::fromStdString(text))));
+         match.hasNext();) {
+        const QRegularExpressionMatch one = match.next();
+        const Int64 unit = one.captured(2) == "万" ? 10'000 : one.captured(2) == "亿" ? 100'000'000 : 1;
+        found.push_back(one.captured(1).toLongLong() * unit.get());
+    }
+    return found;
+}
+
+/// What a single tap took that was not asked for, if anything.
+std::string lossBetween(const Save& before, const Save& after) {
+    if (piecesOf(after) + 1 < piecesOf(before)) return fmt::format("{} pieces", piecesOf(before) - piecesOf(after));
+    if (rarePiecesOf(after) < rarePiecesOf(before)) return "a piece that no fight drops";
+    if (after.playerData.level < before.playerData.level) return "the level";
+    // An arrow steps one of them back by one.
+    const bool sameTower = after.curMT == before.curMT;
+    const Int32 stepsBack = before.stageRecord - after.stageRecord + before.progressRecord - after.progressRecord;
+    if (sameTower && stepsBack > 1) return "the place in the tower";
+    if (before.curMT == MTchoice::paidTower && !sameTower) return "the entry into the paid tower";
+    if ((before.sevenStar != 0 && after.sevenStar == 0) || (before.sevenStar2 != 0 && after.sevenStar2 == 0)) {
+        return "a star";
+    }
+    return "";
+}
+
+/// Where a count that could not fall below 0 has done so.
+void findNegatives(const QJsonValue& before, const QJsonValue& after, const std::string& path, std::string& found) {
+    if (after.isObject()) {
+        for (const QString& key : after.toObject().keys()) {
+            findNegatives(before.toObject()[key], after.toObject()[key], path + "." + key.toStdString(), found);
+        }
+    } else if (after.isDouble() && after.toDouble() < 0 && (!before.isDouble() || before.toDouble() >= 0)) {
+        found += fmt::format(" {}={}", path, after.toDouble());
+    }
+}
+
+class EveryButton : public WindowTest, public testing::WithParamInterface<std::string> {
+protected:
+    EveryButton() {
+        startPlaying();
+        run("call LookAdsChoice.yes");
+        run("frames 60");
+    }
+
+    /// At the last area that is open without rebirths, with a box of each kind and both videos ready to be watched.
+    void makeEarly() {
+        run(R"(set player {"playerData": {"level": 30, "money": 60000, "diamond": 6000, "pointLeft": 290},
+                           "progressRecord": 20, "maxAreaForMT0": 21, "Endlessbox1": 1, "Endlessbox2": 1,
+                           "Endlessbox3": 1})");
+        fillBag(5);
+        player().helpShopBage = 0;
+        for (const char* video : {"RewardedAdsButton", "RewardResetAdd"})
+            run(fmt::format("call {}.LoadRewardVideoAd", video));
+        run("frames 30");
+    }
+
+    /// Ready for a grand rebirth, with pieces on the bar that can be boosted.
+    void makeLate() {
+        makeLateGame();
+        player().sevenStar = 3;
+        player().sevenStarLv = 12;
+        player().playerData.level = 100'000;
+        player().playerData.reincarnationCnt = 1000;
+        Equi::single->dingZhi1();
+        for (int piece = 0; piece < 2; ++piece) {
+            run(fmt::format("call EquiTemplateButton.equiOn {}", player().playerEquies.size() - 1));
+        }
+        run("call EquiTemplateButton.equiOn 0");
+        // The domain's run goes on behind the panels.
+        run("call EndlessMagicDomain.initEndless");
+    }
+
+    /// Has the rebirths of a late game, nothing to spend, and the day's chances used up.
+    void makePenniless() {
+        makeLate();
+        for (const char* action : {"Sign.OnSignClick", "WorldBoss.fight"}) run(fmt::format("call {}", action));
+        while (DigStone::digs.count() < DigStone::digsPerDay()) run("call DigStone.digStone");
+        Save& save = player();
+        save.EndlessMoney = save.yinYangShi = save.guYongQuan = 0;
+        save.Endlessbox1 = save.Endlessbox2 = save.Endlessbox3 = save.FateStone1 = save.FateStone2 = 0;
+        save.starStone = save.starCrystal = save.fantacyStone = save.adsCard = 0;
+        save.playerData.money = save.playerData.diamond = save.playerData.pointLeft = 0;
+        save.playerData.level = 1;
+        save.playerEquies.resize(3);
+        // In the paid tower, which has no endless domain.
+        save.curMT = MTchoice::paidTower;
+    }
+
+    /// An early player whose bag is full to the last of its own room, with a whole endless collection in it.
+    void makeFullBag() {
+        makeEarly();
+        Save& save = player();
+        save.playerEquies.clear();
+        for (int cell = 0; cell < collectionSize; ++cell) {
+            Data::EquiData piece = Equi::single->endlessEquiGeneration(3);
+            piece.equiType = cell / 7;
+            piece.equiClass = cell % 7;
+            save.playerEquies.push_back(piece);
+        }
+        for (int praise = 0; praise < praisesNeeded; ++praise) {
+            Equi::single->angelPraiseGeneration();
+            save.playerEquies.back().equiBoost = boostCap;
+        }
+        Equi::single->dingZhi1();
+        fillBag(save.playerData.equiBageCap.get());
+        save.helpShopBage = 0;
+        save.fantacyStone = phantomStonesNeeded;
+        save.Endlessbox1 = save.Endlessbox2 = save.Endlessbox3 = 1;
+        save.playerData.diamond = 20'000;
+        save.isPassMT0 = true;
+        save.EndlessMoney = Shop::smallPack.price;
+        engine().scene()->find("NickName.inputFieldText")->write("小云");
+    }
+
+    /// Shows this panel alone, or the fight with none.
+    void show(const std::string& name) {
+        for (const Panel& panel : engine().scene()->panels()) panel.object->shown = false;
+        run("frames 1");
+        for (const Panel& panel : engine().scene()->panels()) {
+            if (panel.name == name) panel.object->shown = true;
+        }
+        run("frames 1");
+        run("scroll 225 500 -100000");
+        run("screen");
+    }
+
+    /// What draws the panel, or the whole window for the fight.
+    QQuickItem& viewOf(const std::string& panel) {
+        QQuickItem* const window = driver.game().window.contentItem();
+        if (panel.empty()) return *window;
+        const auto found = std::ranges::find(engine().scene()->panels(), panel, &Panel::name);
+        const QString ending = QString::fromStdString("/" + found->view + ".qml");
+        QQuickItem* view = nullptr;
+        const std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+            if (item->inherits("QQuickLoader") && item->property("source").toUrl().toString().endsWith(ending)) {
+                view = item;
+            }
+            for (QQuickItem* child : item->childItems()) search(child);
+        };
+        search(window);
+        if (!view) throw std::runtime_error(panel + " is not drawn");
+        return *view;
+    }
+
+    /// The buttons of the front panel, or of the fight, by action and row. Of a list, its first rows.
+    std::vector<QQuickItem*> buttons(const std::string& panel) {
+        std::vector<QQuickItem*> found;
+        std::set<std::pair<std::string, int>> seen;
+        const std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            const std::string action = item->property("action").toString().toStdString();
+            const int row = item->property("row").toInt();
+            const bool interesting = !action.starts_with("Panels.") || engine().scene()->find(action)->offer;
+            if (playtest::isButton(*item) && !action.empty() && interesting && row < 3 &&
+                seen.emplace(action, row).second) {
+                found.push_back(item);
+            }
+            for (QQuickItem* child : item->childItems()) search(child);
+        };
+        search(&viewOf(panel));
+        return found;
+    }
+
+    /// The texts that a part of the window shows, visible or scrolled away.
+    static std::vector<std::string> textsIn(const QQuickItem& item) {
+        std::vector<std::string> texts;
+        if (!item.isVisible() || item.opacity() == 0) return texts;
+        if (item.inherits("QQuickText")) texts.push_back(withoutTags(item.property("text").toString()));
+        for (const QQuickItem* child : item.childItems()) std::ranges::move(textsIn(*child), std::back_inserter(texts));
+        return texts;
+    }
+
+    /// Scrolls to the button until it is in view. Throws if it never is.
+    QJsonObject inView(const std::string& action, int row) {
+        for (int scrolls = 0; scrolls < 14; ++scrolls) {
+            if (auto found = button(action, row)) return *found;
+            run(scrolls == 0 ? "scroll 225 500 -100000" : "scroll 225 500 300");
+        }
+        throw std::runtime_error(action + " cannot be brought into view");
+    }
+
+    void tapAfterAPause(const std::string& action, int row) {
+        const QJsonObject target = inView(action, row);
+        pause();
+        tapOn(target);
+    }
+
+    std::string whatCanBeSeen() { return QJsonDocument(run("screen").toArray()).toJson().toStdString(); }
+
+    /// The record, without what every save writes into it.
+    QJsonValue record() {
+        QJsonObject save = run("get player").toObject();
+        save.remove("loginCnt");
+        save.remove("logoutTime");
+        return save;
+    }
+
+    /// Where two records differ.
+    static std::string changesBetween(const QJsonValue& before, const QJsonValue& after, const std::string& path = "") {
+        if (before == after) return "";
+        if (before.isObject() && after.isObject()) {
+            std::string changes;
+            for (const QString& key : after.toObject().keys()) {
+                changes +=
+                    changesBetween(before.toObject()[key], after.toObject()[key], path + "." + key.toStdString());
+            }
+            return changes;
+        }
+        if (before.isArray() && after.isArray() && before.toArray().size() == after.toArray().size()) {
+            std::string changes;
+            for (qsizetype index = 0; index < before.toArray().size(); ++index) {
+                changes +=
+                    changesBetween(before.toArray()[index], after.toArray()[index], fmt::format("{}.{}", path, index));
+            }
+            return changes;
+        }
+        return " " + path;
+    }
+
+    void checkNumbers(const std::string& name, const Offer& offer, const Said& said) {
+        EXPECT_EQ(numbersIn(offer.lock.value_or("")), said.lock) << name << "'s lock: " << offer.lock.value_or("");
+        EXPECT_EQ(numbersIn(offer.terms), said.terms) << name << "'s terms: " << offer.terms;
+        EXPECT_EQ(numbersIn(offer.warning), said.warning) << name << "'s warning: " << offer.warning;
+        const auto names = [&](const std::string& text, const std::vector<std::string>& wanted, const char* part) {
+            std::string plain = withoutTags(QString::fromStdString(text));
+            for (const std::string& one : wanted) {
+                const std::string shown = withoutTags(QString::fromStdString(one));
+                const std::size_t at = plain.find(shown);
+                EXPECT_NE(at, plain.npos) << name << "'s " << part << " does not name " << shown << ": " << text;
+                // In their order, each once.
+                if (at != plain.npos) plain.erase(0, at + shown.size());
+            }
+        };
+        names(offer.terms, said.termsName, "terms");
+        names(offer.warning, said.warningNames, "warning");
+    }
+
+    /// Everything that one button shows and does.
+    void examine(const std::string& panel, QQuickItem& item) {
+        const std::string action = item.property("action").toString().toStdString();
+        const int row = item.property("row").toInt();
+        const std::string name = row < 0 ? action : fmt::format("{} in row {}", action, row);
+        const Member& member = *engine().scene()->find(action);
+        const Offer offer = member.offer ? member.offer(row) : Offer();
+        const bool locked = item.property("locked").toBool();
+        const bool interactable = item.property("interactable").toBool();
+        const std::string shown = withoutSpace(fmt::format("{}", fmt::join(textsIn(item), "")));
+
+        // The button shows its action's own offer.
+        EXPECT_EQ(locked, !offer.open()) << name << " on " << panel;
+        EXPECT_EQ(item.property("warning").toString().toStdString(), locked ? "" : offer.warning) << name;
+        const bool wordless = textsIn(item).empty();
+        if (locked) {
+            EXPECT_FALSE(offer.lock->empty()) << name << " is locked, and does not say why";
+            EXPECT_TRUE(wordless ||
+                        shown.find(withoutSpace(withoutTags(QString::fromStdString(*offer.lock)))) != shown.npos)
+                << name << " is locked for \"" << *offer.lock << "\", and does not show it: " << shown;
+        } else if (!interactable && !wordless &&
+                   !std::string_view(item.metaObject()->className()).starts_with("Tab_")) {
+            EXPECT_FALSE(offer.terms.empty()) << name << " is dimmed, and does not say why";
+        }
+        static const auto expected = expectations();
+        const auto expectation = expected.find(action);
+        if (expectation != expected.end() && expectation->second.before) {
+            checkNumbers(name, offer, expectation->second.before(row));
+        } else if (expectation == expected.end()) {
+            const Numbers stray = numbersIn(offer.lock.value_or("") + " " + offer.terms + " " + offer.warning);
+            EXPECT_TRUE(stray.empty()) << name << " gives numbers that are not known to be its rule's: "
+                                       << offer.lock.value_or("") << " / " << offer.terms << " / " << offer.warning;
+        }
+
+        const Save saved = player();
+        const QJsonValue before = record();
+        if (locked) {
+            if (interactable) tapAfterAPause(action, row);
+            EXPECT_EQ(changesBetween(before, record()), "")
+                << name << " is locked for \"" << *offer.lock << "\", yet a tap changed the record";
+            run(row < 0 ? "call " + action : fmt::format("call {} {}", action, row));
+            EXPECT_EQ(changesBetween(before, record()), "")
+                << name << " is locked for \"" << *offer.lock << "\", yet its action acted";
+            restore(saved, panel);
+            return;
+        }
+        if (!interactable) return;
+
+        const std::string screenBefore = whatCanBeSeen();
+        const std::vector<Panel*> panelsBefore = engine().scene()->openPanels();
+        tapAfterAPause(action, row);
+        if (!offer.warning.empty()) {
+            EXPECT_EQ(changesBetween(before, record()), "")
+                << name << " asks for a second tap, and the first one acted";
+            if (endsTheGame.contains(action)) return restore(saved, panel);
+            tapAfterAPause(action, row);
+        } else {
+            const std::string loss = lossBetween(saved, player());
+            EXPECT_EQ(loss, "") << name << " took " << loss << " at a single tap";
+            EXPECT_FALSE(mustAsk.contains(action)) << name << " must ask for a second tap";
+        }
+        const QJsonValue after = record();
+        std::string negatives;
+        findNegatives(before, after, "player", negatives);
+        EXPECT_EQ(negatives, "") << name << " left counts below 0";
+        const bool changed =
+            after != before || whatCanBeSeen() != screenBefore || engine().scene()->openPanels() != panelsBefore;
+        EXPECT_TRUE(changed || mayChangeNothing.contains(action)) << name << " looks live, and does nothing";
+        if (expectation != expected.end() && expectation->second.after && after != before) {
+            checkNumbers(name, offer, expectation->second.after(saved, player()));
+        }
+        restore(saved, panel);
+    }
+
+    void restore(const Save& saved, const std::string& panel) {
+        player() = saved;
+        Equi::single->openEqui();
+        show(panel);
+        if (!tab.empty()) run("call " + tab);
+        run("screen");
+    }
+
+    /// The texts that a part of the window would show, whether or not a tab or a scroll hides them now.
+    static void allTextsIn(const QQuickItem& item, std::string& texts) {
+        if (item.inherits("QQuickText")) texts += withoutSpace(withoutTags(item.property("text").toString()));
+        for (const QQuickItem* child : item.childItems()) allTextsIn(*child, texts);
+    }
+
+    /// Every label that the components of the panel write is shown on it.
+    void checkControlsAreShown(const std::string& panel) {
+        std::string shown;
+        allTextsIn(viewOf(panel), shown);
+        for (const Slot* slot : engine().scene()->componentsOn(panel)) {
+            // The home screen's are the fight's; the others there belong to no panel.
+            if (panel.empty() && slot->name != "Fight" && slot->name != "Maps") continue;
+            for (const auto& [member, reading] : slot->members) {
+                const std::string name = slot->name + "." + member;
+                // A log is shown line by line.
+                if (!reading.read || reading.rowCount || notShownOnTheirPanel.contains(name) || shownElsewhere(name)) {
+                    continue;
+                }
+                const ControlState state = reading.read();
+                // Labels alone, while they are shown: a picture, an input field and a button have no words to show.
+                if (!state.shown.value_or(false) || state.interactable) continue;
+                const std::string text = withoutSpace(
+                    withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
+                if (text.empty()) continue;
+                EXPECT_NE(shown.find(text), shown.npos)
+                    << name << " says \"" << text << "\", which " << panel << " does not show";
+            }
+        }
+    }
+
+    /// Each panel, and each tab of it.
+    void walk() {
+        std::vector<std::string> panels{""};
+        for (const Panel& panel : engine().scene()->panels()) {
+            if (!panel.view.starts_with("online/")) panels.push_back(panel.name);
+        }
+        for (const std::string& panel : panels) {
+            SCOPED_TRACE(panel.empty() ? "the fight" : panel);
+            std::set<std::pair<std::string, int>> done;
+            tab.clear();
+            show(panel);
+            std::vector<std::string> tabs;
+            for (QQuickItem* item : buttons(panel)) {
+                if (std::string_view(item->metaObject()->className()).starts_with("Tab_")) {
+                    tabs.push_back(item->property("action").toString().toStdString());
+                }
+            }
+            walkTab(panel, done);
+            for (const std::string& other : tabs) {
+                tab = other;
+                show(panel);
+                run("call " + tab);
+                walkTab(panel, done);
+            }
+        }
+    }
+
+    void walkTab(const std::string& panel, std::set<std::pair<std::string, int>>& done) {
+        run("screen");  // draws what the calls have changed
+        checkControlsAreShown(panel);
+        std::vector<std::pair<std::string, int>> targets;
+        for (QQuickItem* item : buttons(panel)) {
+            const std::pair target(item->property("action").toString().toStdString(), item->property("row").toInt());
+            if (done.insert(target).second) targets.push_back(target);
+        }
+        for (const auto& [action, row] : targets) {
+            // The earlier taps have drawn the panel anew.
+            for (QQuickItem* item : buttons(panel)) {
+                if (item->property("action").toString().toStdString() == action &&
+                    item->property("row").toInt() == row) {
+                    examine(panel, *item);
+                    break;
+                }
+            }
+        }
+    }
+
+    /// The tab that the panel is walked on; empty for the one it opens on.
+    std::string tab;
+};
+
+TEST_P(EveryButton, SaysWhatItNeedsCostsAndRisksAndDoesNoMore) {
+    const std::string kind = GetParam();
+    if (kind == "early") makeEarly();
+    if (kind == "late") makeLate();
+    if (kind == "penniless") makePenniless();
+    if (kind == "fullBag") makeFullBag();
+    walk();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, EveryButton, testing::Values("early", "late", "penniless", "fullBag"));
+
+}  // namespace
+}  // namespace yunjie::test
