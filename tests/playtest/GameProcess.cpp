@@ -12,10 +12,12 @@ constexpr int patienceMs = 120'000;
 
 }  // namespace
 
-GameProcess::GameProcess(const QString& program, const QStringList& arguments, const QString& platform) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", platform);
-    setProcessEnvironment(environment);
+GameProcess::GameProcess(const QString& program, const QStringList& arguments, const QString& platform,
+                         const QProcessEnvironment& environment) {
+    QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+    whole.insert("QT_QPA_PLATFORM", platform);
+    whole.insert(environment);
+    setProcessEnvironment(whole);
     setProcessChannelMode(MergedChannels);
     start(PROGRAM_FOLDER "/" + program, arguments);
 }
