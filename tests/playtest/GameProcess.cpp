@@ -16,6 +16,7 @@ GameProcess::GameProcess(const QString& program, const QStringList& arguments, c
                          const QProcessEnvironment& environment) {
     QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
     whole.insert("QT_QPA_PLATFORM", platform);
+    if (platform.isEmpty()) whole.remove("QT_QPA_PLATFORM");
     whole.insert(environment);
     setProcessEnvironment(whole);
     setProcessChannelMode(MergedChannels);

@@ -12,7 +12,8 @@ constexpr auto firstFrameLine = "Scene 1 is on screen";
 /// One of the project's programs, running as a process of its own. It is killed with this object.
 class GameProcess : public QProcess {
 public:
-    /// `platform` is Qt's: "offscreen", or "xcb" for a real window on $DISPLAY. `environment` adds to this process's.
+    /// `platform` is Qt's: "offscreen", "xcb" for a real window on $DISPLAY, or "" for Qt's choice. `environment` adds
+    /// to this process's.
     GameProcess(const QString& program, const QStringList& arguments, const QString& platform = "offscreen",
                 const QProcessEnvironment& environment = {});
     ~GameProcess() override;
