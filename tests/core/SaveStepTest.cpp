@@ -114,6 +114,7 @@ TEST_F(SaveStep, AnActionThatWaitsForTheDiskHearsOnceItsRecordOrALaterOneIsThere
 
 TEST_F(SaveStep, TheFirstRunClearsTheSettingsAndWritesTheFirstRecord) {
     prefs().set("leftOver", 1);
+    settle();
     disk.contents.erase(saveFileName);
     launch();
     EXPECT_FALSE(prefs().find("leftOver"));
