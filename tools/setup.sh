@@ -16,9 +16,11 @@ install_missing() {
         echo "This is not a Debian system. Make sure that you have the equivalents of: $*" >&2
         return
     fi
-    local missing=() as_root=() package
+    local missing=() as_root=() package installed
+    # One query for all, since each one takes a while.
+    installed=" $(dpkg-query -W -f '${Package}:${db:Status-Status} ' "$@" 2>/dev/null || true)"
     for package; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+        [[ $installed == *" $package:installed "* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     # Left to itself, PostgreSQL's package would start a server for the whole machine. The tests bring their own.
