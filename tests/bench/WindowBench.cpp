@@ -45,22 +45,28 @@ struct Usage {
 struct Window {
     const char* program;
     std::string name;
+    /// What the bench's own window does beside the game.
+    QString twist = {};
     QProcessEnvironment environment = {};
+
+    QStringList arguments(const PlayedFolder& folder) const {
+        return twist.isEmpty() ? folder.option() : QStringList{twist} + folder.option();
+    }
 };
 
-const Window onTheFight{"yunjie", "in a window"}, onTheHeroPage{"hero-window", "with the hero page open"};
+const Window onTheFight{"yunjie", "in a window"}, onTheHeroPage{"bench-window", "with the hero page open", "hero"};
 
 /// Saves every 2.7 seconds, and every sync in the data folder takes half a second.
 Window savingOnASlowDisk(const PlayedFolder& folder) {
     QProcessEnvironment slow;
     slow.insert("LD_PRELOAD", PROGRAM_FOLDER "/libslow-sync.so");
     slow.insert("YUNJIE_SLOW_FOLDER", QString::fromStdString(std::filesystem::canonical(folder.path)));
-    return {"saving-window", "and a slow disk", slow};
+    return {"bench-window", "and a slow disk", "saving", slow};
 }
 
 Usage watchTheGame(const PlayedFolder& folder, const Window& window, int expectedStatus = EXIT_SUCCESS) {
     constexpr auto warmUp = 4s, watched = 20s;
-    GameProcess game(window.program, folder.option(), "xcb", window.environment);
+    GameProcess game(window.program, window.arguments(folder), "xcb", window.environment);
     game.waitForOutput(playtest::firstFrameLine);
     Usage usage{};
     usage.secondsOnScreen = secondsFor([&] {
