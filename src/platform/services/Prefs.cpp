@@ -133,25 +133,25 @@ Future<> Prefs::writeWithRecord(const std::string& recordFile, std::string bytes
     ++recordsWriting;
 
     const Promise<> answer;
-    writer.replace(std::move(contents),
-                   [this, answer, withSettings, together = std::move(together), markers = std::move(markers),
-                    writableBefore = writable](std::exception_ptr error) {
-                       --recordsWriting;
-                       if (error) {
-                           onDisk.reset();
-                       } else if (withSettings) {
-                           onDisk = together;
-                           settingsFailed = false;
-                           // The markers that went with the record can be written alone now. What was set since stays
-                           // as it is.
-                           writable = withChanges(together, writableBefore, writable);
-                           for (const auto& [key, value] : markers) values.insert_or_assign(key, value);
-                       }
-                       writeWithoutMarkers();
-                       if (error) return answer.reject(error);
-                       answer.resolve();
-                   });
+    writer.replace(std::move(contents), [this, answer, withSettings, together = std::move(together),
+                                         markers = std::move(markers), writableBefore = writable](auto error) {
+        --recordsWriting;
+        if (withSettings) heardOfSettings(error, together, markers, writableBefore);
+        writeWithoutMarkers();
+        if (error) return answer.reject(error);
+        answer.resolve();
+    });
     return answer.future();
+}
+
+void Prefs::heardOfSettings(std::exception_ptr error, const Values& written, const Values& markers,
+                            const Values& writableBefore) {
+    if (error) return onDisk.reset();
+    onDisk = written;
+    settingsFailed = false;
+    // The markers that went with the record can be written alone now. What was set since stays as it is.
+    writable = withChanges(written, writableBefore, writable);
+    for (const auto& [key, value] : markers) values.insert_or_assign(key, value);
 }
 
 }  // namespace yunjie

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,6 +55,11 @@ public:
 
 private:
     void writeWithoutMarkers();
+
+    /// After a write of the record with the settings `written`. A record written alone leaves the settings as they
+    /// were, even when it fails.
+    void heardOfSettings(std::exception_ptr error, const Values& written, const Values& markers,
+                         const Values& writableBefore);
 
     Files& files;
     FileWriter& writer;
