@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "platform/services/FileWriter.h"
@@ -282,6 +283,33 @@ TEST(DataFolder, AKillAtAnyMomentOfTheWritersWorkLeavesTheLastWholeRecordWithIts
         const Loaded found(disk);
         ASSERT_EQ(std::to_string(found.prefs.getInt("paid")), disk.read("record").value_or("0")) << round;
     }
+}
+
+TEST(FileWriter, TellsEachWhetherItsOwnWriteEndedWellEvenWhenOneOfThemWaitsForMore) {
+    MemoryFiles disk;
+    std::promise<void> letGo;
+    disk.beforeSync = [goOn = letGo.get_future().share()](const std::string& name) {
+        goOn.wait();
+        if (name.starts_with("bad")) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+    };
+    FileWriter writer(disk);
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string who) {
+        return [&heard, who](std::exception_ptr error) { heard.push_back(who + (error ? " failed" : " wrote")); };
+    };
+    writer.replace({{"good", "1"}}, hear("first"));
+    // While the first is held, two of the same file, the older of which is dropped, and one more.
+    writer.replace({{"bad", "2"}}, [&](std::exception_ptr error) {
+        hear("second")(error);
+        writer.replace({{"good", "5"}}, hear("fifth"));
+        writer.finish();
+    });
+    writer.replace({{"bad", "3"}}, hear("third"));
+    writer.replace({{"good", "4"}}, hear("fourth"));
+    letGo.set_value();
+    writer.finish();
+    EXPECT_THAT(heard,
+                testing::ElementsAre("first wrote", "second failed", "third failed", "fourth wrote", "fifth wrote"));
 }
 
 TEST(SettingsFile, OverridesDefaultsAndSaysWhereItIsWrong) {

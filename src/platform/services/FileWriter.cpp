@@ -34,18 +34,23 @@ void FileWriter::replace(Contents contents, Done done) {
 }
 
 void FileWriter::tell() {
-    std::deque<Outcome> outcomes;
-    {
-        const std::scoped_lock locked(lock);
-        outcomes.swap(ended);
-    }
-    for (const Outcome& outcome : outcomes) {
-        while (!waiting.empty() && waiting.front().first <= outcome.number) {
-            // Taken off first, so that a job that this one queues comes after it.
-            const Done done = std::move(waiting.front().second);
-            waiting.pop_front();
-            if (done) done(outcome.error);
+    // One at a time, and an outcome stays first until all who wait for it have heard, so that one who waits for the
+    // writer while being told, and so is told of more in between, changes neither the order nor who hears what.
+    while (true) {
+        Outcome outcome;
+        {
+            const std::scoped_lock locked(lock);
+            if (ended.empty()) return;
+            outcome = ended.front();
         }
+        if (waiting.empty() || waiting.front().first > outcome.number) {
+            const std::scoped_lock locked(lock);
+            ended.pop_front();
+            continue;
+        }
+        const Done done = std::move(waiting.front().second);
+        waiting.pop_front();
+        if (done) done(outcome.error);
     }
 }
 
