@@ -16,17 +16,28 @@ install_missing() {
         echo "This is not a Debian system. Make sure that you have the equivalents of: $*" >&2
         return
     fi
-    local missing=() as_root=() package
+    local missing=() as_root=() package installed
+    # One query for all, since each one takes a while.
+    installed=" $(dpkg-query -W -f '${Package}:${db:Status-Status} ' "$@" 2>/dev/null || true)"
     for package; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+        [[ $installed == *" $package:installed "* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    # Left to itself, PostgreSQL's package would start a server for the whole machine. The tests bring their own.
+    local no_server=/etc/postgresql-common/createcluster.d/yunjie.conf status=0 with_postgres=0
+    [[ " ${missing[*]} " != *" postgresql "* ]] || with_postgres=1
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "These packages are missing, and installing them needs root, but there is no sudo. As root, run:" >&2
+        ((!with_postgres)) || echo "    mkdir -p ${no_server%/*} && echo 'create_main_cluster = false' >$no_server" >&2
+        echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        ((!with_postgres)) || echo "    rm $no_server" >&2
+        echo "Then run $0 again." >&2
+        return 1
+    fi
     echo "Installing what is missing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
-    # Left to itself, PostgreSQL's package would start a server for the whole machine. The tests bring their own.
-    local no_server=/etc/postgresql-common/createcluster.d/yunjie.conf status=0
-    if [[ " ${missing[*]} " == *" postgresql "* ]]; then
+    if ((with_postgres)); then
         echo 'create_main_cluster = false' | "${as_root[@]}" install -D -m 644 /dev/stdin "$no_server"
     fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||

@@ -5,6 +5,7 @@
 #include "core/EncodeAndDecode.h"
 #include "core/PlayerManager.h"
 #include "core/SaveFormat.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/RichText.h"
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
@@ -119,12 +120,16 @@ void PlayerSaveProgress::beginFirstRun() {
 
 void PlayerSaveProgress::updateSaveData() {
     if (!ownsFile) return;
-    write();
+    [[maybe_unused]] const auto unheeded = writeDurably();
     ++player().loginCnt;
 }
 
-bool PlayerSaveProgress::write() {
-    if (!ownsFile) return true;
+Future<bool> PlayerSaveProgress::writeDurably() {
+    const Promise<bool> answer;
+    if (!ownsFile) {
+        answer.resolve(true);
+        return answer.future();
+    }
     // It never goes back, so a clock that is set back earns no time away.
     if (now() > player().logoutTime) {
         debugLog("现在时间大于上次存档时间");
@@ -133,30 +138,42 @@ bool PlayerSaveProgress::write() {
     try {
         Data::SystemData root;
         root.playerSaveDataList.push_back(player());
-        serializePlayerData(root);
+        spawn(hear(prefs().writeWithRecord(saveFileName, encodeSave(root)), answer));
+    } catch (const std::exception& error) {
+        debugLog("The save failed: {}", error.what());
+        failure = {.text = fmt::format("进度没有保存：{}。游戏会继续尝试保存。", explanationOf(error))};
+        answer.resolve(false);
+    }
+    return answer.future();
+}
+
+Task<> PlayerSaveProgress::hear(Future<> written, Promise<bool> answer) {
+    try {
+        co_await written;
         failure = {.shown = false};
     } catch (const std::exception& error) {
         debugLog("The save failed: {}", error.what());
         failure = {.text = fmt::format("进度没有保存：{}。游戏会继续尝试保存。", explanationOf(error))};
     }
-    return !failing();
+    answer.resolve(!failing());
 }
 
-Future<bool> PlayerSaveProgress::writeDurably() {
-    const Promise<bool> written;
-    written.resolve(write());
-    return written.future();
+bool PlayerSaveProgress::write() {
+    [[maybe_unused]] const auto unheeded = writeDurably();
+    engine().finishWriting();
+    return !failing();
 }
 
 void PlayerSaveProgress::install(std::string_view file, Prefs::Values markers) {
     decodeSave(file);
+    engine().finishWriting();
     if (const auto replaced = files().read(saveFileName)) files().replace(nameAside("replaced"), *replaced);
-    prefs().writeWithRecord(saveFileName, file, std::move(markers));
+    engine().written(prefs().writeWithRecord(saveFileName, std::string(file), std::move(markers)));
     ownsFile = failure.shown = false;
 }
 
 void PlayerSaveProgress::serializePlayerData(const Data::SystemData& root) {
-    prefs().writeWithRecord(saveFileName, encodeSave(root));
+    engine().written(prefs().writeWithRecord(saveFileName, encodeSave(root)));
 }
 
 std::optional<Data::SystemData> PlayerSaveProgress::deserializePlayerData() {

@@ -26,18 +26,20 @@ public:
     /// Loads the record, or makes the first-run record when there is no usable file.
     void readLocalData();
 
-    /// The one save step: `write`, counted in `loginCnt`.
+    /// The one save step: `writeDurably` without waiting, counted in `loginCnt`.
     void updateSaveData();
 
-    /// Writes the record, and with it the markers that are waiting. It never throws: if the disk fails, this gives
-    /// false, and `failure` says why until a later save succeeds.
-    bool write();
-    bool failing() const { return failure.shown; }
-
     /// For an action that must not go on until the record is on the disk, such as one that the store is about to be
-    /// told of: takes the record and its markers as they are now, and answers true once they are written, or false
-    /// if that write failed.
+    /// told of: takes the record and its markers as they are now, and answers true once they, or a later save, are
+    /// written, or false if that write failed. It never throws: if the disk fails, `failure` says why until a later
+    /// save succeeds. The bytes are taken at once, and written beside the frames.
     Future<bool> writeDurably();
+
+    /// The same, but waits for the disk. For a quit, which is the last step anyway.
+    bool write();
+
+    /// Whether the last save that has ended failed.
+    bool failing() const { return failure.shown; }
 
     /// Puts a downloaded save in place of the local one, which is kept aside, and stops all saving so that the next
     /// start finds it. The markers go with it. Throws, and changes nothing, unless the bytes are a whole save.
@@ -58,6 +60,7 @@ public:
     Label keptAsidePath;
 
 private:
+    Task<> hear(Future<> written, Promise<bool> answer);
     void announce(const std::string& damagedSave);
     void beginFirstRun();
 

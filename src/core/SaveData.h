@@ -1,5 +1,5 @@
 // The save record: all that lasts of one player. Adding, removing or moving a field here, or in a record held here,
-// changes the save file's format: see SaveFormat.h.
+// changes the save file's format: docs/architecture.md says how a field is added.
 #pragma once
 
 #include <array>

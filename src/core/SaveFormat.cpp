@@ -6,6 +6,7 @@
 #include <boost/crc.hpp>
 #include <cstring>
 
+#include "core/SaveFields.h"
 #include "core/Towers.h"
 #include "platform/services/Files.h"
 
@@ -20,101 +21,12 @@ constexpr int compressionLevel = 1;
 /// Room for some 100,000 pieces, and a bound on what a damaged length can make us allocate.
 constexpr std::size_t maxFieldBytes = Files::maxSize / 2;
 
-using Length = std::uint32_t;
+static_assert(saveFields::newestFormatIn<Data::SystemData>() <= saveFormatVersion,
+              "a field is added in a format that is not yet written: raise saveFormatVersion");
 
-void require(bool condition, const char* fault) {
-    if (!condition) throw DamagedSave(fault);
-}
-
-template <class T>
-concept Plain = std::is_arithmetic_v<T> || SaturatingNumber<T>;
-
-class Writer {
-public:
-    std::string bytes;
-
-    void put(Plain auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
-    void put(DateTime time) { put(std::int64_t{time.sinceEpoch.count()}); }
-
-    void put(const Text& text) {
-        put(text.has_value());
-        if (!text) return;
-        put(static_cast<Length>(text->size()));
-        bytes += *text;
-    }
-
-    template <std::size_t size>
-    void put(const std::array<Text, size>& texts) {
-        for (const Text& text : texts) put(text);
-    }
-
-    template <class T>
-    void put(const std::vector<T>& list) {
-        put(static_cast<Length>(list.size()));
-        for (const T& element : list) put(element);
-    }
-
-    void put(const Record auto& record) {
-        forEachField(record, [this](auto, const auto& field) { put(field); });
-    }
-};
-
-/// Believes no length before it has the bytes to match.
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : rest(bytes) {}
-
-    bool atEnd() const { return rest.empty(); }
-
-    std::string_view take(std::size_t count) {
-        require(count <= rest.size(), "it ends too early");
-        const std::string_view taken = rest.substr(0, count);
-        rest.remove_prefix(count);
-        return taken;
-    }
-
-    template <class T>
-    T next() {
-        T value{};
-        get(value);
-        return value;
-    }
-
-private:
-    void get(Plain auto& value) { std::memcpy(static_cast<void*>(&value), take(sizeof value).data(), sizeof value); }
-
-    void get(bool& flag) {
-        const auto byte = next<std::uint8_t>();
-        require(byte <= 1, "a flag is neither true nor false");
-        flag = byte == 1;
-    }
-
-    void get(DateTime& time) {
-        time = {DateTime::Span(next<std::int64_t>())};
-        require(time.isValid(), "a date lies outside the calendar");
-    }
-
-    void get(Text& text) { text = next<bool>() ? Text(std::string(take(next<Length>()))) : Text(); }
-
-    template <std::size_t size>
-    void get(std::array<Text, size>& texts) {
-        for (Text& text : texts) get(text);
-    }
-
-    template <class T>
-    void get(std::vector<T>& list) {
-        const auto length = next<Length>();
-        // Elements without fields use up no bytes, so only this ends a list of them.
-        require(length <= (std::is_empty_v<T> ? 1024 : rest.size()), "a list is absurdly long");
-        for (Length i = 0; i < length; ++i) get(list.emplace_back());
-    }
-
-    void get(Record auto& record) {
-        forEachField(record, [this](auto, auto& field) { get(field); });
-    }
-
-    std::string_view rest;
-};
+using saveFields::Reader;
+using saveFields::require;
+using saveFields::Writer;
 
 std::uint32_t checksumOf(std::string_view bytes) {
     boost::crc_32_type crc;
@@ -157,33 +69,38 @@ std::string sealSave(std::string_view fields, std::uint32_t version) {
     return std::move(file.bytes);
 }
 
-std::string unsealSave(std::string_view file) {
+namespace {
+
+struct Unsealed {
+    std::uint32_t format;
+    std::string fields;
+};
+
+Unsealed unsealSaveOfAnyFormat(std::string_view file) {
     constexpr std::size_t checksumSize = sizeof(std::uint32_t);
-    Reader reader(file);
+    Reader reader(file, saveFields::firstFormat);
     require(reader.take(magic.size()) == magic, "it is not a save file");
-    const auto version = reader.next<std::uint32_t>();
-    const std::size_t headerSize = magic.size() + sizeof version;
+    const auto format = reader.next<std::uint32_t>();
+    const std::size_t headerSize = magic.size() + sizeof format;
     require(file.size() >= headerSize + checksumSize, "it ends too early");
     const std::string_view body = reader.take(file.size() - headerSize - checksumSize);
     require(reader.next<std::uint32_t>() == checksumOf(file.substr(0, headerSize + body.size())),
             "its checksum does not match");
 
-    if (version > saveFormatVersion) throw NewerSave(fmt::format("it is in format {}", version));
-    require(version == saveFormatVersion, "its format never existed");
-    return decompress(body);
+    if (format > saveFormatVersion) throw NewerSave(fmt::format("it is in format {}", format));
+    require(format >= saveFields::firstFormat, "its format never existed");
+    return {format, decompress(body)};
 }
 
-std::string encodeSave(const Data::SystemData& root) {
-    Writer fields;
-    fields.put(root);
-    return sealSave(fields.bytes);
-}
+}  // namespace
+
+std::string unsealSave(std::string_view file) { return unsealSaveOfAnyFormat(file).fields; }
+
+std::string encodeSave(const Data::SystemData& root) { return sealSave(saveFields::encode(root)); }
 
 Data::SystemData decodeSave(std::string_view file) {
-    const std::string fields = unsealSave(file);
-    Reader reader(fields);
-    auto root = reader.next<Data::SystemData>();
-    require(reader.atEnd(), "something follows the record");
+    const auto [format, fields] = unsealSaveOfAnyFormat(file);
+    auto root = saveFields::decode<Data::SystemData>(fields, format);
     require(!root.playerSaveDataList.empty(), "it holds no record");
     require(standsInsideATower(root.playerSaveDataList.front()), "its position lies outside the towers");
     return root;

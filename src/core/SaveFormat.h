@@ -2,10 +2,11 @@
 //
 //     "YUNJIE\r\n"    8 bytes
 //     format version  4 bytes, little-endian like every number here
-//     body            one zstd frame holding the fields of `Data::SystemData` in their listed order
+//     body            one zstd frame holding the fields of `Data::SystemData`, as SaveFields.h lays them out
 //     checksum        4 bytes, the CRC-32 of all that comes before
 //
-// A later format may change the body, never the rest. That is how a newer save is told from a damaged one.
+// A later format may change the body, never the rest. That is how a newer save is told from a damaged one. Every
+// format reads every earlier one: see "The save" in docs/architecture.md for how a field is added.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 namespace yunjie {
 
+/// The format that this build writes.
 constexpr std::uint32_t saveFormatVersion = 1;
 
 struct DamagedSave : std::runtime_error {

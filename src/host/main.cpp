@@ -50,9 +50,23 @@ Options readOptions(int argc, char** argv) {
     return options;
 }
 
+/// Without one, Qt would abort in words of its own.
+void requireADisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x = platform.isEmpty() || platform.startsWith("xcb");
+    const bool wayland = platform.isEmpty() || platform.startsWith("wayland");
+    if (!x && !wayland) return;
+    if ((x && !qEnvironmentVariableIsEmpty("DISPLAY")) ||
+        (wayland && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
+        return;
+    }
+    throw std::runtime_error("the game opens a window, so it needs a display: run it on a desktop, or set DISPLAY");
+}
+
 int play(int argc, char** argv) {
     prepareQt();
     const Options options = readOptions(argc, argv);
+    requireADisplay();
     const QGuiApplication application(argc, argv);
     quitOnSignals();
 

@@ -91,10 +91,22 @@ Sql::Sql(const std::string& location)
 
 void Sql::openSqlite(const std::string& path) {
     // SQLite would make the file readable by all. Its journals take over this mode.
-    if (const int made = ::open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    const int made = ::open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int whyNotMade = made >= 0 ? 0 : errno;
+    if (made >= 0) ::close(made);
     database.setDatabaseName(QString::fromStdString(path));
     database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(longestWaitForSqlite.count()));
-    open();
+    if (!database.open()) {
+        // SQLite's own words name neither the file nor its folder.
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        std::string why = database.lastError().driverText().toStdString();
+        if (whyNotMade == ENOENT) why = "its folder " + folder + " does not exist";
+        if (whyNotMade == ENOTDIR) why = folder + " is not a folder";
+        if (whyNotMade == EACCES || whyNotMade == EPERM || whyNotMade == EROFS) {
+            why = "this user may not write in its folder " + folder;
+        }
+        throw DatabaseError("cannot open the database " + path + ": " + why);
+    }
     logPath = std::filesystem::weakly_canonical(path).string() + "-wal";
 
     // Changing the journal's mode does not wait for another process that is doing the same.

@@ -1,5 +1,6 @@
 // The real program in a real window, watched from outside.
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include "bench/Figures.h"
@@ -44,13 +45,28 @@ struct Usage {
 struct Window {
     const char* program;
     std::string name;
+    /// What the bench's own window does beside the game.
+    QString twist = {};
+    QProcessEnvironment environment = {};
+
+    QStringList arguments(const PlayedFolder& folder) const {
+        return twist.isEmpty() ? folder.option() : QStringList{twist} + folder.option();
+    }
 };
 
-const Window onTheFight{"yunjie", "in a window"}, onTheHeroPage{"hero-window", "with the hero page open"};
+const Window onTheFight{"yunjie", "in a window"}, onTheHeroPage{"bench-window", "with the hero page open", "hero"};
+
+/// Saves every 2.7 seconds, and every sync in the data folder takes half a second.
+Window savingOnASlowDisk(const PlayedFolder& folder) {
+    QProcessEnvironment slow;
+    slow.insert("LD_PRELOAD", PROGRAM_FOLDER "/libslow-sync.so");
+    slow.insert("YUNJIE_SLOW_FOLDER", QString::fromStdString(std::filesystem::canonical(folder.path)));
+    return {"bench-window", "and a slow disk", "saving", slow};
+}
 
 Usage watchTheGame(const PlayedFolder& folder, const Window& window, int expectedStatus = EXIT_SUCCESS) {
     constexpr auto warmUp = 4s, watched = 20s;
-    GameProcess game(window.program, folder.option(), "xcb");
+    GameProcess game(window.program, window.arguments(folder), "xcb", window.environment);
     game.waitForOutput(playtest::firstFrameLine);
     Usage usage{};
     usage.secondsOnScreen = secondsFor([&] {
@@ -94,9 +110,10 @@ void windowFullDisk(benchmark::State& state) {
 }
 BENCHMARK(windowFullDisk)->Iterations(1)->UseRealTime();
 
-void windowBusiestFight(benchmark::State& state, const Window& window) {
+void windowBusiestFight(benchmark::State& state, Window (*window)(const PlayedFolder&)) {
     // One kind of monster and no luck: every swing deals the same, so the damage dealt counts the frames.
     Int64 swing;
+    Int32 saves;
     const PlayedFolder folder([&](Driver& driver) {
         player().stageRecord = 19;
         player().progressRecord = 20;
@@ -105,19 +122,25 @@ void windowBusiestFight(benchmark::State& state, const Window& window) {
         driver.run("frames 2 1.2");
         swing = Const::playerDmg(false, Fight::single->playerData, Fight::single->monsters.at(0).monsterData);
         player().statistics = {};
+        saves = player().loginCnt;
     });
+    const Window watched = window(folder);
     for (auto _ : state) {
-        const Usage usage = watchTheGame(folder, window);
+        const Usage usage = watchTheGame(folder, watched);
         const auto record = decodeSave(DiskFiles(folder.path).read(saveFileName).value()).playerSaveDataList.front();
         const double frames = std::stod(record.statistics.toMonsterDmg.str()) / toFloat(swing);
         constexpr double openingPause = 1.2;
-        const std::string what = "A swing a frame at 19 monsters " + window.name;
+        const std::string what = "A swing a frame at 19 monsters " + watched.name;
         reportAtMost(what + ": processor", usage.percentOfACore, 15, "%");
         reportAtLeast(what + ": frames", frames / (usage.secondsOnScreen - openingPause), 30, "/s");
+        if (!watched.environment.isEmpty()) report(what + ": saves asked for", record.loginCnt.get() - saves, "");
     }
 }
-BENCHMARK_CAPTURE(windowBusiestFight, home, onTheFight)->Iterations(1)->UseRealTime();
-BENCHMARK_CAPTURE(windowBusiestFight, hero, onTheHeroPage)->Iterations(1)->UseRealTime();
+Window home(const PlayedFolder&) { return onTheFight; }
+Window hero(const PlayedFolder&) { return onTheHeroPage; }
+BENCHMARK_CAPTURE(windowBusiestFight, home, home)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(windowBusiestFight, hero, hero)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(windowBusiestFight, slowDisk, savingOnASlowDisk)->Iterations(1)->UseRealTime();
 
 double secondsToDraw(const QString& program, const QStringList& arguments, const QByteArray& drawn) {
     std::optional<GameProcess> process;

@@ -1,5 +1,7 @@
 #include "core/SaveFormat.h"
 
+#include "core/SaveFields.h"
+#include "platform/services/Files.h"
 #include "support/GameTest.h"
 
 namespace yunjie::test {
@@ -46,6 +48,75 @@ bool listsEveryField() {
     return gapless && reinterpret_cast<const char*>(&record + 1) - expected < std::ptrdiff_t{alignof(R)};
 }
 
+std::string sampleName(std::uint32_t format) { return fmt::format("format{}.moriva11", format); }
+
+/// A file written by the build that introduced its format, with every field of `filledRoot`.
+std::string sampleOfFormat(std::uint32_t format) { return DiskFiles(SAVE_SAMPLES).read(sampleName(format)).value(); }
+
+/// Gives every field that came after the format the value of a newly made record, as a file of that format would.
+struct AsOfFormat {
+    std::uint32_t format;
+
+    void operator()(Record auto& record) {
+        using R = std::remove_cvref_t<decltype(record)>;
+        const R made{};
+        std::size_t at = 0;
+        forEachField(record, [&](auto, auto& field) {
+            if (saveFields::formatsOf<R>[at++] > format) {
+                std::size_t madeAt = 0;
+                forEachField(made, [&]<class F>(auto, const F& madeField) {
+                    if constexpr (std::is_same_v<F, std::remove_cvref_t<decltype(field)>>) {
+                        if (madeAt == at - 1) field = madeField;
+                    }
+                    ++madeAt;
+                });
+            } else {
+                (*this)(field);
+            }
+        });
+    }
+    template <class T>
+    void operator()(std::vector<T>& list) {
+        for (T& element : list) (*this)(element);
+    }
+    void operator()(auto&) {}
+};
+
+// The record of today with one more field, after `name`, as the next format would add it.
+constexpr std::string_view withEggs = "dragonEggs, ";
+constexpr auto grownFieldList = [] {
+    constexpr std::string_view today = Data::PlayerSaveData::fieldList;
+    constexpr std::size_t afterName = today.find(", ") + 2;
+    std::array<char, today.size() + withEggs.size()> list{};
+    std::ranges::copy(today.substr(0, afterName), list.begin());
+    std::ranges::copy(withEggs, list.begin() + afterName);
+    std::ranges::copy(today.substr(afterName), list.begin() + afterName + withEggs.size());
+    return list;
+}();
+
+struct GrownRecord : Data::PlayerSaveData {
+    Int32 dragonEggs = 3;
+
+    static constexpr std::string_view fieldList{grownFieldList.data(), grownFieldList.size()};
+    static constexpr AddedField addedFields[] = {{"dragonEggs", saveFormatVersion + 1}};
+
+    decltype(auto) withFields(auto&& function) {
+        return PlayerSaveData::withFields(
+            [&](auto& first, auto&... rest) { return function(first, dragonEggs, rest...); });
+    }
+    decltype(auto) withFields(auto&& function) const {
+        return PlayerSaveData::withFields(
+            [&](auto& first, auto&... rest) { return function(first, dragonEggs, rest...); });
+    }
+};
+
+struct GrownRoot {
+    Text beforeVersion, version;
+    std::vector<GrownRecord> playerSaveDataList;
+
+    FIELDS(beforeVersion, version, playerSaveDataList);
+};
+
 }  // namespace
 
 TEST(SaveFormat, ReadsBackEveryField) {
@@ -58,11 +129,41 @@ TEST(SaveFormat, ReadsBackEveryField) {
     EXPECT_TRUE(listsEveryField<Data::EquiData>());
 }
 
-// If this fails, players' saves would no longer load: raise `saveFormatVersion` and keep reading the old format.
-TEST(SaveFormat, HasNotChanged) {
-    std::uint64_t hash = 0;
-    for (const unsigned char byte : unsealSave(encodeSave(filledRoot()))) hash = hash * 1'000'003 + byte;
-    EXPECT_EQ(hash, 6188265444784780003u);
+// If this fails, the bytes of today's format have changed, and players' saves would no longer load. Give the new field
+// its format, as docs/architecture.md says, and keep this sample as it is.
+TEST(SaveFormat, WritesTheBytesOfItsSample) {
+    DiskFiles samples(SAVE_SAMPLES);
+    if (const std::string name = sampleName(saveFormatVersion); !samples.exists(name)) {
+        samples.replace(name, encodeSave(filledRoot()));
+        FAIL() << "The new format has no sample yet. This has written one: add " << samples.pathOf(name) << " to git.";
+    }
+    EXPECT_TRUE(unsealSave(encodeSave(filledRoot())) == unsealSave(sampleOfFormat(saveFormatVersion)));
+}
+
+TEST(SaveFormat, ReadsTheSampleOfEveryFormatWithTheLaterFieldsAtTheirDefaults) {
+    for (std::uint32_t format = saveFields::firstFormat; format <= saveFormatVersion; ++format) {
+        Data::SystemData expected = filledRoot();
+        AsOfFormat{format}(expected);
+        EXPECT_TRUE(decodeSave(sampleOfFormat(format)) == expected) << format;
+    }
+}
+
+TEST(SaveFormat, AFieldAddedInTheNextFormatIsReadFromTodaysFileAtItsDefault) {
+    const std::string today = unsealSave(sampleOfFormat(saveFormatVersion));
+    const auto grown = saveFields::decode<GrownRoot>(today, saveFormatVersion);
+    ASSERT_EQ(grown.playerSaveDataList.size(), 2u);
+    for (std::size_t at = 0; at < 2; ++at) {
+        const GrownRecord& record = grown.playerSaveDataList[at];
+        EXPECT_TRUE(static_cast<const Data::PlayerSaveData&>(record) == filledRoot().playerSaveDataList[at]) << at;
+        EXPECT_EQ(record.dragonEggs, 3);
+    }
+
+    // And the next format itself keeps the new field in its place.
+    GrownRoot later = grown;
+    later.playerSaveDataList[1].dragonEggs = 41;
+    const std::string laterFields = saveFields::encode(later);
+    EXPECT_EQ(saveFields::decode<GrownRoot>(laterFields, saveFormatVersion + 1).playerSaveDataList[1].dragonEggs, 41);
+    EXPECT_THROW(saveFields::decode<GrownRoot>(laterFields, saveFormatVersion), DamagedSave);
 }
 
 TEST(SaveFormat, RefusesEveryCutAndEveryAlteredByte) {
@@ -74,6 +175,8 @@ TEST(SaveFormat, RefusesEveryCutAndEveryAlteredByte) {
         EXPECT_THROW(decodeSave(whole.substr(0, at)), DamagedSave) << at;
     }
     EXPECT_THROW(decodeSave(whole + '\0'), DamagedSave);
+    EXPECT_THROW(decodeSave(sealSave(unsealSave(whole), 0)), DamagedSave);
+    EXPECT_THROW(decodeSave(sealSave(unsealSave(whole), saveFormatVersion + 1)), NewerSave);
 }
 
 TEST(SaveFormat, BelievesNoLengthEvenBehindAGoodChecksum) {

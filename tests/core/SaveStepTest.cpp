@@ -1,7 +1,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "core/EncodeAndDecode.h"
@@ -16,8 +18,103 @@ namespace yunjie::test {
 
 using SaveStep = GameTest;
 
+namespace {
+
+/// Holds every sync of the data folder until it is let go, and counts those of the save. A sync on the frames' own
+/// thread would hold up the game for good, so it only counts that.
+class StuckDisk {
+public:
+    explicit StuckDisk(MemoryFiles& files) : disk(files) {
+        disk.beforeSync = [this, goOn = letGo.get_future().share(),
+                           frames = std::this_thread::get_id()](const std::string& name) {
+            if (std::this_thread::get_id() == frames) {
+                ++syncsOnTheFramesThread;
+                return;
+            }
+            goOn.wait();
+            if (name == saveFileName + ".new") ++savesWritten;
+        };
+    }
+    ~StuckDisk() {
+        goOn();
+        engine().finishWriting();
+        disk.beforeSync = nullptr;
+    }
+
+    void goOn() {
+        if (!released.exchange(true)) letGo.set_value();
+    }
+
+    /// While it is stuck, the save file as it is, read in turn with the writer.
+    Data::PlayerSaveData save() const { return decodeSave(disk.read(saveFileName).value()).playerSaveDataList.front(); }
+
+    std::atomic<int> savesWritten = 0, syncsOnTheFramesThread = 0;
+
+private:
+    MemoryFiles& disk;
+    std::promise<void> letGo;
+    std::atomic<bool> released = false;
+};
+
+Task<> hearInto(std::optional<bool>* heard) { *heard = co_await PlayerSaveProgress::single->writeDurably(); }
+
+}  // namespace
+
+TEST_F(SaveStep, WhileTheDiskIsStuckTheFightGoesOnAndThenOnlyTheNewestSaveIsWritten) {
+    const Data::PlayerSaveData before = saved();
+    Data::PlayerSaveData newest;
+    StuckDisk disk(this->disk);
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        wait(33ms);
+        const Int32 saves = player().loginCnt;
+        engine().frame(1.0f / 30);
+        if (player().loginCnt != saves) newest = player();
+    }
+    EXPECT_GT(player().loginCnt, before.loginCnt + 10);
+    EXPECT_GT(base().level, before.playerData.level);
+    EXPECT_EQ(disk.syncsOnTheFramesThread, 0);
+    EXPECT_TRUE(disk.save() == before);
+
+    disk.goOn();
+    settle();
+    EXPECT_EQ(disk.savesWritten, 2) << "the one that was stuck, and the newest";
+    --newest.loginCnt;
+    EXPECT_TRUE(saved() == newest);
+    EXPECT_FALSE(shown("PlayerSaveProgress.failure"));
+}
+
+TEST_F(SaveStep, AnActionThatWaitsForTheDiskHearsOnceItsRecordOrALaterOneIsThere) {
+    std::optional<bool> heard, heardLater;
+    {
+        StuckDisk disk(this->disk);
+        base().money = 5;
+        Task<> waiting = hearInto(&heard);
+        waiting.begin();
+        base().money = 6;
+        Task<> waitingLater = hearInto(&heardLater);
+        waitingLater.begin();
+        for (int frame = 0; frame < 30; ++frame) engine().frame(1.0f / 30);
+        EXPECT_EQ(disk.syncsOnTheFramesThread, 0);
+        EXPECT_FALSE(heard || heardLater);
+
+        disk.goOn();
+        engine().finishWriting();
+        EXPECT_EQ(heard, true);
+        EXPECT_EQ(heardLater, true);
+        EXPECT_EQ(saved().playerData.money, 6);
+    }
+
+    disk.operationsLeft = 0;
+    Task<> failing = hearInto(&heard);
+    failing.begin();
+    engine().finishWriting();
+    EXPECT_EQ(heard, false);
+    EXPECT_TRUE(shown("PlayerSaveProgress.failure"));
+}
+
 TEST_F(SaveStep, TheFirstRunClearsTheSettingsAndWritesTheFirstRecord) {
     prefs().set("leftOver", 1);
+    settle();
     disk.contents.erase(saveFileName);
     launch();
     EXPECT_FALSE(prefs().find("leftOver"));
@@ -41,6 +138,7 @@ TEST_F(SaveStep, WritesWhateverTheClockSaysButAClockSetBackEarnsNothing) {
     base().money = 1;
     wait(1us);
     engine().notifyFocus(false);
+    settle();
     EXPECT_EQ(saved().playerData.money, 1);
     EXPECT_EQ(saved().loginCnt, 1);
 
@@ -50,6 +148,7 @@ TEST_F(SaveStep, WritesWhateverTheClockSaysButAClockSetBackEarnsNothing) {
     engine().notifyPause(true);
     engine().notifyPause(false);
     engine().notifyFocus(true);
+    settle();
     EXPECT_EQ(saved().playerData.money, 2);
     EXPECT_EQ(saved().logoutTime, ahead);
     EXPECT_EQ(player().loginCnt, 3);
@@ -80,6 +179,7 @@ TEST_F(SaveStep, GoesOnWhenTheClocksAreTurnedBackForWinter) {
     wait(20min);
     ASSERT_EQ(now().timeText(), "02:10:00");
     save();
+    settle();
     EXPECT_EQ(saved().playerData.money, 7);
 }
 

@@ -41,6 +41,15 @@ TEST_F(Program, ExplainsItselfAndItsMistakesWithoutADisplay) {
         EXPECT_EQ(game.finish(), exitCode);
         EXPECT_THAT(game.output.toStdString(), HasSubstr(says));
     }
+
+    QProcessEnvironment noDisplay;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) noDisplay.insert(variable, "");
+    for (const QString platform : {"", "xcb"}) {
+        GameProcess game("yunjie", data(), platform, noDisplay);
+        EXPECT_EQ(game.finish(), 1) << platform.toStdString();
+        EXPECT_EQ(game.output.toStdString(),
+                  "yunjie: the game opens a window, so it needs a display: run it on a desktop, or set DISPLAY\n");
+    }
 }
 
 TEST_F(Program, RefusesASecondGameButNotTheOneAfterAKillAndSavesOnASignal) {
@@ -99,7 +108,7 @@ TEST_F(Program, NeverClaimsASaveThatFailed) {
 }
 
 TEST_F(Program, TheDriverMeetsALimitOnTheSizeOfFilesAsTheGameDoes) {
-    GameProcess driver("playtest", data(), "offscreen", [] {
+    GameProcess driver("playtest", data(), "offscreen", {}, [] {
         const rlimit small{.rlim_cur = 8192, .rlim_max = 8192};
         setrlimit(RLIMIT_FSIZE, &small);
     });

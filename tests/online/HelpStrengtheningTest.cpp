@@ -51,8 +51,10 @@ TEST_F(Strengthening, NeedsBothCurrenciesAlsoOnceTheRowHasCome) {
     own(1'000'000, 10'000);
     press("Help.strHelp");
     store.answerOne();
+    // The action is written down on the disk before the row goes.
+    engine().finishWriting();
     own(7, 7);
-    store.answerAll();
+    settle();
     EXPECT_EQ(totals(), "1000000 10000");
     EXPECT_EQ(purse(), "0 0");
 }

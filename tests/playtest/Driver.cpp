@@ -117,7 +117,11 @@ void Driver::updateTapGuard() {
 }
 
 void Driver::waitForStore() {
-    processEventsWhile([&] { return session->store.link.busy() && !session->engine.hasQuit(); });
+    Engine& engine = session->engine;
+    do {
+        engine.finishWriting();
+        processEventsWhile([&] { return session->store.link.busy() && !engine.hasQuit(); });
+    } while (!engine.writer.idle());
 }
 
 QJsonValue Driver::setClock(Arguments& arguments) {

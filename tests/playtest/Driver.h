@@ -69,7 +69,7 @@ private:
     /// Lets the tap guard see a new dialog when it opens, though the window is drawn only later.
     void updateTapGuard();
 
-    /// Until the game's store calls have ended, and those that follow from them.
+    /// Until the game's store calls and the files that it writes have ended, and those that follow from them.
     void waitForStore();
 
     /// Throws unless the game is running and has not refused to go on.

@@ -13,11 +13,13 @@ constexpr int patienceMs = 120'000;
 }  // namespace
 
 GameProcess::GameProcess(const QString& program, const QStringList& arguments, const QString& platform,
-                         const std::function<void()>& inChild) {
+                         const QProcessEnvironment& environment, const std::function<void()>& inChild) {
     if (inChild) setChildProcessModifier(inChild);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", platform);
-    setProcessEnvironment(environment);
+    QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+    whole.insert("QT_QPA_PLATFORM", platform);
+    if (platform.isEmpty()) whole.remove("QT_QPA_PLATFORM");
+    whole.insert(environment);
+    setProcessEnvironment(whole);
     setProcessChannelMode(MergedChannels);
     start(PROGRAM_FOLDER "/" + program, arguments);
 }

@@ -13,10 +13,10 @@ constexpr auto firstFrameLine = "Scene 1 is on screen";
 /// One of the project's programs, running as a process of its own. It is killed with this object.
 class GameProcess : public QProcess {
 public:
-    /// `platform` is Qt's: "offscreen", or "xcb" for a real window on $DISPLAY. `inChild` runs in the new process
-    /// before the program does, to set its limits.
+    /// `platform` is Qt's: "offscreen", "xcb" for a real window on $DISPLAY, or "" for Qt's choice. `environment` adds
+    /// to this process's. `inChild` runs in the new process before the program does, to set its limits.
     GameProcess(const QString& program, const QStringList& arguments, const QString& platform = "offscreen",
-                const std::function<void()>& inChild = {});
+                const QProcessEnvironment& environment = {}, const std::function<void()>& inChild = {});
     ~GameProcess() override;
 
     /// Reads the output, standard error included, until it holds this text. Throws if it never does.

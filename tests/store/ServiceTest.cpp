@@ -230,7 +230,8 @@ TEST(ServiceOptions, ThatAreWrongAreExplained) {
         {{"--database", file, "ban"}, "no such command"},
         {{"--database", file + "x", "restore-boss"}, "no such database"},
         {{"--database", file + ".damaged"}, "not a database"},
-        {{"--database", file + "/inside"}, "unable to open"},
+        {{"--database", file + "/inside"}, file.toStdString() + " is not a folder"},
+        {{"--database", file + ".d/inside"}, "its folder " + file.toStdString() + ".d does not exist"},
         {{"--database", "postgresql://me:secret@127.0.0.1:1/none"}, "refused"},
     };
     for (const auto& [arguments, says] : cases) {

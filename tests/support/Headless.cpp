@@ -24,7 +24,7 @@ void Headless::launch(std::vector<Engine::SceneMaker> scenes) {
     running = std::make_unique<Engine>(Services{clock, random, disk, config, speaker, store, store, playTimeService},
                                        std::move(scenes));
     running->launch();
-    store.answerAll();
+    settle();
 }
 
 void Headless::restart(DateTime::Span away) {
@@ -38,7 +38,7 @@ void Headless::frames(int count, float seconds) {
     for (int frame = 0; frame < count; ++frame) {
         wait(std::chrono::round<DateTime::Span>(std::chrono::duration<float>(seconds)));
         running->frame(seconds);
-        store.answerAll();
+        settle();
     }
 }
 
@@ -49,14 +49,21 @@ void Headless::press(std::string_view action, int row) {
 
 void Headless::call(std::string_view action, int row) {
     press(action, row);
-    store.answerAll();
+    settle();
 }
 
 bool Headless::open(std::string_view panelOrComponent) {
     wait(1ms);
     const bool opened = running->scene()->navigateTo(panelOrComponent);
-    store.answerAll();
+    settle();
     return opened;
+}
+
+void Headless::settle() {
+    do {
+        running->finishWriting();
+        store.answerAll();
+    } while (!running->writer.idle());
 }
 
 ControlState Headless::control(std::string_view name) const {

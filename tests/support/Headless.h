@@ -32,14 +32,17 @@ public:
 
     void wait(DateTime::Span span) { clock.time = clock.time + span; }
 
-    // Each of these also lets the store answer.
+    // Each of these also lets the store answer, and the files be written.
     void frames(int count, float seconds = 1.0f / 30);
     void call(std::string_view action, int row = -1);
     /// False if a gate refuses.
     bool open(std::string_view panelOrComponent);
 
-    /// Runs an action and leaves its store calls waiting.
+    /// Runs an action and leaves its store calls and its files waiting.
     void press(std::string_view action, int row = -1);
+
+    /// Lets the store answer and the files be written, until neither has anything left to do.
+    void settle();
 
     // Controls, by name.
     std::string text(std::string_view name) const { return std::string(control(name).text.value()); }

@@ -10,7 +10,10 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(const Services& hostServices, std::vector<SceneMaker> scenesInBuildOrder)
-    : services(hostServices), prefs(services.files), sceneMakers(std::move(scenesInBuildOrder)) {
+    : services(hostServices),
+      writer(services.files),
+      prefs(services.files, writer),
+      sceneMakers(std::move(scenesInBuildOrder)) {
     if (current) throw std::logic_error("an engine is already running");
     current = this;
 }
@@ -49,6 +52,8 @@ void Engine::frame(float seconds) {
     const bool loading = load && !load->done;
     if (loading) load->progress = SceneLoad::readyAt;
 
+    writer.tell();
+    if (!running()) return;
     const auto waiting = std::exchange(waitingForFrame, {});
     activeScene->update();
     for (const Promise<>& routine : waiting) routine.resolve();
@@ -72,6 +77,7 @@ void Engine::notifyFocus(bool focused) {
 void Engine::close() {
     notifyPause(true);
     quit();
+    finishWriting();
 }
 
 Future<> Engine::nextFrame() { return waitingForFrame.emplace_back().future(); }

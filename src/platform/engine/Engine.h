@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Task.h"
+#include "platform/services/FileWriter.h"
 #include "platform/services/Services.h"
 
 namespace yunjie {
@@ -32,6 +33,8 @@ public:
     ~Engine();
 
     const Services services;
+    /// Writes the files of the data folder beside the frames. What it has done is told at the start of a frame.
+    FileWriter writer;
     Prefs prefs;
     float timeScale = 1;
     int targetFrameRate = 60;
@@ -48,8 +51,21 @@ public:
     void notifyPause(bool paused);
     void notifyFocus(bool focused);
 
-    /// The player closes the game. That counts as a pause, and is the last step that runs.
+    /// The player closes the game. That counts as a pause, and is the last step that runs. Returns once the last
+    /// save has been written, or has failed.
     void close();
+
+    /// Waits until every file that the game has asked for is written, or has failed, and tells the game so. For a
+    /// host that is about to read or leave the data folder, and for what must not go on before its files are there.
+    void finishWriting() { writer.finish(); }
+
+    /// Waits for the files, and gives what the write answered: throws if it failed.
+    template <class T>
+    T written(Future<T> answer) {
+        finishWriting();
+        if (!answer.await_ready()) throw std::logic_error("a write was not answered");
+        return answer.await_resume();
+    }
 
     /// Null before the launch and after a refusal.
     Scene* scene() const { return activeScene.get(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -13,6 +14,14 @@
     static_assert(true)
 
 namespace yunjie {
+
+/// For a saved record: a field that its file has held only since a later format. `FIELDS` lists it where it lies, and
+/// a file of an older format gives it the value of a newly made record. A record names such fields in
+/// `static constexpr AddedField addedFields[]`.
+struct AddedField {
+    std::string_view name;
+    std::uint32_t format;
+};
 
 template <class T>
 concept Record = requires {

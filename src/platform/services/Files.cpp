@@ -24,25 +24,36 @@ std::string beside(std::string_view name) { return std::string(name) + ".new"; }
 }  // namespace
 
 void Files::replace(const std::string& name, std::string_view bytes) {
-    finishReplacing();
-    writeAndSync(beside(name), bytes);
-    rename(beside(name), name);
-    syncFolder();
+    const std::scoped_lock alone(replacing);
+    replaceAlone(name, bytes);
 }
 
 void Files::replaceTogether(const std::map<std::string, std::string_view>& contents) {
-    finishReplacing();
+    const std::scoped_lock alone(replacing);
+    finishReplacingAlone();
     std::string journal;
     for (const auto& [name, bytes] : contents) {
         writeAndSync(beside(name), bytes);
         journal += name + '\n';
     }
     syncFolder();
-    replace(journalName, journal);
-    finishReplacing();
+    replaceAlone(journalName, journal);
+    finishReplacingAlone();
 }
 
 void Files::finishReplacing() {
+    const std::scoped_lock alone(replacing);
+    finishReplacingAlone();
+}
+
+void Files::replaceAlone(const std::string& name, std::string_view bytes) {
+    finishReplacingAlone();
+    writeAndSync(beside(name), bytes);
+    rename(beside(name), name);
+    syncFolder();
+}
+
+void Files::finishReplacingAlone() {
     if (!exists(journalName)) return;
     const std::string journal = read(journalName).value_or("");
     for (const std::string_view name : split(journal, '\n')) {

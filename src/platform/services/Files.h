@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace yunjie {
 
 /// The files of the data folder, by name. They are readable by their owner alone. Every failure throws
-/// `std::system_error`.
+/// `std::system_error`. Replacements may come from more than one thread: they take turns.
 class Files {
 public:
     /// No file of the game comes near this size; `read` stops just past it.
@@ -41,6 +42,12 @@ public:
 protected:
     virtual void writeAndSync(const std::string& name, std::string_view bytes) = 0;
     virtual void syncFolder() = 0;
+
+private:
+    void replaceAlone(const std::string& name, std::string_view bytes);
+    void finishReplacingAlone();
+
+    std::mutex replacing;
 };
 
 /// Why a file could not be used, for the player.

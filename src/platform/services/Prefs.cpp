@@ -5,6 +5,7 @@
 
 #include "platform/engine/Text.h"
 #include "platform/services/DebugLog.h"
+#include "platform/services/FileWriter.h"
 #include "platform/services/Files.h"
 
 namespace yunjie {
@@ -55,6 +56,18 @@ std::string textOf(const Prefs::Values& values) {
     return text;
 }
 
+/// `base`, changed as `from` was changed into `to`.
+Prefs::Values withChanges(Prefs::Values base, const Prefs::Values& from, const Prefs::Values& to) {
+    for (const auto& [key, value] : from) {
+        if (!to.contains(key)) base.erase(key);
+    }
+    for (const auto& [key, value] : to) {
+        const auto earlier = from.find(key);
+        if (earlier == from.end() || earlier->second != value) base.insert_or_assign(key, value);
+    }
+    return base;
+}
+
 }  // namespace
 
 void Prefs::load() {
@@ -97,22 +110,48 @@ void Prefs::remove(std::string_view key) {
 }
 
 void Prefs::writeWithoutMarkers() {
-    if (!onDisk || onDisk == writable) return;
-    try {
-        files.replace(fileName, textOf(writable));
-        onDisk = writable;
-    } catch (const std::system_error& error) {
-        debugLog("The stored settings could not be written: {}", error.what());
-    }
+    if (recordsWriting > 0 || !onDisk || (onDisk == writable && !settingsFailed)) return;
+    writer.replace({{fileName, textOf(writable)}}, [this](std::exception_ptr error) {
+        if (!error) return;
+        settingsFailed = true;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            debugLog("The stored settings could not be written: {}", failure.what());
+        }
+    });
+    onDisk = writable;
+    settingsFailed = false;
 }
 
-void Prefs::writeWithRecord(const std::string& recordFile, std::string_view bytes, Values markers) {
-    if (markers.empty() && onDisk == values) return files.replace(recordFile, bytes);
-    markers.insert(values.begin(), values.end());
-    const std::string text = textOf(markers);
-    onDisk.reset();
-    files.replaceTogether({{recordFile, bytes}, {fileName, text}});
-    onDisk = writable = values = std::move(markers);
+Future<> Prefs::writeWithRecord(const std::string& recordFile, std::string bytes, Values markers) {
+    FileWriter::Contents contents{{recordFile, std::move(bytes)}};
+    Values together = markers;
+    together.insert(values.begin(), values.end());
+    const bool withSettings = !markers.empty() || recordsWriting > 0 || onDisk != values;
+    if (withSettings) contents.emplace(fileName, textOf(together));
+    ++recordsWriting;
+
+    const Promise<> answer;
+    writer.replace(std::move(contents), [this, answer, withSettings, together = std::move(together),
+                                         markers = std::move(markers), writableBefore = writable](auto error) {
+        --recordsWriting;
+        if (withSettings) heardOfSettings(error, together, markers, writableBefore);
+        writeWithoutMarkers();
+        if (error) return answer.reject(error);
+        answer.resolve();
+    });
+    return answer.future();
+}
+
+void Prefs::heardOfSettings(std::exception_ptr error, const Values& written, const Values& markers,
+                            const Values& writableBefore) {
+    if (error) return onDisk.reset();
+    onDisk = written;
+    settingsFailed = false;
+    // The markers that went with the record can be written alone now. What was set since stays as it is.
+    writable = withChanges(written, writableBefore, writable);
+    for (const auto& [key, value] : markers) values.insert_or_assign(key, value);
 }
 
 }  // namespace yunjie

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "platform/engine/Task.h"
 #include "platform/services/DateTime.h"
 
 namespace yunjie {
 
+class FileWriter;
 class Files;
 
 /// The stored settings: ints and texts by key. A value holds from the moment that it is given, whether or not the
@@ -23,7 +26,8 @@ public:
     using Value = std::variant<int, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    explicit Prefs(Files& dataFiles) : files(dataFiles) {}
+    /// Reads from `dataFiles`, and writes through `writer`.
+    Prefs(Files& dataFiles, FileWriter& writer) : files(dataFiles), writer(writer) {}
 
     /// A line that cannot be understood costs only itself. Throws if the file cannot be read.
     void load();
@@ -40,23 +44,35 @@ public:
     void mark(std::string_view key, Value value) { values.insert_or_assign(std::string(key), std::move(value)); }
     void clear() { values.clear(); }
 
-    // For what has no counterpart in the record. Written at once or, if the disk refuses, with the next write.
+    // For what has no counterpart in the record. Written at once, or after the record that is being written, or,
+    // if the disk refuses, with the next write.
     void set(std::string_view key, Value value);
     void remove(std::string_view key);
 
-    /// Replaces the record's file, and in the same step writes all that is waiting. The `markers` are set only if
-    /// this succeeds. Throws if the disk fails.
-    void writeWithRecord(const std::string& recordFile, std::string_view bytes, Values markers = {});
+    /// Has the writer replace the record's file, and in the same step write all that is waiting. Answers once that
+    /// is on the disk, or fails with the disk's error. The `markers` are set only when it succeeds.
+    Future<> writeWithRecord(const std::string& recordFile, std::string bytes, Values markers = {});
 
 private:
     void writeWithoutMarkers();
 
+    /// After a write of the record with the settings `written`. A record written alone leaves the settings as they
+    /// were, even when it fails.
+    void heardOfSettings(std::exception_ptr error, const Values& written, const Values& markers,
+                         const Values& writableBefore);
+
     Files& files;
+    FileWriter& writer;
     Values values;
     /// The values without the markers that are waiting.
     Values writable;
-    /// What the file holds. Unknown after a write with the record has failed, since that may yet be completed.
+    /// What the file holds once what is being written is there. Unknown after a write with the record has failed,
+    /// since that may yet be completed.
     std::optional<Values> onDisk;
+    /// A write of the values alone failed, so the file may hold less than `onDisk`.
+    bool settingsFailed = false;
+    /// Records being written. Until they are, no markers can be told from the rest, and nothing is written alone.
+    int recordsWriting = 0;
 };
 
 }  // namespace yunjie
