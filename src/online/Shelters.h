@@ -91,6 +91,7 @@ constexpr const Grade& gradeOf(int points) {
 
 struct ShelterGood {
     Int32 Data::PlayerSaveData::*level;
+    std::string_view name;
     /// Takes what all its levels give.
     std::string_view effect;
     int perLevel;
@@ -99,9 +100,9 @@ struct ShelterGood {
     static constexpr Int64 priceAt(Int32 level) { return 5 * level + 5; }
 };
 
-inline constexpr ShelterGood experienceGood{&Data::PlayerSaveData::helpShop1Lv, "最终经验+{}%", 20};
-inline constexpr ShelterGood bagGood{&Data::PlayerSaveData::helpShop2Lv, "背包格子+{}", 30};
-inline constexpr ShelterGood temporaryGood{&Data::PlayerSaveData::helpShop3Lv, "临时属性上限+{}%", 20};
+inline constexpr ShelterGood experienceGood{&Data::PlayerSaveData::helpShop1Lv, "经验", "最终经验+{}%", 20};
+inline constexpr ShelterGood bagGood{&Data::PlayerSaveData::helpShop2Lv, "背包", "背包格子+{}", 30};
+inline constexpr ShelterGood temporaryGood{&Data::PlayerSaveData::helpShop3Lv, "临时属性", "临时属性上限+{}%", 20};
 inline constexpr std::array shelterGoods{experienceGood, bagGood, temporaryGood};
 
 }  // namespace yunjie

@@ -43,7 +43,6 @@ ListRow {
         visible: seat.isGuard && mayApply.shown
         action: seat.isGuard ? "TaZhu.shengqing" + seat.index : ""
         name: action && action + "Bt"
-        lock: "TaZhu.applicationLock"
         text: "申请"
         primary: true
     }
@@ -51,15 +50,11 @@ ListRow {
         visible: seat.isGuard && control.shown
         action: "TaZhu.liRen"
         name: seat.isGuard ? "TaZhu.liren" + seat.index + "GO" : ""
-        lock: "TaZhu.lirenLock"
         text: "离任"
-        confirm: "确认让出席位"
     }
     SeatButton {
         visible: seat.isGuard && seat.managed
         action: seat.isGuard ? Game.words("GuanLi.dismissal" + seat.index) : ""
-        lock: "GuanLi.lock"
         text: "罢免"
-        confirm: "确认罢免此人"
     }
 }
