@@ -36,7 +36,7 @@ ScrollPage {
         name: "CloudSave.save"
         icon: "upload"
         title: "上传存档"
-        blurb: "把本机现在的进度存到云端。云端已有的存档会被它替换。"
+        blurb: "把本机现在的进度存到云端。云端如有存档，会被它替换。"
         primary: true
     }
     CloudAction {

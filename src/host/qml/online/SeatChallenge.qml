@@ -34,7 +34,7 @@ Page {
         }
     }
     Columns {
-        columns: 6
+        columns: Game.count("TaZhuFight.opponents")
 
         Repeater {
             model: Game.count("TaZhuFight.opponents")

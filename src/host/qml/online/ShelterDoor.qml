@@ -31,7 +31,6 @@ Tap {
             Hint { name: "Help.promise" + door.number; shrink: true }
         }
         Heading { visible: !door.locked; words: "加入"; Layout.fillWidth: false }
-        Hint { visible: door.locked; words: door.whyLocked; Layout.fillWidth: false }
-        Icon { name: home.shown ? "check" : "" }
+        Hint { visible: door.locked; words: door.whyLocked; ink: home.shown ? Theme.gold : Theme.muted; Layout.fillWidth: false }
     }
 }
