@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/Const.h"
 #include "core/Gates.h"
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
@@ -62,8 +61,7 @@ Task<> Help::strHelp() { return strengthen(plainOffer, strBt1); }
 Task<> Help::str1Help() { return strengthen(superOffer, strBt5); }
 
 Offer Help::strengthenOffer(const ShelterOffer& offer) const {
-    const std::string cost =
-        fmt::format("{}金币、{}钻石", Const::spoken(offer.gold()), Const::spoken(offer.diamonds()));
+    const std::string cost = goldAndDiamonds(offer.gold(), offer.diamonds());
     return Offer{.terms = "消耗" + cost}
         .unless(!strengthening.running(), std::string(askingTheStore))
         .unless(shelterGate.open(), shelterGate.condition())

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/Const.h"
 #include "core/Limits.h"
 #include "core/PlayerManager.h"
 
@@ -29,6 +30,11 @@ inline constexpr std::array<ShelterLevel, 5> shelterLevels{{
 }};
 
 constexpr int topShelterLevel = shelterLevels.size() - 1;
+
+/// As a price or a threshold says it: "100万金币、1万钻石".
+inline std::string goldAndDiamonds(Int64 gold, Int64 diamonds) {
+    return fmt::format("{}金币、{}钻石", Const::spoken(gold), Const::spoken(diamonds));
+}
 
 /// The final experience, in percent, that every shelter gives, and that each of its levels adds.
 constexpr int shelterExperience = 20, experiencePerShelterLevel = 10;

@@ -3,10 +3,10 @@
 #include "core/Const.h"
 #include "core/Gates.h"
 #include "core/PlayerManager.h"
-#include "online/Actions.h"
 #include "online/CloudSave.h"
 #include "online/GuanLi.h"
 #include "online/Help.h"
+#include "online/Journal.h"
 #include "online/PaiHang.h"
 #include "online/PaihangFight.h"
 #include "online/PuTongZhiWei.h"
@@ -305,10 +305,6 @@ std::string shopHint() {
     return isMember() ? "重启游戏后开启" : "成员专享";
 }
 
-std::string costText(Int64 gold, Int64 diamonds) {
-    return fmt::format("{}金币、{}钻石", Const::spoken(gold), Const::spoken(diamonds));
-}
-
 /// The grades above the lowest, from the first that a member reaches: "Help.grade1Title" is "D级".
 void wireGrades(const Wiring<Help>& help) {
     const int steps = std::ssize(grades) - 1;
@@ -384,7 +380,7 @@ void wireShelters(Scene& scene) {
     for (int level = 1; level <= topShelterLevel; ++level) {
         help.words(fmt::format("level{}Title", level), "{}", inColorOfLevel(level, fmt::format("{}级", level)));
         help.words(fmt::format("level{}", level), "{}",
-                   costText(shelterLevels[level].gold, shelterLevels[level].diamonds));
+                   goldAndDiamonds(shelterLevels[level].gold, shelterLevels[level].diamonds));
     }
     help.readout("member", [] { return Object{isMember()}; });
     help.readout("home", []() -> std::string {
