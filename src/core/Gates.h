@@ -16,10 +16,11 @@ struct Gate {
         return player().playerData.reincarnationCnt >= rebirths && (player().isPassMT0 || !needsTower0);
     }
 
+    /// What opens it, as a lock says it.
+    std::string condition() const { return fmt::format("{}转{}后开启", rebirths, needsTower0 ? "并征服迷惘" : ""); }
+
     /// The gate's button, which shows the notice while it is locked.
-    Offer offer() const {
-        return Offer().unless(open(), fmt::format("{}转{}后开启", rebirths, needsTower0 ? "并征服迷惘" : ""));
-    }
+    Offer offer() const { return Offer().unless(open(), condition()); }
 
     void showPanelOrNotice(Object& panel, Object& notice) const { (offer().open() ? panel : notice).shown = true; }
 };

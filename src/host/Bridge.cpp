@@ -116,15 +116,7 @@ void Bridge::call(const QString& action, int row) {
 void Bridge::checkAction(const QString& action, QObject* button) const {
     const Scene* scene = engine.scene();
     if (!scene) return;
-    if (!scene->hasAction(action.toStdString())) {
-        qmlWarning(button) << "there is no action " << action;
-        return;
-    }
-    const bool retyped =
-        !button->property("lock").toString().isEmpty() || !button->property("confirm").toString().isEmpty();
-    if (scene->find(action.toStdString())->offer && retyped) {
-        qmlWarning(button) << action << " states its own lock and warning, which its button must not word again";
-    }
+    if (!scene->hasAction(action.toStdString())) qmlWarning(button) << "there is no action " << action;
 }
 
 QString Bridge::words(const QString& name) const {

@@ -62,8 +62,7 @@ public:
 
     Q_INVOKABLE void call(const QString& action, int row = -1);
 
-    /// Reports an action that does not exist as an error of `button`, and a button that words the lock or the warning
-    /// of an action that states its own.
+    /// Reports an action that does not exist as an error of `button`.
     Q_INVOKABLE void checkAction(const QString& action, QObject* button) const;
 
     /// The text of a label that never changes. An unknown name is reported.

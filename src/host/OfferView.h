@@ -16,7 +16,6 @@ class OfferView : public QObject, public QQmlParserStatus, public Follower {
     Q_PROPERTY(QString action MEMBER action WRITE setAction NOTIFY changed)
     Q_PROPERTY(int row MEMBER row WRITE setRow NOTIFY changed)
 
-    Q_PROPERTY(bool present READ present NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(QString lock READ lock NOTIFY changed)
     Q_PROPERTY(QString terms READ terms NOTIFY changed)
@@ -34,7 +33,6 @@ private:
     void setRow(int newRow);
     void lookUp();
 
-    bool present() const { return member != nullptr; }
     bool locked() const { return offer.lock.has_value(); }
     QString lock() const { return QString::fromStdString(offer.lock.value_or("")); }
     QString terms() const { return QString::fromStdString(offer.terms); }

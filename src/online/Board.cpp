@@ -104,7 +104,12 @@ Task<bool> Board::refresh() {
     co_return stale;
 }
 
-Task<> Board::refreshForce() { return forced.run(rules.window, status, refreshButton, refresh()); }
+Offer Board::refreshForceOffer() const {
+    // The refresh would fetch nothing, and the card would come back.
+    return forced.offer(refreshButton).unless(!(rules.closedToCheats && player().ban), "账号已被封禁");
+}
+
+Task<> Board::refreshForce() { return forced.run(refreshForceOffer(), rules.window, status, refreshButton, refresh()); }
 
 void Board::draw() {
     const Save& save = player();

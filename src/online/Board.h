@@ -23,6 +23,7 @@ public:
     /// fetched.
     Task<bool> refresh();
     Task<> refreshForce();
+    Offer refreshForceOffer() const;
 
     const HoursWindow& window() const;
 

@@ -17,7 +17,7 @@ namespace yunjie {
 namespace {
 
 const std::string copyClass = "Player";
-constexpr std::string_view noCopyMessage = "云端没有你的存档";
+constexpr std::string_view noCopyMessage = "云端没有你的存档", bannedMessage = "存档数据异常，无法使用云存档";
 
 /// Oldest first. There are several if an upload broke off before it had removed the earlier ones.
 Task<std::vector<Row>> findOwnRows() {
@@ -156,7 +156,36 @@ void CloudSave::start() {
     setUpStore(address());
     refreshCnt();
     savePath = files().pathOf(saveFileName);
+    spawn(lookForCopy());
 }
+
+Task<> CloudSave::lookForCopy() {
+    const std::vector<Row> rows = co_await findOwnRows();
+    // An upload or a removal may have begun meanwhile.
+    if (!writesWait()) copyStored = std::ranges::any_of(rows, isCopy);
+}
+
+Offer CloudSave::offerOf(const Action& action, std::string warning) const {
+    // Once pressed, a button stays off for the life of the panel.
+    const std::string terms = action.button.interactable ? "今日还可用一次" : "未完成，重启游戏后可再试";
+    return Offer{.terms = terms, .warning = std::move(warning)}
+        .unless(!action.task.running(), std::string(askingTheStore))
+        .unless(writesWait())
+        .unless(!player().ban, "不可用", std::string(bannedMessage))
+        .unless(action.uses.count() == 0, "今日已用，明天再来", std::string(action.usedMessage));
+}
+
+Offer CloudSave::cloudSaveOffer() const {
+    // Nothing is replaced where there is nothing.
+    if (copyStored == false) return offerOf(upload, "");
+    return offerOf(upload, copyStored == true ? "上传会替换云端已有的存档" : "云端如有存档，上传会替换它");
+}
+
+Offer CloudSave::StartDownloadOffer() const {
+    return offerOf(download, copyStored == false ? "" : "替换本机的进度，并关闭游戏");
+}
+
+Offer CloudSave::deleteSaveOffer() const { return offerOf(deletion, copyStored == false ? "" : "永久删除云端的存档"); }
 
 void CloudSave::refreshCnt() {
     for (const Action* action : {&upload, &download, &deletion}) action->uses.resetOnNewDay();
@@ -165,23 +194,24 @@ void CloudSave::refreshCnt() {
 bool CloudSave::refuseIfBanned() {
     if (!player().ban) return false;
     for (Action* action : {&upload, &download, &deletion}) action->button.interactable = false;
-    msg.text = "存档数据异常，无法使用云存档";
+    msg.text = bannedMessage;
     return true;
 }
 
-bool CloudSave::begin(Action& action) {
-    // Its button says so.
-    if (writesWait()) return false;
+bool CloudSave::begin(Action& action, const Offer& offer) {
+    // In silence while the store is still being asked.
+    if (!offer.open() && offer.answer.empty()) return false;
     action.button.interactable = false;
-    if (refuseIfBanned()) return false;
-    if (action.uses.count() == 0) return true;
-    msg.text = action.usedMessage;
+    if (offer.open()) return true;
+    // A ban turns all three off.
+    if (!refuseIfBanned()) msg.text = offer.answer;
     return false;
 }
 
 Task<> CloudSave::cloudSave() {
+    const Offer offer = cloudSaveOffer();
     const auto running = upload.task.tryEnter();
-    if (!running || !begin(upload)) co_return;
+    if (!running || !begin(upload, offer)) co_return;
     const std::string userId = co_await playerId();
     const std::vector<Row> earlier = co_await findOwnRows();
 
@@ -193,6 +223,7 @@ Task<> CloudSave::cloudSave() {
     }
     const std::string bytes = files().read(saveFileName).value();
     const Terms terms = termsOf(earlier);
+    copyStored.reset();
     Journal::Pending pending = co_await Journal::single->begin(Actions::upload, terms);
     const WriteKey fileKey = pending.key(1), rowKey = pending.key(2);
     const StoredFile file = co_await cloud().storeFile(saveFileName, bytes, fileKey);
@@ -204,16 +235,19 @@ Task<> CloudSave::cloudSave() {
     co_await cloud().create(copyClass, row, rowKey);
     co_await removeRowsAndFiles(earlier, rowKey.action, 3);
     msg.text = hadCopy(pending.terms()) ? "更新云存档成功" : "上传云存档成功";
+    copyStored = true;
     uploads.record(1);
     Journal::single->end(pending);
     save();
 }
 
 Task<> CloudSave::StartDownload() {
+    const Offer offer = StartDownloadOffer();
     const auto running = download.task.tryEnter();
-    if (!running || !begin(download)) co_return;
+    if (!running || !begin(download, offer)) co_return;
     std::vector<Row> copies = co_await findOwnRows();
     std::erase_if(copies, std::not_fn(isCopy));
+    if (!writesWait()) copyStored = !copies.empty();
     download.uses.recordAtOnce(1);
     if (copies.empty()) {
         msg.text = noCopyMessage;
@@ -237,21 +271,24 @@ Task<> CloudSave::DownloadSave(std::vector<Row> copies) {
 }
 
 Task<> CloudSave::deleteSave() {
+    const Offer offer = deleteSaveOffer();
     const auto running = deletion.task.tryEnter();
-    if (!running || !begin(deletion)) co_return;
+    if (!running || !begin(deletion, offer)) co_return;
     const std::vector<Row> rows = co_await findOwnRows();
     const Terms terms = termsOf(rows);
+    copyStored.reset();
     Journal::Pending pending = co_await Journal::single->begin(Actions::deletion, terms);
     const std::string action = pending.key(1).action;
     co_await removeRowsAndFiles(rows, action, 1);
     msg.text = hadCopy(pending.terms()) ? "删除云存档成功" : noCopyMessage;
+    copyStored = false;
     deletions.record(1);
     Journal::single->end(pending);
     save();
 }
 
-bool CloudSave::writesWait() {
-    return Journal::single->waiting(Actions::upload) || Journal::single->waiting(Actions::deletion);
+std::optional<std::string> CloudSave::writesWait() {
+    return Journal::single->waitingFor({&Actions::upload, &Actions::deletion});
 }
 
 }  // namespace yunjie

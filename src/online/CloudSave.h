@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/Limits.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 #include "platform/services/Cloud.h"
 
 namespace yunjie {
@@ -28,16 +30,19 @@ public:
 
     /// Saves, and uploads the file. The earlier copies go only once the new one is stored.
     Task<> cloudSave();
+    Offer cloudSaveOffer() const;
 
     /// Finds the copy and begins its download, which ends the game so that the next start loads it.
     Task<> StartDownload();
+    Offer StartDownloadOffer() const;
     Task<> deleteSave();
+    Offer deleteSaveOffer() const;
 
     static constexpr DailyCount uploads{"createYun", {"createYunDate"}}, downloads{"downYun", {"downYunDate"}},
         deletions{"deleteYun", {"deleteYunDate"}};
 
-    /// Whether an upload or a removal waits for the store's answer. Then none of the three starts.
-    static bool writesWait();
+    /// Why none of the three may start: an upload or a removal waits for the store's answer. Nothing while none does.
+    static std::optional<std::string> writesWait();
 
     Action upload{uploads, "今日已经上传过云存档了"};
     Action download{downloads, "今日已经下载过云存档了"};
@@ -47,12 +52,20 @@ public:
     /// Shown while the file is on its way, and when it did not arrive whole.
     Object fetching, fetchFailed;
 
+    /// What the panel has learned of the store: whether it keeps a copy. Unset until it has asked, and while an
+    /// upload or a removal waits for its answer.
+    std::optional<bool> copyStored;
+
     std::string savePath;
 
 private:
-    /// Turns the button off. False, with the reason in `msg`, when the action may not run.
-    bool begin(Action& action);
+    /// What each button offers. Its warning is the action's own.
+    Offer offerOf(const Action& action, std::string warning) const;
+    /// Turns the button off, unless the store is still being asked. False, with the answer in `msg`, when the offer
+    /// refuses.
+    bool begin(Action& action, const Offer& offer);
     bool refuseIfBanned();
+    Task<> lookForCopy();
     Task<> DownloadSave(std::vector<Row> copies);
 };
 

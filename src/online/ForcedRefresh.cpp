@@ -1,18 +1,23 @@
 #include "online/ForcedRefresh.h"
 
 #include "core/PlayerManager.h"
+#include "online/Journal.h"
 
 namespace yunjie {
 
 bool ForcedRefresh::affordable() { return player().adsCard >= price; }
 
-Task<> ForcedRefresh::run(HoursWindow window, Label& status, Button& button, Task<bool> fetch) {
+Offer ForcedRefresh::offer(const Button& button) const {
+    // The button stays off once it has refreshed the list, for as long as the panel lives.
+    const std::string terms = button.interactable ? fmt::format("消耗{}张广告卡", price) : "本页已刷新过";
+    return Offer{.terms = terms}
+        .unless(!taps.running(), std::string(askingTheStore))
+        .unless(affordable(), "广告卡不足", "广告卡不足,刷新失败");
+}
+
+Task<> ForcedRefresh::run(Offer offer, HoursWindow window, Label& status, Button& button, Task<bool> fetch) {
+    if (offer.refuses(status.text)) co_return;
     const auto turn = taps.tryEnter();
-    if (!turn) co_return;
-    if (!affordable()) {
-        status.text = "广告卡不足,刷新失败";
-        co_return;
-    }
 
     // The card goes first, or another list could spend it while this one waits.
     player().adsCard -= price;

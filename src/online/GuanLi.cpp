@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
@@ -73,8 +74,20 @@ const ActionKind Actions::seatReset{"resetSeats", "重置席位", settleReset};
 const ActionKind Actions::dismissal{"dismiss", "罢免", settleDismissal};
 const ActionKind Actions::vacateSeats{.name = "vacateSeats", .redo = vacateListed};
 
+Offer GuanLi::liRenOffer() {
+    return Offer{.terms = fmt::format("你和{}名守卫全部卸任", Const::numeral(Seat::guards)),
+                 .warning = fmt::format("{}个席位全部清空，你将失去塔主之位", Const::numeral(Seat::count))}
+        .unless(TaZhu::seatChangeWaits());
+}
+
+Offer GuanLi::baMianOffer(Seat guard) {
+    return Offer{.warning = fmt::format("罢免{}", guard.title())}
+        .unless(Journal::single->waitingFor({&Actions::dismissal}))
+        .unless(TaZhu::seatChangeWaits());
+}
+
 Task<> GuanLi::liRen() {
-    if (TaZhu::seatChangeWaiting()) co_return;
+    if (!liRenOffer().open()) co_return;
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
     const std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
@@ -94,7 +107,7 @@ Task<> GuanLi::liRen() {
 }
 
 Task<> GuanLi::baMian(Seat guard) {
-    if (Journal::single->waiting(Actions::dismissal) || TaZhu::seatChangeWaiting()) co_return;
+    if (!baMianOffer(guard).open()) co_return;
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
     const Row row = co_await findSeat(guard);

@@ -46,6 +46,13 @@ Help::Help() {
     for (int index = 0; index < shelterCount; ++index) doors[index].caption.text = fmt::format("{}号庇护所", index + 1);
 }
 
+Offer Help::refreshForceOffer() const {
+    // Only a member's list is fetched: anyone else would have the card back and nothing more.
+    return forced.offer(refreshBt)
+        .unless(shelterGate.open(), shelterGate.condition())
+        .unless(player().helpIdForMe != noShelter, "加入后开启");
+}
+
 void Help::start() {
     if (player().helpIdForMe == noShelter) return;
     if (player().helpContributeOverB) shopButton.interactable = true;

@@ -16,7 +16,11 @@ public:
     // The list and the bonuses: Help.cpp.
     void start() override;
     Task<> getHelp() { co_await fetchList(); }
-    Task<> refreshForce() { return forced.run(shelterListWindow, refreshSayText, refreshBt, fetchList()); }
+    Task<> refreshForce() {
+        return forced.run(refreshForceOffer(), shelterListWindow, refreshSayText, refreshBt, fetchList());
+    }
+    /// Only a member's list is fetched.
+    Offer refreshForceOffer() const;
     /// Fills the panel from the last fetch, and writes a member's bonuses into the save record.
     void initHelpPanel();
     /// Adds a row for shelter 1. The store seeds all eight itself, so no button leads here.
@@ -24,14 +28,19 @@ public:
 
     // Joining and leaving: HelpMembership.cpp.
     Task<> join(int number);
+    Offer joinOffer(int number) const;
     Task<> leave();
+    Offer leaveOffer() const;
 
     // Strengthening, and what it earns: HelpStrengthening.cpp.
     Task<> strHelp();
+    Offer strHelpOffer() const { return strengthenOffer(plainOffer); }
     Task<> str1Help();
+    Offer str1HelpOffer() const { return strengthenOffer(superOffer); }
     /// Says the player's grade.
     void reward();
     void buy(const ShelterGood& good);
+    static Offer buyOffer(const ShelterGood& good);
     void refreshShop();
 
     struct Door {
@@ -57,7 +66,10 @@ private:
     void fillAsMemberOf(const ShelterRow& shelter);
     /// Ends a join or a leave, whether granted or refused.
     void sayAndSave(std::string text);
+    /// Refuses a join or a leave by its offer, saying its answer, if it has one. True while it is locked.
+    bool refusedBy(const Offer& offer);
     Task<> strengthen(ShelterOffer offer, Button& button);
+    Offer strengthenOffer(const ShelterOffer& offer) const;
 
     /// The last fetch, and who made it.
     std::vector<ShelterRow> helpList;

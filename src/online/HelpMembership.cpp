@@ -46,14 +46,24 @@ void Help::sayAndSave(std::string text) {
     save();
 }
 
-Task<> Help::join(int number) {
-    const auto turn = moving.tryEnter();
-    if (!turn) co_return;
+bool Help::refusedBy(const Offer& offer) {
+    if (offer.open()) return false;
+    if (!offer.answer.empty()) sayAndSave(offer.answer);
+    return true;
+}
+
+Offer Help::joinOffer(int number) const {
     const int home = player().helpIdForMe;
-    if (!shelterGate.open()) co_return sayAndSave(tooWeak);
-    if (home != noShelter) co_return sayAndSave(memberText(home, number));
-    // Its button says so.
-    if (Journal::single->waiting(Actions::joining) || Journal::single->waiting(Actions::leaving)) co_return;
+    return Offer()
+        .unless(!moving.running(), std::string(askingTheStore))
+        .unless(shelterGate.open(), shelterGate.condition(), tooWeak)
+        .unless(home == noShelter, home == number ? "已加入" : fmt::format("已在{}号", home), memberText(home, number))
+        .unless(Journal::single->waitingFor({&Actions::joining, &Actions::leaving}));
+}
+
+Task<> Help::join(int number) {
+    if (refusedBy(joinOffer(number))) co_return;
+    const auto turn = moving.tryEnter();
 
     const std::string id = co_await playerId();
     const std::vector<ShelterRow> shelters = co_await findShelters();
@@ -76,15 +86,20 @@ Task<> Help::join(int number) {
     sayAndSave(memberText(player().helpIdForMe, number));
 }
 
+Offer Help::leaveOffer() const {
+    return Offer{.warning = "离开并失去庇护所的加成"}
+        .unless(!moving.running(), std::string(askingTheStore))
+        .unless(shelterGate.open(), shelterGate.condition(), tooWeak)
+        .unless(player().helpIdForMe != noShelter, "尚未加入庇护所", "你并没有加入任何庇护所")
+        .unless(!shelterLeaving.usedToday(), "今日已经离开过一次", "今日已经选择离开过了")
+        .unless(Journal::single->waitingFor({&Actions::joining, &Actions::leaving}));
+}
+
 Task<> Help::leave() {
+    if (refusedBy(leaveOffer())) co_return;
     const auto turn = moving.tryEnter();
-    if (!turn) co_return;
     const int home = player().helpIdForMe;
     const DateTime began = now();
-    if (!shelterGate.open()) co_return sayAndSave(tooWeak);
-    if (home == noShelter) co_return sayAndSave("你并没有加入任何庇护所");
-    if (shelterLeaving.usedOn(began)) co_return sayAndSave("今日已经选择离开过了");
-    if (Journal::single->waiting(Actions::joining) || Journal::single->waiting(Actions::leaving)) co_return;
 
     const std::string id = co_await playerId();
     const std::vector<ShelterRow> shelters = co_await findShelters();

@@ -24,6 +24,8 @@ void takeUpTo(Int64& holding, Int64 price) { holding = std::max<Int64>(holding -
 
 constexpr std::string_view offerTerm = "offer", dayTerm = "day";
 
+constexpr std::string_view tooPoor = "资源不足,强化失败";
+
 Terms termsOf(const ShelterOffer& offer, DateTime day) {
     return {{std::string(offerTerm), std::string(offer.name)}, {std::string(dayTerm), day.text()}};
 }
@@ -58,27 +60,30 @@ Task<> Help::strHelp() { return strengthen(plainOffer, strBt1); }
 
 Task<> Help::str1Help() { return strengthen(superOffer, strBt5); }
 
+Offer Help::strengthenOffer(const ShelterOffer& offer) const {
+    const std::string cost = goldAndDiamonds(offer.gold(), offer.diamonds());
+    return Offer{.terms = "消耗" + cost}
+        .unless(!strengthening.running(), std::string(askingTheStore))
+        .unless(shelterGate.open(), shelterGate.condition())
+        .unless(player().helpIdForMe != noShelter, "加入后开启")
+        .unless(offer.affordable(), "不足" + cost, std::string(tooPoor))
+        .unless(!shelterStrengthening.usedToday(), "今日已强化，明天再来", "今日已经强化过庇护所啦!")
+        .unless(Journal::single->waitingFor({&Actions::strengthening}));
+}
+
 Task<> Help::strengthen(ShelterOffer offer, Button& button) {
+    if (strengthenOffer(offer).refuses(strText.text)) co_return;
     const auto turn = strengthening.tryEnter();
-    if (!turn || !shelterGate.open() || player().helpIdForMe == noShelter) co_return;
-    const auto refusedAsTooPoor = [&] {
-        if (offer.affordable()) return false;
-        strText.text = "资源不足,强化失败";
-        return true;
-    };
-    if (refusedAsTooPoor()) co_return;
     const DateTime began = now();
-    if (shelterStrengthening.usedOn(began)) {
-        strText.text = "今日已经强化过庇护所啦!";
-        co_return;
-    }
-    // Its button says so.
-    if (Journal::single->waiting(Actions::strengthening)) co_return;
 
     co_await playerId();
     const std::vector<ShelterRow> shelters = co_await findShelters();
     const ShelterRow& shelter = existingShelter(shelters, player().helpIdForMe);
-    if (refusedAsTooPoor()) co_return;
+    // The player may have spent it meanwhile.
+    if (!offer.affordable()) {
+        strText.text = tooPoor;
+        co_return;
+    }
     const CloudFields totals = raisedTotals(shelter);
     const Terms terms = termsOf(offer, began);
     Journal::Pending pending = co_await Journal::single->begin(Actions::strengthening, terms);
@@ -95,18 +100,24 @@ void Help::reward() {
     rewardSayText.text = fmt::format("当前庇护所贡献等级为:{}", gradeOf(player().helpContribute).letter);
 }
 
-void Help::buy(const ShelterGood& good) {
-    Int32& level = player().*good.level;
+Offer Help::buyOffer(const ShelterGood& good) {
+    const Int32 level = player().*good.level;
     const Int64 price = ShelterGood::priceAt(level);
-    if (level >= ShelterGood::topLevel) {
-        helpShopSayText.text = "已达满级";
-    } else if (player().helpShopMoney < price) {
-        helpShopSayText.text = fmt::format("需要{}颗庇护石", price);
-    } else {
-        player().helpShopMoney -= price;
+    const bool belowTheTop = level < ShelterGood::topLevel;
+    return Offer{.terms = belowTheTop ? fmt::format("{}庇护石", price) : ""}
+        .unless(belowTheTop, "已满级", "已达满级")
+        .unless(player().helpShopMoney >= price, fmt::format("不足{}庇护石", price),
+                fmt::format("需要{}颗庇护石", price));
+}
+
+void Help::buy(const ShelterGood& good) {
+    if (!buyOffer(good).refuses(helpShopSayText.text)) {
+        Int32& level = player().*good.level;
+        player().helpShopMoney -= ShelterGood::priceAt(level);
         ++level;
         helpShopSayText.text = "升级成功";
     }
+    // In every case.
     refreshShop();
 }
 

@@ -181,11 +181,11 @@ void Journal::end(Pending& pending) {
     note(*pending.kind, nullptr);
 }
 
-Label Journal::lockFor(std::initializer_list<const ActionKind*> guarded) const {
+std::optional<std::string> Journal::waitingFor(std::initializer_list<const ActionKind*> guarded) const {
     for (const ActionKind* kind : guarded) {
-        if (waiting(*kind)) return {.text = fmt::format("等待服务器确认上次的{}", kind->title)};
+        if (waiting(*kind)) return fmt::format("等待服务器确认上次的{}", kind->title);
     }
-    return {.shown = false};
+    return std::nullopt;
 }
 
 Task<> Journal::settleAll() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct ActionKind {
     /// leaves behind: it is done again until it is done.
     Task<> (*redo)(Terms terms) = nullptr;
 };
+
+/// Why a button waits while its own action is still asking the store.
+inline constexpr std::string_view askingTheStore = "正在等待服务器回应";
 
 class Journal : public Component, public Single<Journal> {
 public:
@@ -76,8 +80,9 @@ public:
 
     bool waiting(const ActionKind& kind) const { return entries.contains(kind.name); }
 
-    /// For the buttons of these kinds: says which of them waits for the store, shown only while one does.
-    Label lockFor(std::initializer_list<const ActionKind*> guarded) const;
+    /// Why an action that waits for these kinds cannot begin, as its offer says it: of them, the first that waits for
+    /// the store. Nothing while none does.
+    std::optional<std::string> waitingFor(std::initializer_list<const ActionKind*> guarded) const;
 
     /// Asks the store what became of every pending action that no task is busy with.
     Task<> settleAll();

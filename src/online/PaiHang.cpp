@@ -3,6 +3,8 @@
 #include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
+#include "online/Journal.h"
+#include "online/Reopening.h"
 #include "platform/engine/Tabs.h"
 
 namespace yunjie {
@@ -68,14 +70,16 @@ void PaiHang::showTab(std::size_t tab) {
     chooseTab(tab, {{floors.view, floors.tabButton}, {rebirths.view, rebirths.tabButton}});
 }
 
+Offer PaiHang::getRewardOffer() const {
+    return Offer{.terms = std::string(DailyLimit::onceADay)}
+        .unless(!claims.running(), std::string(askingTheStore))
+        .unless(!rankReward.usedToday(), "今日已领", "今日已领取奖励");
+}
+
 Task<> PaiHang::getReward() {
+    if (getRewardOffer().refuses(floors.status.text)) co_return;
     const auto turn = claims.tryEnter();
-    if (!turn) co_return;
     const DateTime began = now();
-    if (rankReward.usedOn(began)) {
-        floors.status.text = "今日已领取奖励";
-        co_return;
-    }
 
     const std::string id = co_await playerId();
     const std::vector<Row> best = co_await findBest(floorField, topPlaces);
@@ -89,11 +93,18 @@ Task<> PaiHang::getReward() {
     save();
 }
 
-void PaiHang::randFight() {
+Offer PaiHang::randFightOffer() {
+    const auto hours = duelWindow.length.count();
+    Offer offer{.terms = fmt::format("{}小时一次", hours)};
+    // There is a time to name only while the window is closed.
     if (!duelWindow.due()) {
-        floors.status.text = fmt::format("还未到刷新时间,{}小时刷新一次", duelWindow.length.count());
-        return;
+        offer.unless(false, reopening(duelWindow) + "再开", fmt::format("还未到刷新时间,{}小时刷新一次", hours));
     }
+    return offer;
+}
+
+void PaiHang::randFight() {
+    if (randFightOffer().refuses(floors.status.text)) return;
     randFightOBJ.shown = true;
     duelWindow.use();
     save();

@@ -18,18 +18,22 @@ public:
     Task<> refreshPaiHang() { co_await floors.refresh(); }
     Task<> refreshPaiHang1() { co_await rebirths.refresh(); }
     Task<> refreshForce() { return floors.refreshForce(); }
+    Offer refreshForceOffer() const { return floors.refreshForceOffer(); }
     Task<> refreshForce1() { return rebirths.refreshForce(); }
+    Offer refreshForce1Offer() const { return rebirths.refreshForceOffer(); }
     void change();
     void change1();
 
     /// Pays for the place on the floor board, once a day.
     Task<> getReward();
+    Offer getRewardOffer() const;
 
     /// Says what each place is paid.
     static std::string rewardTerms();
 
     /// Opens the duel.
     void randFight();
+    static Offer randFightOffer();
 
     /// The floor board's status also speaks for the reward and the duel.
     Board floors{floorBoard}, rebirths{rebirthBoard};

@@ -3,6 +3,7 @@
 
 #include "combat/FightCycle.h"
 #include "core/MonsterData.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -10,7 +11,10 @@ class PaihangFight : public SideFight {
 public:
     /// Draws an opponent and begins, also in the middle of a duel.
     Task<> initData();
-    void stopForce() { halt(); }
+    void stopForce() {
+        if (stopForceOffer().open()) halt();
+    }
+    Offer stopForceOffer() const { return Offer().unless(enabled(), "未在切磋"); }
 
     Data::MonsterData monsterData;
 

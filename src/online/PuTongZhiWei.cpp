@@ -7,19 +7,27 @@ namespace {
 
 bool qualifiesFor(int post) { return player().playerData.reincarnationCnt >= PuTongZhiWei::rebirthsFor(post); }
 
+bool holdsASeat() { return player().taZhuPuTongZhiWei >= Post::firstGuard; }
+
 }  // namespace
+
+Offer PuTongZhiWei::takeOffer(int post) {
+    const std::string needs = fmt::format("需{}转", rebirthsFor(post));
+    return Offer{.terms = needs}.unless(!holdsASeat(), "先让出席位").unless(qualifiesFor(post), needs);
+}
 
 void PuTongZhiWei::initUI() {
     for (int post = 1; Button & button : sq) button.interactable = qualifiesFor(post++);
 }
 
 void PuTongZhiWei::take(int post) {
-    if (player().taZhuPuTongZhiWei >= Post::firstGuard) {
-        go.shown = true;
-    } else if (qualifiesFor(post)) {
-        player().taZhuPuTongZhiWei = post;
-        say.text = fmt::format("已任职{}", postNames[post]);
+    if (!takeOffer(post).open()) {
+        // The holder of a seat is told why; anyone else was refused in silence.
+        if (holdsASeat()) go.shown = true;
+        return;
     }
+    player().taZhuPuTongZhiWei = post;
+    say.text = fmt::format("已任职{}", postNames[post]);
 }
 
 }  // namespace yunjie

@@ -6,6 +6,7 @@
 #include "core/Posts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -22,6 +23,12 @@ public:
     void ziyi() { take(3); }
     void chengyi() { take(4); }
     void hongyi() { take(5); }
+    static Offer baiyiOffer() { return takeOffer(1); }
+    static Offer lanyiOffer() { return takeOffer(2); }
+    static Offer ziyiOffer() { return takeOffer(3); }
+    static Offer chengyiOffer() { return takeOffer(4); }
+    static Offer hongyiOffer() { return takeOffer(5); }
+    static Offer takeOffer(int post);
 
     /// The buttons of posts 1 to 5.
     std::array<Button, Post::firstGuard - 1> sq;

@@ -7,6 +7,7 @@
 #include "core/Posts.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -38,6 +39,7 @@ public:
     static constexpr DailyLimit payday{"TaZhuZhiWeiJiangLi"};
 
     void getReward();
+    Offer getRewardOffer() const;
 
     Button rewardBt;
     Label sayText;

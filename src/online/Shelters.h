@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/Const.h"
 #include "core/Limits.h"
 #include "core/PlayerManager.h"
 
@@ -29,6 +30,11 @@ inline constexpr std::array<ShelterLevel, 5> shelterLevels{{
 }};
 
 constexpr int topShelterLevel = shelterLevels.size() - 1;
+
+/// As a price or a threshold says it: "100万金币、1万钻石".
+inline std::string goldAndDiamonds(Int64 gold, Int64 diamonds) {
+    return fmt::format("{}金币、{}钻石", Const::spoken(gold), Const::spoken(diamonds));
+}
 
 /// The final experience, in percent, that every shelter gives, and that each of its levels adds.
 constexpr int shelterExperience = 20, experiencePerShelterLevel = 10;
@@ -91,6 +97,7 @@ constexpr const Grade& gradeOf(int points) {
 
 struct ShelterGood {
     Int32 Data::PlayerSaveData::*level;
+    std::string_view name;
     /// Takes what all its levels give.
     std::string_view effect;
     int perLevel;
@@ -99,9 +106,9 @@ struct ShelterGood {
     static constexpr Int64 priceAt(Int32 level) { return 5 * level + 5; }
 };
 
-inline constexpr ShelterGood experienceGood{&Data::PlayerSaveData::helpShop1Lv, "最终经验+{}%", 20};
-inline constexpr ShelterGood bagGood{&Data::PlayerSaveData::helpShop2Lv, "背包格子+{}", 30};
-inline constexpr ShelterGood temporaryGood{&Data::PlayerSaveData::helpShop3Lv, "临时属性上限+{}%", 20};
+inline constexpr ShelterGood experienceGood{&Data::PlayerSaveData::helpShop1Lv, "经验", "最终经验+{}%", 20};
+inline constexpr ShelterGood bagGood{&Data::PlayerSaveData::helpShop2Lv, "背包", "背包格子+{}", 30};
+inline constexpr ShelterGood temporaryGood{&Data::PlayerSaveData::helpShop3Lv, "临时属性", "临时属性上限+{}%", 20};
 inline constexpr std::array shelterGoods{experienceGood, bagGood, temporaryGood};
 
 }  // namespace yunjie

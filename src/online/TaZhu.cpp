@@ -52,10 +52,9 @@ std::string settleResignation(const Terms& terms, const Settled& applied) {
 const ActionKind Actions::application{"apply", "申请席位", settleApplication};
 const ActionKind Actions::resignation{"resign", "辞去职位", settleResignation};
 
-bool TaZhu::seatChangeWaiting() {
-    const Journal& journal = *Journal::single;
-    return journal.waiting(Actions::application) || journal.waiting(Actions::resignation) ||
-           journal.waiting(Actions::raceProgress) || journal.waiting(Actions::seatReset);
+std::optional<std::string> TaZhu::seatChangeWaits() {
+    return Journal::single->waitingFor(
+        {&Actions::application, &Actions::resignation, &Actions::raceProgress, &Actions::seatReset});
 }
 
 void TaZhu::turnedOn() {
@@ -143,16 +142,17 @@ void TaZhu::refreshAfterChange() {
     spawn(initTaZhuName());
 }
 
+Offer TaZhu::shengqingOffer() const {
+    return Offer()
+        .unless(!changingSeat.running(), std::string(askingTheStore))
+        .unless(!application.usedToday(), "今日已申请", "今日已经挑战过了")
+        .unless(seatChangeWaits());
+}
+
 Task<> TaZhu::shengqing(Seat seat) {
+    if (shengqingOffer().refuses(shuoMinText.text)) co_return;
     const auto turn = changingSeat.tryEnter();
-    if (!turn) co_return;
     const DateTime asked = now();
-    if (application.usedOn(asked)) {
-        shuoMinText.text = "今日已经挑战过了";
-        co_return;
-    }
-    // Its buttons say so.
-    if (seatChangeWaiting()) co_return;
     const Row row = co_await findSeat(seat);
     if (!playerMatches(row)) {
         shuoMinText.text = "挑战失败";
@@ -177,9 +177,15 @@ void TaZhu::showSeatTaken() {
     refreshAfterChange();
 }
 
+Offer TaZhu::liRenOffer() const {
+    return Offer{.warning = "让出你的守卫席位"}
+        .unless(!changingSeat.running(), std::string(askingTheStore))
+        .unless(seatChangeWaits());
+}
+
 Task<> TaZhu::liRen() {
+    if (!liRenOffer().open()) co_return;
     const auto turn = changingSeat.tryEnter();
-    if (!turn || seatChangeWaiting()) co_return;
     const std::string me = co_await playerId();
     const std::vector<Row> own = co_await findSeatsOf(me);
     // The record may still name a seat that the store gives it no more; the refresh tells it.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "online/ForcedRefresh.h"
 #include "online/Seats.h"
@@ -22,7 +24,10 @@ public:
 
     /// Refreshes the seats if their hours are up, and otherwise shows them as last fetched.
     void taZhuUI();
-    Task<> refreshForce() { return forced.run(listWindow, shuoMinText, refreshBt, refreshInWindow()); }
+    Task<> refreshForce() {
+        return forced.run(refreshForceOffer(), listWindow, shuoMinText, refreshBt, refreshInWindow());
+    }
+    Offer refreshForceOffer() const { return forced.offer(refreshBt); }
 
     /// Fetches the seats, works out the player's post from them, and goes on to the race.
     Task<> initTaZhuName();
@@ -33,12 +38,16 @@ public:
 
     /// Applies for a guard's seat, and takes it if the player is its match in every value.
     Task<> shengqing(Seat seat);
+    /// The same for every seat: an application measures the player against whoever holds it.
+    Offer shengqingOffer() const;
 
     /// Resigns.
     Task<> liRen();
+    Offer liRenOffer() const;
 
-    /// Whether a change of the player's seat or post waits for the store's answer.
-    static bool seatChangeWaiting();
+    /// Why the player's seat or post may not change now: a change waits for the store's answer. Nothing while none
+    /// does.
+    static std::optional<std::string> seatChangeWaits();
 
     // What the panel shows once the store has given the player a guard's seat, or vacated one.
     void showSeatTaken();

@@ -50,12 +50,22 @@ Task<> TaZhuFight::preview() {
     if (!enabled()) lineUp(seats);
 }
 
+Offer TaZhuFight::pressOffer() const {
+    return Offer{.terms = std::string(DailyLimit::onceADay)}
+        .unless(!storeCalls.running(), std::string(askingTheStore))
+        .unless(Journal::single->waitingFor({&Actions::raceProgress}));
+}
+
+Offer TaZhuFight::fightOffer() const {
+    return pressOffer().unless(!challenge.usedToday(), "今日已挑战，明日再来").unless(!enabled(), "挑战中");
+}
+
 Task<> TaZhuFight::fight() {
+    const bool starts = fightOffer().open();
+    if (!pressOffer().open()) co_return;
     const auto turn = storeCalls.tryEnter();
-    if (!turn) co_return;
-    // Its button says so.
-    if (Journal::single->waiting(Actions::raceProgress)) co_return;
-    if (!challenge.usedToday() && !enabled()) {
+    // Otherwise the press only turns the button off.
+    if (starts) {
         const std::vector<Row> seats = co_await findSeats(SeatOrder::masterLast);
         challenge.use();
         // Or a crash could give the day's challenge back.

@@ -7,6 +7,7 @@
 #include "combat/FightCycle.h"
 #include "core/Limits.h"
 #include "online/Seats.h"
+#include "platform/engine/Offer.h"
 
 namespace yunjie {
 
@@ -22,9 +23,11 @@ public:
     void start() override { spawn(preview()); }
 
     Task<> fight();
+    Offer fightOffer() const;
 
     /// The day stays used.
     void stopForce() { halt(); }
+    Offer stopForceOffer() const { return {.terms = "今日不能再战", .warning = "放弃今日的挑战"}; }
 
     bool allBeaten() const;
 
@@ -51,6 +54,9 @@ public:
     void notCounted();
 
 private:
+    /// While the store is being asked, or holds a win that it has not confirmed, a press does nothing at all.
+    Offer pressOffer() const;
+
     Task<> preview();
 
     Task<> reportWin();

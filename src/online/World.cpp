@@ -96,6 +96,21 @@ void World::start() {
     debugLog("查找BOSS");
 }
 
+bool World::foughtToday() { return fights.day.usedToday() && fights.count() != 0; }
+
+Offer World::findBossOffer() const {
+    if (searchBT.interactable) return {.terms = "查看它现在的生命"};
+    return {.terms = foughtToday() ? "明日再来" : "已经搜寻过"};
+}
+
+Offer World::initWorldOffer() const {
+    const std::string terms = fightBT.interactable ? std::string(DailyLimit::onceADay) : "先搜寻到活着的首领";
+    return Offer{.terms = terms}
+        .unless(!foughtToday(), "今日已参与，明日再来", "今日已参与，请明日再来\n")
+        .unless(Journal::single->waitingFor({&Actions::bossFight}))
+        .unless(!enabled(), "战斗中");
+}
+
 void World::refreshBossCnt() {
     if (fights.day.usedToday()) return;
     fights.resetOnNewDay();
@@ -114,11 +129,10 @@ Task<> World::findBoss() {
 
 Task<> World::initWorld() {
     refreshBossCnt();
-    if (fights.count() != 0) {
-        fightText.append("今日已参与，请明日再来\n");
+    if (const Offer offer = initWorldOffer(); !offer.open()) {
+        if (!offer.answer.empty()) fightText.append(offer.answer);
         co_return;
     }
-    if (Journal::single->waiting(Actions::bossFight) || enabled()) co_return;
     fights.record(1);
     // Or a crash could give the day's fight back.
     if (!co_await PlayerSaveProgress::single->writeDurably()) {

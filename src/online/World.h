@@ -4,6 +4,7 @@
 #include "combat/FightCycle.h"
 #include "core/Limits.h"
 #include "core/MonsterData.h"
+#include "platform/engine/Offer.h"
 #include "platform/services/Cloud.h"
 
 namespace yunjie {
@@ -31,11 +32,18 @@ public:
     void refreshBossCnt();
 
     Task<> findBoss();
+    /// Says only what the search shows: it may always be made again.
+    Offer findBossOffer() const;
     /// The day's fight is used once that is on the disk.
     Task<> initWorld();
+    Offer initWorldOffer() const;
 
     /// Nothing is written back or paid, and the day stays used.
     void stopForce() { halt(); }
+    Offer stopForceOffer() const { return {.terms = "没有奖励，今日不能再战", .warning = "放弃本场的伤害和奖励"}; }
+
+    /// Whether today's fight has begun, as the daily reset would find it.
+    static bool foughtToday();
 
     /// Writes the boss's HP back without an award.
     Task<> upBossHp();

@@ -3,13 +3,14 @@
 #include "core/Const.h"
 #include "core/Gates.h"
 #include "core/PlayerManager.h"
-#include "online/Actions.h"
 #include "online/CloudSave.h"
 #include "online/GuanLi.h"
 #include "online/Help.h"
+#include "online/Journal.h"
 #include "online/PaiHang.h"
 #include "online/PaihangFight.h"
 #include "online/PuTongZhiWei.h"
+#include "online/Reopening.h"
 #include "online/Reward.h"
 #include "online/SeatRace.h"
 #include "online/TaZhu.h"
@@ -18,24 +19,9 @@
 #include "online/upData.h"
 #include "platform/engine/RichText.h"
 #include "platform/engine/Scene.h"
-#include "scene/Locks.h"
-#include "scene/Reopening.h"
 #include "scene/Scenes.h"
 
 namespace yunjie {
-
-namespace {
-
-/// Why a button of the cloud save is on or off, and what turns it on again.
-std::string_view stateOf(const CloudSave::Action& action) {
-    if (player().ban) return "不可用";
-    if (CloudSave::writesWait()) return "等待服务器确认上次的操作";
-    if (action.task.running()) return "正在连接云端……";
-    if (action.uses.count() != 0) return "今日已用，明天再来";
-    return action.button.interactable ? "今日还可用一次" : "未完成，重启游戏后可再试";
-}
-
-}  // namespace
 
 void wireJournal(Scene& scene) {
     const auto journal = scene.add<Journal>("Journal");
@@ -55,16 +41,9 @@ void wireCloudSave(Scene& scene) {
         {.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting", .offer = Setting::cloudOffer});
     const auto cloudSave = scene.add<CloudSave>("CloudSave").startsWith("CloudSave", Renew::onANewDay);
     EXPOSE(cloudSave, refreshCnt, cloudSave, StartDownload, deleteSave, msg, fetching, fetchFailed);
-    const auto addButton = [&](const std::string& name, const CloudSave::Action& action) {
-        cloudSave.control(name, action.button);
-        cloudSave.readout(name + "State", [&action] { return stateOf(action); });
-        cloudSave.readout(name + "Lock", [&action] {
-            return lockLabel(action.uses.count() == 0 && !CloudSave::writesWait(), std::string(stateOf(action)));
-        });
-    };
-    addButton("save", cloudSave->upload);
-    addButton("down", cloudSave->download);
-    addButton("delete", cloudSave->deletion);
+    cloudSave.control("save", cloudSave->upload.button);
+    cloudSave.control("down", cloudSave->download.button);
+    cloudSave.control("delete", cloudSave->deletion.button);
     cloudSave.readout("staysOnThisMachine", [] { return Object{CloudSave::address().empty()}; });
     cloudSave.readout("localName", [] { return literal(player().name.str()); });
     cloudSave.readout("localProgress", [] {
@@ -93,9 +72,8 @@ void wireWorld(Scene& scene) {
            monsterHPSlider, cntText, sayText, scrollbar);
     world.words("terms", "所有玩家共用它的生命。每日一战，共{}回合；它不会还手，你每一击的伤害约等于四维总和。",
                 World::bossTurns);
-    world.readout("fightLock", [] { return Journal::single->lockFor({&Actions::bossFight}); });
     world.readout("running", [world] { return Object{world->enabled()}; });
-    world.readout("usedToday", [] { return Object{World::fights.day.usedToday() && World::fights.count() != 0}; });
+    world.readout("usedToday", [] { return Object{World::foughtToday()}; });
     world.readout("seen", [world] { return Object{world->bossMaxHp > 0 || player().bossMaxHP > 0}; });
     world.readout("slain", [world] { return Object{world->endHt > 0 && world->monsterData.HP == 0}; });
     world.readout("heroName", heroName);
@@ -115,14 +93,10 @@ std::string seatTerms(Seat seat) {
     return fmt::format("需四维各{}、灵魂伤害{}", seat.vacantAttribute(), Seat::vacantSoulDamage);
 }
 
-Label seatChangeLock() {
-    using namespace Actions;
-    return Journal::single->lockFor({&application, &resignation, &raceProgress, &seatReset});
-}
-
-std::string ownValues() {
+std::string applicationTerms() {
     const Data::PlayerData& base = player().playerData;
-    return fmt::format("你的四维最低一项是{}，灵魂伤害是{}。", std::min({base.STR, base.AGI, base.CON, base.INT}),
+    return fmt::format("塔主在位时，刷新后可申请空缺的守卫席位。{}，失败也算。你的四维最低一项是{}，灵魂伤害是{}。",
+                       DailyLimit::onceADay, std::min({base.STR, base.AGI, base.CON, base.INT}),
                        player().lingHunShangHai);
 }
 
@@ -134,13 +108,8 @@ void wireSeats(Scene& scene) {
                     .gate = "CheckLv.check"});
     const auto seats = scene.add<TaZhu>("TaZhu").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(seats, taZhuUI, refreshForce, initTaZhuName, initJinDu, liRen, jinDuText, shuoMinText, refreshBt, guanliGO);
-    seats.readout("ownValues", ownValues);
-    seats.words("refreshPrice", "消耗{}张广告卡", ForcedRefresh::price);
-    seats.readout("refreshLock", adCardLock);
-    seats.readout("applicationLock", [] {
-        return firstLock({seatChangeLock(), lockLabel(!TaZhu::application.usedToday(), "今日已申请")});
-    });
-    seats.readout("lirenLock", seatChangeLock);
+    seats.readout("applicationTerms", applicationTerms);
+    seats.count("seats", Seat::count);
     seats.readout("nextRefresh", [] {
         const HoursWindow& window = TaZhu::listWindow;
         if (window.due()) return std::string("下次打开本页时自动刷新");
@@ -149,9 +118,6 @@ void wireSeats(Scene& scene) {
 
     const auto master = scene.add<GuanLi>("GuanLi").shownOn("TaZhu");
     EXPOSE(master, liRen);
-    master.readout("lock", [] {
-        return firstLock({seatChangeLock(), Journal::single->lockFor({&Actions::dismissal})});
-    });
 
     for (int place = 0; place < Seat::count; ++place) {
         const Seat seat = Seat::listedAt(place);
@@ -165,9 +131,13 @@ void wireSeats(Scene& scene) {
         seats.control(fmt::format("shengqing{}GO", place), guard.shengqingGO);
         seats.control(fmt::format("shengqing{}Bt", place), guard.shengqingBt);
         seats.control(fmt::format("liren{}GO", place), guard.lirenGO);
-        seats.action(fmt::format("shengqing{}", place), [seats, seat] { return seats->shengqing(seat); });
+        seats.action(
+            fmt::format("shengqing{}", place), [seats, seat] { return seats->shengqing(seat); },
+            [seats] { return seats->shengqingOffer(); });
         master.words(fmt::format("dismissal{}", place), "GuanLi.baMian{}", seat.post());
-        master.action(fmt::format("baMian{}", seat.post()), [master, seat] { return master->baMian(seat); });
+        master.action(
+            fmt::format("baMian{}", seat.post()), [master, seat] { return master->baMian(seat); },
+            [seat] { return GuanLi::baMianOffer(seat); });
     }
 }
 
@@ -180,9 +150,8 @@ void wireSeatChallenge(Scene& scene) {
                 "连胜{}名守卫和塔主，可得{}～{}点进度，先到{}者成为塔主。"
                 "只比基础的力量、敏捷、体质和灵魂伤害，装备与加成无效。",
                 Const::numeral(Seat::guards), SeatRace::leastGain, SeatRace::mostGain, SeatRace::goal);
-    fight.readout("fightLock", [] { return Journal::single->lockFor({&Actions::raceProgress}); });
+    fight.count("opponents", Seat::count);
     fight.readout("running", [fight] { return Object{fight->enabled()}; });
-    fight.readout("usedToday", [] { return Object{TaZhuFight::challenge.usedToday()}; });
     fight.readout("lost", [fight] { return Object{fight->playerData.HP <= 0}; });
     fight.readout("enemyPicture", [fight] { return Picture{fmt::format("monsters/seat{}", fight->curEnemyCnt + 1)}; });
     fight.readout("swings", [fight] { return fmt::format("回合 {}/{}", fight->cnt, TaZhuFight::mostSwings); });
@@ -195,9 +164,6 @@ void wireSeatChallenge(Scene& scene) {
 void wirePosts(Scene& scene) {
     const auto reward = scene.add<Reward>("Reward").startsWith("TaZhu", Renew::onANewDay);
     EXPOSE(reward, getReward, rewardBt, sayText);
-    reward.readout("lock", seatChangeLock);
-    reward.readout("paidToday", [] { return Object{Reward::payday.usedToday()}; });
-    reward.readout("hasPost", [] { return Object{currentPost() != Post::none}; });
     reward.readout("post", [] { return currentPost() == Post::none ? "暂无职位" : postNames[currentPost()]; });
     reward.readout("wage", [] {
         return currentPost() == Post::none ? "担任杂役、守卫或塔主，每日可领俸禄" : wageText(currentPost());
@@ -207,12 +173,13 @@ void wirePosts(Scene& scene) {
     const auto servants = scene.add<PuTongZhiWei>("PuTongZhiWei").startsWith("PuTongZhiWei");
     EXPOSE(servants, initUI, baiyi, lanyi, ziyi, chengyi, hongyi, go, say);
     servants.words("terms", "{}转起，无需席位", PuTongZhiWei::rebirthsFor(1));
+    servants.count("posts", servants->sq.size());
+    constexpr std::array<std::string_view, Post::firstGuard - 1> takings{"baiyi", "lanyi", "ziyi", "chengyi", "hongyi"};
     for (int post = 1; post < Post::firstGuard; ++post) {
         servants.control(fmt::format("sq{}", post), servants->sq[post - 1]);
+        servants.words(fmt::format("taking{}", post), "PuTongZhiWei.{}", takings[post - 1]);
         servants.readout(fmt::format("title{}", post), [post] { return postNames[post]; });
         servants.readout(fmt::format("wage{}", post), [post] { return wageText(post); });
-        servants.readout(fmt::format("needs{}", post),
-                         [post] { return fmt::format("需{}转", PuTongZhiWei::rebirthsFor(post)); });
         servants.readout(fmt::format("own{}", post), [post] { return Object{currentPost() == post}; });
     }
     scene.addPanel({.name = "SeatHeld",
@@ -263,7 +230,6 @@ void wireDuel(Scene& scene, Object& object) {
     duel.words("howTo", "从无尽榜前{}名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。",
                Const::numeral(topPlaces));
     duel.readout("heroName", heroName);
-    duel.readout("stopButton", [duel] { return Button{duel->enabled()}; });
     duel.readout("won", [duel] { return Object{duel->monsterData.HP <= 0}; });
     duel.readout("lost", [duel] { return Object{duel->playerData.HP <= 0}; });
     // During the pause, the labels still tell of the duel before.
@@ -284,15 +250,10 @@ void wireBoards(Scene& scene) {
            rewardBt, randFightOBJ);
     panel.words("terms", "{}{}转起计入层数。", PaiHang::rewardTerms(), rebirthsForFloor);
     panel.words("blurb", "每日按名次领奖，与前{}名切磋", Const::numeral(topPlaces));
+    panel.count("places", topPlaces);
     wireBoard(panel, panel->floors, "", 1);
     wireBoard(panel, panel->rebirths, "1", 2);
     panel.readout("banned", [] { return Object{player().ban}; });
-    panel.words("refreshPrice", "{}张广告卡", ForcedRefresh::price);
-    panel.readout("refreshLock", adCardLock);
-    panel.readout("rewardLock", [] { return lockLabel(!rankReward.usedToday(), "今日已领"); });
-    panel.readout("duelHint", [] { return fmt::format("{}小时一次", duelWindow.length.count()); });
-    panel.readout("duelLock",
-                  [] { return duelWindow.due() ? Label{.shown = false} : Label{reopening(duelWindow) + "再开"}; });
 
     wireDuel(scene, panel->randFightOBJ);
 }
@@ -300,8 +261,6 @@ void wireBoards(Scene& scene) {
 namespace {
 
 bool isMember() { return player().helpIdForMe != noShelter; }
-
-Label membershipLock() { return Journal::single->lockFor({&Actions::joining, &Actions::leaving}); }
 
 std::string promiseOf(int number) {
     if (number > std::ssize(shelterBonuses)) return "仅经验加成";
@@ -346,24 +305,30 @@ std::string shopHint() {
     return isMember() ? "重启游戏后开启" : "成员专享";
 }
 
-std::string costText(Int64 gold, Int64 diamonds) {
-    return fmt::format("{}金币、{}钻石", Const::spoken(gold), Const::spoken(diamonds));
-}
-
-void wireOffer(const Wiring<Help>& help, const std::string& name, const ShelterOffer& offer) {
-    const std::string cost = costText(offer.gold(), offer.diamonds());
-    help.words(name + "Gives", "{} 贡献+{}", offer.name, offer.points);
-    help.words(name + "Cost", "{}", cost);
-    help.readout(name + "Lock", [&offer, cost] {
-        return firstLock({Journal::single->lockFor({&Actions::strengthening}),
-                          lockLabel(!shelterStrengthening.usedToday(), "今日已强化，明天再来"),
-                          lockLabel(offer.affordable(), "不足" + cost)});
-    });
+/// The grades above the lowest, from the first that a member reaches: "Help.grade1Title" is "D级".
+void wireGrades(const Wiring<Help>& help) {
+    const int steps = std::ssize(grades) - 1;
+    help.count("grades", steps);
+    for (int step = 1; step <= steps; ++step) {
+        const Grade& grade = grades[steps - step];
+        const std::string name = fmt::format("grade{}", step);
+        help.words(name + "Title", "{}级", grade.letter);
+        if (grade.points == gradeA.points) {
+            help.words(name, "{}点：最高等级", grade.points);
+        } else if (grade.points == gradeB.points) {
+            help.words(name, "{}点：开启商店，每点贡献另得{}颗庇护石", grade.points, ShelterOffer::stonesPerPoint);
+        } else {
+            help.words(name, "{}点：最终经验+{}%", grade.points, grade.experiencePercent);
+        }
+    }
 }
 
 void wireDoors(const Wiring<Help>& help) {
+    help.count("shelters", shelterCount);
     for (int number = 1; number <= shelterCount; ++number) {
-        help.action(fmt::format("join{}", number), [help, number] { return help->join(number); });
+        help.action(
+            fmt::format("join{}", number), [help, number] { return help->join(number); },
+            [help, number] { return help->joinOffer(number); });
         help.control(fmt::format("help{}Text", number), help->doors[number - 1].caption);
         help.control(fmt::format("help{}Button", number), help->doors[number - 1].joinButton);
         help.readout(fmt::format("promise{}", number), [number] { return promiseOf(number); });
@@ -378,20 +343,16 @@ void wireShelterShop(Scene& scene, const Wiring<Help>& help) {
     EXPOSE(help, refreshShop, shopButton, helpShopSayText, helpShopMoneyText);
     help.readout("shopHint", [help] { return help->shopButton.interactable ? "花费庇护石" : shopHint(); });
 
+    help.count("goods", shelterGoods.size());
     for (int number = 1; const ShelterGood& good : shelterGoods) {
         Help::Shelf& shelf = help->shelves[number - 1];
-        help.action(fmt::format("shop{}", number), [help, &good] { help->buy(good); });
+        help.action(
+            fmt::format("shop{}", number), [help, &good] { help->buy(good); },
+            [&good] { return Help::buyOffer(good); });
         help.control(fmt::format("shop{}LvText", number), shelf.levelText);
         help.control(fmt::format("shop{}MsgText", number), shelf.effectText);
         help.control(fmt::format("helpShop{}UpButton", number), shelf.upButton);
-        help.readout(fmt::format("shop{}Price", number),
-                     [&good] { return fmt::format("{}庇护石", ShelterGood::priceAt(player().*good.level)); });
-        help.readout(fmt::format("shop{}Lock", number), [&good] {
-            const Int32 level = player().*good.level;
-            const Int64 price = ShelterGood::priceAt(level);
-            return firstLock({lockLabel(level < ShelterGood::topLevel, "已满级"),
-                              lockLabel(player().helpShopMoney >= price, fmt::format("不足{}庇护石", price))});
-        });
+        help.words(fmt::format("shop{}Title", number), "{}", good.name);
         help.words(fmt::format("shop{}Terms", number), "每级+{}{}，最高{}级", good.perLevel,
                    good.effect.ends_with('%') ? "%" : "格", ShelterGood::topLevel);
         ++number;
@@ -413,15 +374,13 @@ void wireShelters(Scene& scene) {
     help.words("levelColors", "名字的颜色是等级：{}，越高加成越多。", levelColors());
     help.words("strengthenTerms", "每天任选一种，庇护所都得到{}金币和{}钻石。",
                Const::spoken(ShelterOffer::goldPerPoint), Const::spoken(ShelterOffer::diamondsPerPoint));
-    help.words("gradeD", "{}点：最终经验+{}%", grades[3].points, grades[3].experiencePercent);
-    help.words("gradeC", "{}点：最终经验+{}%", grades[2].points, grades[2].experiencePercent);
-    help.words("gradeB", "{}点：开启商店，每点贡献另得{}颗庇护石", gradeB.points, ShelterOffer::stonesPerPoint);
-    help.words("gradeA", "{}点：最高等级", gradeA.points);
+    wireGrades(help);
     help.words("levelTerms", "全体成员的投入合计达到下列数目即升级，每级最终经验再+{}%。", experiencePerShelterLevel);
+    help.count("levels", topShelterLevel);
     for (int level = 1; level <= topShelterLevel; ++level) {
         help.words(fmt::format("level{}Title", level), "{}", inColorOfLevel(level, fmt::format("{}级", level)));
         help.words(fmt::format("level{}", level), "{}",
-                   costText(shelterLevels[level].gold, shelterLevels[level].diamonds));
+                   goldAndDiamonds(shelterLevels[level].gold, shelterLevels[level].diamonds));
     }
     help.readout("member", [] { return Object{isMember()}; });
     help.readout("home", []() -> std::string {
@@ -429,21 +388,17 @@ void wireShelters(Scene& scene) {
     });
     help.readout("bonuses", bonusesInForce);
     help.readout("nextRefresh", nextShelterRefresh);
-    help.words("refreshPrice", "{}张广告卡", ForcedRefresh::price);
-    help.readout("refreshLock", [] { return firstLock({lockLabel(isMember(), "加入后开启"), adCardLock()}); });
-    help.readout("joinLock", membershipLock);
-    help.readout("leaveLock", [] {
-        return firstLock({membershipLock(), lockLabel(!shelterLeaving.usedToday(), "今日已经离开过一次")});
-    });
     wireDoors(help);
 
     scene.addPanel({.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help"});
     EXPOSE(help, strHelp, str1Help, reward, strBt, strBt1, strBt5, strText, rewardButton, rewardSayText);
-    wireOffer(help, "strHelp", plainOffer);
-    wireOffer(help, "str1Help", superOffer);
+    for (const auto& [action, offer] : {std::pair("strHelp", &plainOffer), std::pair("str1Help", &superOffer)}) {
+        help.words(fmt::format("{}Gives", action), "{} 贡献+{}", offer->name, offer->points);
+    }
     help.readout("points", [] { return fmt::format("我的贡献：{}点", player().helpContribute); });
-    help.readout("strengthenHint", [] {
-        return !isMember() ? "加入后开启" : shelterStrengthening.usedToday() ? "今日已强化" : "每天一次";
+    help.readout("strengthenHint", []() -> std::string {
+        if (!isMember()) return "加入后开启";
+        return shelterStrengthening.usedToday() ? "今日已强化" : std::string(DailyLimit::onceADay);
     });
 
     wireShelterShop(scene, help);

@@ -8,6 +8,7 @@
 #include "combat/Formulas.h"
 #include "combat/Maps.h"
 #include "core/Gates.h"
+#include "core/PlayerSaveProgress.h"
 #include "core/Towers.h"
 #include "equipment/Equi.h"
 #include "equipment/MoTaShop.h"
@@ -15,7 +16,18 @@
 #include "equipment/Shop.h"
 #include "equipment/Synthesis.h"
 #include "host/WindowTest.h"
+#include "online/CloudSave.h"
+#include "online/ForcedRefresh.h"
+#include "online/PaiHang.h"
+#include "online/PuTongZhiWei.h"
+#include "online/Reward.h"
+#include "online/ShelterRow.h"
+#include "online/Shelters.h"
+#include "online/TaZhu.h"
+#include "online/TaZhuFight.h"
+#include "online/World.h"
 #include "playtest/Screen.h"
+#include "playtest/StoreCalls.h"
 #include "progression/DigStone.h"
 #include "progression/EndlessMagicDomain.h"
 #include "progression/FloorMonsters.h"
@@ -72,6 +84,20 @@ Said towerTerms(int tower) {
     return said;
 }
 
+/// Whether a control of the scene is interactable now.
+bool live(const std::string& control) { return engine().scene()->find(control)->read().interactable.value_or(true); }
+
+/// A forced refresh names its price while its button may still be pressed.
+Said refreshTerms(const std::string& button) { return live(button) ? priceOnly(ForcedRefresh::price) : Said{}; }
+
+/// The hour and minute at which a window that is not due will be.
+Numbers reopeningOf(const HoursWindow& window) {
+    if (window.due()) return {};
+    const DateTime time = window.lastRun() + window.length + std::chrono::minutes(1);
+    const std::string clock = time.timeText();
+    return {std::stoll(clock.substr(0, 2)), std::stoll(clock.substr(3, 2))};
+}
+
 std::size_t piecesOf(const Save& save) { return save.playerEquies.size() + save.playerEquipmentBar.size(); }
 
 std::size_t rarePiecesOf(const Save& save) {
@@ -89,6 +115,59 @@ Said saleOutcome(const Save& before, const Save& after) {
     Numbers counts{sold};
     if (precious > 0) counts.push_back(precious);
     return {.terms = counts, .warning = counts};
+}
+
+void addOnlineExpectations(std::map<std::string, Expected>& all) {
+    const auto shelterGateLock = [] { return shelterGate.open() ? Numbers{} : Numbers{shelterGate.rebirths}; };
+    for (int number = 1; number <= shelterCount; ++number) {
+        all[fmt::format("Help.join{}", number)].before = [=](int) {
+            const int home = player().helpIdForMe;
+            if (!shelterGate.open()) return Said{.lock = shelterGateLock()};
+            return Said{.lock = home == noShelter || home == number ? Numbers{} : Numbers{home}};
+        };
+    }
+    all["Help.leave"].before = [=](int) { return Said{.lock = shelterGateLock()}; };
+    all["Help.refreshForce"].before = [=](int) {
+        Said said = refreshTerms("Help.refreshBt");
+        if (ForcedRefresh::affordable()) said.lock = shelterGateLock();
+        return said;
+    };
+    all["TaZhu.refreshForce"].before = [](int) { return refreshTerms("TaZhu.refreshBt"); };
+    all["PaiHang.refreshForce"].before = [](int) { return refreshTerms("PaiHang.refreshBt"); };
+    all["PaiHang.refreshForce1"].before = [](int) { return refreshTerms("PaiHang.refreshBt1"); };
+    for (const auto& [action, offer] :
+         {std::pair("Help.strHelp", plainOffer), std::pair("Help.str1Help", superOffer)}) {
+        all[action].before = [=](int) {
+            const Numbers price{offer.gold(), offer.diamonds()};
+            Said said{.terms = price};
+            if (!shelterGate.open()) {
+                said.lock = shelterGateLock();
+            } else if (player().helpIdForMe != noShelter && !offer.affordable()) {
+                said.lock = price;
+            }
+            return said;
+        };
+    }
+    for (int number = 1; const ShelterGood& good : shelterGoods) {
+        all[fmt::format("Help.shop{}", number++)].before = [&good](int) {
+            const Int32 level = player().*good.level;
+            if (level >= ShelterGood::topLevel) return Said{};
+            const Int64 price = ShelterGood::priceAt(level);
+            return Said{.lock = player().helpShopMoney >= price ? Numbers{} : Numbers{price}, .terms = {price}};
+        };
+    }
+    constexpr std::array takings{"baiyi", "lanyi", "ziyi", "chengyi", "hongyi"};
+    for (int post = 1; post <= std::ssize(takings); ++post) {
+        all[fmt::format("PuTongZhiWei.{}", takings[post - 1])].before = [post](int) {
+            const Int64 rebirths = PuTongZhiWei::rebirthsFor(post);
+            const bool seated = player().taZhuPuTongZhiWei >= Post::firstGuard;
+            const bool tooFew = player().playerData.reincarnationCnt < rebirths;
+            return Said{.lock = !seated && tooFew ? Numbers{rebirths} : Numbers{}, .terms = {rebirths}};
+        };
+    }
+    all["PaiHang.randFight"].before = [](int) {
+        return Said{.lock = reopeningOf(duelWindow), .terms = {duelWindow.length.count()}};
+    };
 }
 
 std::map<std::string, Expected> expectations() {
@@ -178,6 +257,7 @@ std::map<std::string, Expected> expectations() {
     all["EquiTemplateButton.equiSell"].before = [](int row) {
         return Said{.terms = {player().playerEquies.at(row).equiMoney}};
     };
+    addOnlineExpectations(all);
     return all;
 }
 
@@ -189,10 +269,13 @@ const std::set<std::string> mustAsk{
     "LookAdsChoice.no",
     "StartMenu.StopAnti",
     "LogOut.logOut",
+    // The day's fight.
+    "World.stopForce",
+    "TaZhuFight.stopForce",
 };
 
 /// Their second tap would end the game.
-const std::set<std::string> endsTheGame{"StartMenu.StopAnti", "LogOut.logOut"};
+const std::set<std::string> endsTheGame{"StartMenu.StopAnti", "LogOut.logOut", "CloudSave.StartDownload"};
 
 /// A live button that may change nothing that can be seen: the bag may be sorted already, and a video or the banner
 /// comes in the frames that follow.
@@ -214,16 +297,20 @@ const std::set<std::string> notShownOnTheirPanel{
     "LimitRecCnt.rebirths",
     "CheckLv.notice",
     "Reincarnation.freePoints",
+    // The seats' panel shows it on the way in.
+    "PuTongZhiWei.terms",
     "SevenStar.conditions",
     // The choice screens show it.
     "SevenStarPanel.pickTerms",
 };
 
 /// The achievement page lists its goals as rows, which also have these names; the second set's level panel shows the
-/// labels of the second set; the tile that leads to a panel shows its blurb.
+/// labels of the second set; the tile that leads to a panel shows its blurb; a leaderboard shows each place's line in
+/// two parts, the name and the score.
 bool shownElsewhere(const std::string& name) {
     return (name.starts_with("Achievement.") && name.ends_with("Text")) ||
-           (name.starts_with("SevenStarPanel.") && name.ends_with("2")) || name.ends_with(".blurb");
+           (name.starts_with("SevenStarPanel.") && name.ends_with("2")) || name.ends_with(".blurb") ||
+           name.starts_with("PaiHang.top");
 }
 
 std::string withoutTags(const QString& text) {
@@ -259,6 +346,9 @@ Numbers numbersIn(const std::string& text) {
 
 /// What a single tap took that was not asked for, if anything.
 std::string lossBetween(const Save& before, const Save& after) {
+    if (before.helpIdForMe != noShelter && after.helpIdForMe == noShelter) return "the shelter";
+    const auto seated = [](const Save& save) { return save.taZhuPuTongZhiWei >= Post::firstGuard; };
+    if (seated(before) && after.taZhuPuTongZhiWei < before.taZhuPuTongZhiWei) return "the seat";
     if (piecesOf(after) + 1 < piecesOf(before)) return fmt::format("{} pieces", piecesOf(before) - piecesOf(after));
     if (rarePiecesOf(after) < rarePiecesOf(before)) return "a piece that no fight drops";
     if (after.playerData.level < before.playerData.level) return "the level";
@@ -269,6 +359,35 @@ std::string lossBetween(const Save& before, const Save& after) {
     if (before.curMT == MTchoice::paidTower && !sameTower) return "the entry into the paid tower";
     if ((before.sevenStar != 0 && after.sevenStar == 0) || (before.sevenStar2 != 0 && after.sevenStar2 == 0)) {
         return "a star";
+    }
+    return "";
+}
+
+/// What the store held, as `rows` gives it: the player's copies and the seats.
+struct Stored {
+    QJsonArray copies, seats;
+};
+
+/// What a single tap took from the store that was not asked for: a copy that is gone or replaced, a seat that its
+/// holder no longer holds.
+std::string lossBetween(const Stored& before, const Stored& after) {
+    const auto urls = [](const QJsonArray& copies) {
+        std::set<QString> found;
+        for (const QJsonValue copy : copies) found.insert(copy["fileUrl"].toString());
+        return found;
+    };
+    for (const QString& url : urls(before.copies)) {
+        if (!urls(after.copies).contains(url)) return "the copy in the cloud";
+    }
+    const auto holders = [](const QJsonArray& seats) {
+        std::map<int, QString> found;
+        for (const QJsonValue seat : seats) found[seat["ZhiWei"].toInt()] = seat["userId"].toString();
+        return found;
+    };
+    for (const auto& [seat, holder] : holders(before.seats)) {
+        if (holder != QString::fromStdString(nobody) && holders(after.seats)[seat] != holder) {
+            return fmt::format("seat {} from its holder", seat);
+        }
     }
     return "";
 }
@@ -318,6 +437,15 @@ protected:
         run("call EquiTemplateButton.equiOn 0");
         // The domain's run goes on behind the panels.
         run("call EndlessMagicDomain.initEndless");
+        // Others hold the master's seat and one guard's, and lead the boards; the player is in a shelter, with the
+        // stones of a long membership.
+        addRivals();
+        keepACopyInTheCloud();
+        joinShelter(2);
+        player().helpContribute = gradeA.points;
+        player().helpContributeOverB = player().helpContributeOverA = true;
+        player().helpShopMoney = 100;
+        player().adsCard = 3;
     }
 
     /// Has the rebirths of a late game, nothing to spend, and the day's chances used up.
@@ -334,6 +462,49 @@ protected:
         save.playerEquies.resize(3);
         // In the paid tower, which has no endless domain.
         save.curMT = MTchoice::paidTower;
+        save.helpShopMoney = save.adsCard = 0;
+        takeTheMastersSeat();
+        save.taZhuPuTongZhiWei = Post::master;
+        for (const DailyLimit& limit : {TaZhuFight::challenge, World::fights.day, Reward::payday, rankReward,
+                                        shelterStrengthening, shelterLeaving, TaZhu::application}) {
+            limit.use();
+        }
+        World::fights.setCount(1);
+        for (const DailyCount& uses : {CloudSave::uploads, CloudSave::downloads, CloudSave::deletions}) uses.record(1);
+    }
+
+    /// As another device of the player's would have uploaded it.
+    void keepACopyInTheCloud() {
+        run("call PlayerSaveProgress.updateSaveData");
+        const std::string bytes = DiskFiles(folder.path).read(saveFileName).value();
+        const std::string me = playtest::outcomeOf(playerId());
+        const StoredFile file = playtest::outcomeOf(cloud().storeFile(saveFileName, bytes, WriteKey::fresh()));
+        const CloudFields copy{{"userId", me},
+                               {"name", player().name.str()},
+                               {"saveFile", file},
+                               {"fileObjectId", file.objectId},
+                               {"fileUrl", file.url}};
+        playtest::outcomeOf(cloud().create("Player", copy, WriteKey::fresh()));
+    }
+
+    /// In the store and in the record.
+    void joinShelter(int number) {
+        const std::string me = playtest::outcomeOf(playerId());
+        const std::vector<ShelterRow> shelters = playtest::outcomeOf(findShelters());
+        const CloudFields members{{"allPerson", std::vector<std::string>{me}}, {"totalPerson", 1}};
+        playtest::outcomeOf(
+            cloud().update(shelterClass, existingShelter(shelters, number).id, members, WriteKey::fresh()));
+        player().helpIdForMe = number;
+        shelterListWindow.makeDue();
+    }
+
+    /// As the winner of the race would. The seats' panel learns it at its next opening.
+    void takeTheMastersSeat() {
+        const std::string me = playtest::outcomeOf(playerId());
+        const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));
+        const CloudFields holder{{"userId", me}, {"userName", player().name.str()}};
+        playtest::outcomeOf(cloud().update("TaZhu", seats.at(0).id, holder, WriteKey::fresh()));
+        TaZhu::listWindow.makeDue();
     }
 
     /// An early player whose bag is full to the last of its own room, with a whole endless collection in it.
@@ -435,6 +606,8 @@ protected:
         tapOn(target);
     }
 
+    Stored stored() { return {run("rows Player").toArray(), run("rows TaZhu").toArray()}; }
+
     std::string whatCanBeSeen() { return QJsonDocument(run("screen").toArray()).toJson().toStdString(); }
 
     /// The record, without what every save writes into it.
@@ -490,6 +663,7 @@ protected:
         const std::string action = item.property("action").toString().toStdString();
         const int row = item.property("row").toInt();
         const std::string name = row < 0 ? action : fmt::format("{} in row {}", action, row);
+
         const Member& member = *engine().scene()->find(action);
         const Offer offer = member.offer ? member.offer(row) : Offer();
         const bool locked = item.property("locked").toBool();
@@ -521,6 +695,7 @@ protected:
 
         const Save saved = player();
         const QJsonValue before = record();
+        const Stored storedBefore = stored();
         if (locked) {
             if (interactable) tapAfterAPause(action, row);
             EXPECT_EQ(changesBetween(before, record()), "")
@@ -542,7 +717,7 @@ protected:
             if (endsTheGame.contains(action)) return restore(saved, panel);
             tapAfterAPause(action, row);
         } else {
-            const std::string loss = lossBetween(saved, player());
+            const std::string loss = lossBetween(saved, player()) + lossBetween(storedBefore, stored());
             EXPECT_EQ(loss, "") << name << " took " << loss << " at a single tap";
             EXPECT_FALSE(mustAsk.contains(action)) << name << " must ask for a second tap";
         }
@@ -573,10 +748,20 @@ protected:
         for (const QQuickItem* child : item.childItems()) allTextsIn(*child, texts);
     }
 
-    /// Every label that the components of the panel write is shown on it.
+    /// Every label that the components of the panel write is shown on it, or on a panel that it leads to and that has
+    /// no components of its own.
     void checkControlsAreShown(const std::string& panel) {
         std::string shown;
         allTextsIn(viewOf(panel), shown);
+        if (!panel.empty()) {
+            for (const Panel& child : engine().scene()->panels()) {
+                if (child.parent != panel || !engine().scene()->componentsOn(child.name).empty()) continue;
+                show(child.name);
+                allTextsIn(viewOf(child.name), shown);
+            }
+            show(panel);
+            if (!tab.empty()) run("call " + tab);
+        }
         for (const Slot* slot : engine().scene()->componentsOn(panel)) {
             // The home screen's are the fight's; the others there belong to no panel.
             if (panel.empty() && slot->name != "Fight" && slot->name != "Maps") continue;
@@ -591,7 +776,8 @@ protected:
                 if (!state.shown.value_or(false) || state.interactable) continue;
                 const std::string text = withoutSpace(
                     withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
-                if (text.empty()) continue;
+                // A word that names an action is what QML calls it by.
+                if (text.empty() || engine().scene()->hasAction(text)) continue;
                 EXPECT_NE(shown.find(text), shown.npos)
                     << name << " says \"" << text << "\", which " << panel << " does not show";
             }
@@ -599,14 +785,14 @@ protected:
     }
 
     /// Each panel, and each tab of it.
+    using Target = std::pair<std::string, int>;
+
     void walk() {
         std::vector<std::string> panels{""};
-        for (const Panel& panel : engine().scene()->panels()) {
-            if (!panel.view.starts_with("online/")) panels.push_back(panel.name);
-        }
+        for (const Panel& panel : engine().scene()->panels()) panels.push_back(panel.name);
         for (const std::string& panel : panels) {
             SCOPED_TRACE(panel.empty() ? "the fight" : panel);
-            std::set<std::pair<std::string, int>> done;
+            std::set<Target> done;
             tab.clear();
             show(panel);
             std::vector<std::string> tabs;
@@ -625,23 +811,20 @@ protected:
         }
     }
 
-    void walkTab(const std::string& panel, std::set<std::pair<std::string, int>>& done) {
+    /// Until every button that the tab shows has been examined, also those that the taps have brought. One that a tap
+    /// takes away is left to the next tab.
+    void walkTab(const std::string& panel, std::set<Target>& done) {
         run("screen");  // draws what the calls have changed
         checkControlsAreShown(panel);
-        std::vector<std::pair<std::string, int>> targets;
-        for (QQuickItem* item : buttons(panel)) {
-            const std::pair target(item->property("action").toString().toStdString(), item->property("row").toInt());
-            if (done.insert(target).second) targets.push_back(target);
-        }
-        for (const auto& [action, row] : targets) {
-            // The earlier taps have drawn the panel anew.
+        for (;;) {
+            QQuickItem* next = nullptr;
             for (QQuickItem* item : buttons(panel)) {
-                if (item->property("action").toString().toStdString() == action &&
-                    item->property("row").toInt() == row) {
-                    examine(panel, *item);
-                    break;
-                }
+                const Target target(item->property("action").toString().toStdString(), item->property("row").toInt());
+                if (!next && !done.contains(target)) next = item;
             }
+            if (!next) return;
+            done.emplace(next->property("action").toString().toStdString(), next->property("row").toInt());
+            examine(panel, *next);
         }
     }
 

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 #include "host/WindowTest.h"
+#include "playtest/Screen.h"
 #include "support/Records.h"
 
 namespace yunjie::test {
@@ -22,10 +23,12 @@ std::string shown(const QRectF& area) {
     return fmt::format("{}×{} at ({}, {})", area.width(), area.height(), area.x(), area.y());
 }
 
-/// All of the window, if it lies on no card, bar or other surface.
+/// The button that holds it, or else all of the window if it lies on no card, bar or other surface.
 QRectF surfaceUnder(const QQuickItem& item) {
     const QQuickItem* holder = item.parentItem();
-    while (holder->parentItem() && !holder->property("edge").isValid()) holder = holder->parentItem();
+    while (holder->parentItem() && !holder->property("edge").isValid() && !playtest::isButton(*holder)) {
+        holder = holder->parentItem();
+    }
     return holder->mapRectToScene(holder->boundingRect());
 }
 

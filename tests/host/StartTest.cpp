@@ -107,8 +107,6 @@ TEST_F(Start, ACloudSaveCarriesTheRecordToAnotherFolderOfTheSameAccountAndNoOthe
     run("call PlayerSaveProgress.updateSaveData");
     run("open CloudSave");
     tap("CloudSave.cloudSave");
-    run("frames 1 0.5");
-    tap("CloudSave.cloudSave");
     EXPECT_THAT(screenText(), HasSubstr("上传云存档成功"));
     const std::string uploaded = DiskFiles(folder.path).read(saveFileName).value();
     const std::string fileUrl = run("rows Player")[0]["fileUrl"].toString().toStdString();
@@ -136,12 +134,13 @@ TEST_F(Start, ACloudSaveCarriesTheRecordToAnotherFolderOfTheSameAccountAndNoOthe
     EXPECT_EQ(owner.run("get player.playerData.diamond"), diamonds);
 }
 
-TEST_F(Start, ADownloadAndADeleteTakeASecondTap) {
+TEST_F(Start, WhatWouldReplaceOrRemoveACopyTakesASecondTap) {
     startPlaying();
     makeLateGame();
     run("open CloudSave");
+    // There is no copy to replace.
     tap("CloudSave.cloudSave");
-    tap("CloudSave.cloudSave");
+    EXPECT_EQ(run("rows Player").toArray().size(), 1);
     tap("CloudSave.StartDownload");
     EXPECT_THAT(screenText(), HasSubstr("替换本机的进度，并关闭游戏 再点一次确认"));
     tap("CloudSave.deleteSave");

@@ -66,6 +66,31 @@ TEST_F(CloudSaveTest, UploadsThePresentRecordOnceADayAndReplacesTheEarlierCopy) 
     EXPECT_EQ(store.storedFiles.size(), 1);
 }
 
+TEST_F(CloudSaveTest, AsksForASecondTapOnlyWhereThereIsACopyToReplaceOrRemove) {
+    const auto warnings = [&] {
+        return fmt::format("{} / {} / {}", offer("CloudSave.cloudSave").warning,
+                           offer("CloudSave.StartDownload").warning, offer("CloudSave.deleteSave").warning);
+    };
+    open("CloudSave");
+    EXPECT_EQ(warnings(), " /  / ") << "the panel has asked, and the store keeps no copy";
+    upload("甲");
+    EXPECT_EQ(warnings(), "上传会替换云端已有的存档 / 替换本机的进度，并关闭游戏 / 永久删除云端的存档");
+    nextDay();
+    call("CloudSave.deleteSave");
+    EXPECT_EQ(warnings(), " /  / ");
+
+    // Another device may have uploaded one since.
+    store.add("Player", {{"userId", "me"}, {"fileObjectId", "1"}, {"fileUrl", "fake://files/1"}});
+    wait(24h);
+    store.callsLeft = 0;
+    open("CloudSave");
+    store.callsLeft = -1;
+    EXPECT_EQ(warnings(), "云端如有存档，上传会替换它 / 替换本机的进度，并关闭游戏 / 永久删除云端的存档")
+        << "the panel could not ask";
+    nextDay();
+    EXPECT_EQ(warnings(), "上传会替换云端已有的存档 / 替换本机的进度，并关闭游戏 / 永久删除云端的存档");
+}
+
 TEST_F(CloudSaveTest, AnUploadThatBreaksOffEndsAsOneThatHappenedOnceOrNever) {
     for (const bool lostAnswer : {false, true}) {
         SCOPED_TRACE(lostAnswer ? "the first failing call is carried out" : "no failing call is carried out");

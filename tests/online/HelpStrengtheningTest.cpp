@@ -116,8 +116,8 @@ TEST_F(Strengthening, AShelterThatTookTheTotalsIsPaidForOnceWhateverBecameOfTheA
         store.callsLeft = -1;
         EXPECT_EQ(totals(), "1000000 10000");
         EXPECT_EQ(purse(), "5000000 50000") << "nothing is charged before the store has answered";
-        EXPECT_TRUE(shown("Help.str1HelpLock"));
-        EXPECT_TRUE(shown("Help.strHelpLock"));
+        for (const char* action : {"Help.strHelp", "Help.str1Help"})
+            EXPECT_EQ(offer(action).lock, "等待服务器确认上次的强化庇护所") << action;
         call("Help.strHelp");
         EXPECT_EQ(totals(), "1000000 10000") << "a second tap strengthens nothing";
 

@@ -98,7 +98,7 @@ TEST_F(Shelters, OnlyAnAdCardFetchesWithinSixHoursAndOnlyAFetchCostsIt) {
     };
     call("Help.refreshForce");
     expectNothingSpent(0);
-    EXPECT_FALSE(interactable("Help.strBt"));
+    EXPECT_EQ(offer("Help.refreshForce").lock, "加入后开启");
 
     liveIn(2);
     failAtEachStep(*this, "Help.refreshForce", expectNothingSpent);

@@ -32,7 +32,7 @@ TEST_F(Pending, TellsWhichActionWaitsAndWhatBecameOfIt) {
     store.callsLeft = 1;
     call("Help.join3");
     EXPECT_EQ(text("Journal.waiting"), "等待服务器确认：加入庇护所");
-    EXPECT_EQ(text("Help.joinLock"), "等待服务器确认上次的加入庇护所");
+    EXPECT_EQ(offer("Help.join3").lock, "等待服务器确认上次的加入庇护所");
     EXPECT_FALSE(shown("Journal.notice"));
 
     // The journal asks again a while later, or as soon as another call is answered.
@@ -42,7 +42,7 @@ TEST_F(Pending, TellsWhichActionWaitsAndWhatBecameOfIt) {
     frames(60);
     EXPECT_FALSE(shown("Journal.waiting"));
     EXPECT_EQ(text("Journal.notice"), "加入3号庇护所没有完成");
-    EXPECT_FALSE(shown("Help.joinLock"));
+    EXPECT_TRUE(offer("Help.join3").open());
     call("Journal.dismiss");
     EXPECT_FALSE(shown("Journal.notice"));
 }

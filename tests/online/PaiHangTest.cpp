@@ -149,7 +149,7 @@ TEST_F(Leaderboards, TheDuelOpensOnceInTwelveHours) {
     wait(11h + 59min);
     EXPECT_FALSE(open("PaihangFight"));
     EXPECT_EQ(text("PaiHang.rewardText"), "还未到刷新时间,12小时刷新一次");
-    EXPECT_EQ(text("PaiHang.duelLock"), "今天21:01再开");
+    EXPECT_EQ(offer("PaiHang.randFight").lock, "今天21:01再开");
     wait(2min);
     EXPECT_TRUE(open("PaihangFight"));
 }

@@ -20,7 +20,7 @@ protected:
 
     void swings(int count) { frames(count, 0.3f); }
     std::string log() const { return text("PaihangFight.fightText"); }
-    bool running() const { return interactable("PaihangFight.stopButton"); }
+    bool running() const { return offer("PaihangFight.stopForce").open(); }
 };
 
 TEST_F(Sparring, DrawsOneOfTheBestTenAndTradesBlowsUntilStopped) {

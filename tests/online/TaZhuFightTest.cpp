@@ -175,7 +175,7 @@ TEST_F(Challenge, NoFailureCostsTheWinnerThePointsOrTheDayWithoutTheSeat) {
             EXPECT_THAT(log(), HasSubstr(seated ? "挑战成功" : "没有收下战果"));
             EXPECT_THAT(log(), Not(HasSubstr(seated ? "没有收下战果" : "挑战成功")));
             EXPECT_EQ(shown("TaZhuFight.won"), seated);
-            EXPECT_EQ(shown("TaZhuFight.usedToday"), seated);
+            EXPECT_EQ(offer("TaZhuFight.fight").lock.has_value(), seated);
             EXPECT_EQ(interactable("TaZhuFight.fightBt"), !seated);
         }
     }

@@ -178,7 +178,7 @@ TEST_F(SeatPanel, AnApplicationWhoseAnswerNeverCameCannotWinASecondSeat) {
         call("TaZhu.shengqing1");
         ASSERT_NE(seat(5), vacant(5));
         store.callsLeft = -1;
-        EXPECT_TRUE(shown("TaZhu.applicationLock"));
+        EXPECT_FALSE(offer("TaZhu.shengqing2").open());
         call("TaZhu.shengqing2");
         EXPECT_EQ(seat(4), vacant(4)) << "no second application starts before the store has answered";
 

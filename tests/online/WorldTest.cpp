@@ -141,7 +141,8 @@ TEST_F(SharedBoss, AFightCountsOnceWhenTheStoreHasItAndNotAtAllWhenItHasNot) {
         frames(3, 1);
         store.callsLeft = -1;
         if (calls == 1) {
-            EXPECT_TRUE(shown("World.fightLock")) << "no second fight starts before the store has said";
+            EXPECT_FALSE(offer("World.initWorld").open()) << "no second fight starts before the store has said";
+            EXPECT_TRUE(shown("Journal.waiting"));
             EXPECT_EQ(prefs().getInt("World"), 1);
         }
         // The answer comes at the next start, or as soon as the store answers again.
@@ -157,7 +158,7 @@ TEST_F(SharedBoss, AFightCountsOnceWhenTheStoreHasItAndNotAtAllWhenItHasNot) {
         EXPECT_EQ(player().endHt > 0, written);
         EXPECT_EQ(prefs().getInt("BossReward"), written);
         EXPECT_EQ(prefs().getInt("World"), written);
-        EXPECT_FALSE(shown("World.fightLock"));
+        EXPECT_EQ(offer("World.initWorld").open(), !written) << "a fight that the store did not take is no fight";
         if (!killed) {
             EXPECT_EQ(interactable("World.searchBT"), !written);
             EXPECT_EQ(log().find("没有收下战果") == std::string::npos, written);

@@ -31,6 +31,20 @@ struct Offer {
         }
         return *this;
     }
+
+    /// Locks it for `reason`, if there is one, as `unless` does: for a test that says itself why it fails.
+    Offer& unless(std::optional<std::string> reason) {
+        if (reason) unless(false, std::move(*reason));
+        return *this;
+    }
+
+    /// For the action that refuses by it: puts its answer, if it has one, into the text that the action writes.
+    /// True while it is locked.
+    bool refuses(std::string& said) const {
+        if (open()) return false;
+        if (!answer.empty()) said = answer;
+        return true;
+    }
 };
 
 }  // namespace yunjie

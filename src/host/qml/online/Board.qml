@@ -23,7 +23,7 @@ ColumnLayout {
                 spacing: 2
 
                 Repeater {
-                    model: 10
+                    model: Game.count("PaiHang.places")
 
                     BoardLine { suffix: board.suffix }
                 }
@@ -53,10 +53,8 @@ ColumnLayout {
             Button {
                 action: "PaiHang.refreshForce" + board.suffix
                 name: "PaiHang.refreshBt" + board.suffix
-                lock: "PaiHang.refreshLock"
                 text: "立即刷新"
                 icon: "refresh"
-                detail: Game.words("PaiHang.refreshPrice")
             }
         }
     ]

@@ -36,8 +36,7 @@ ScrollPage {
         name: "CloudSave.save"
         icon: "upload"
         title: "上传存档"
-        blurb: "把本机现在的进度存到云端。云端已有的存档会被它替换。"
-        confirm: "上传会替换云端已有的存档"
+        blurb: "把本机现在的进度存到云端。云端如有存档，会被它替换。"
         primary: true
     }
     CloudAction {
@@ -46,7 +45,6 @@ ScrollPage {
         icon: "download"
         title: "下载存档"
         blurb: "用云端的存档替换本机的进度，并关闭游戏。再次打开时从云端的进度继续。"
-        confirm: "替换本机的进度，并关闭游戏"
     }
     CloudAction {
         action: "CloudSave.deleteSave"
@@ -54,7 +52,6 @@ ScrollPage {
         icon: "trash"
         title: "删除云端存档"
         blurb: "删除云端的那一份，本机的进度不受影响。"
-        confirm: "永久删除云端的存档"
     }
     // Last, so that a result never moves a button from under the finger.
     Card {

@@ -9,7 +9,6 @@ Page {
     Control { id: floors; name: "PaiHang.go1" }
     Control { id: rebirths; name: "PaiHang.go2" }
     Control { id: banned; name: "PaiHang.banned" }
-    Control { id: duelHint; name: "PaiHang.duelHint" }
 
     TabStrip {
         Tab { action: "PaiHang.change"; name: "PaiHang.bt1"; text: "无尽榜" }
@@ -21,18 +20,14 @@ Page {
 
         Button {
             action: "PaiHang.randFight"
-            lock: "PaiHang.duelLock"
             text: "切磋"
             icon: "duel"
-            detail: duelHint.text
         }
         Button {
             action: "PaiHang.getReward"
             name: "PaiHang.rewardBt"
-            lock: "PaiHang.rewardLock"
             text: "领取奖励"
             icon: "box3"
-            detail: "每天一次"
             primary: true
         }
     }

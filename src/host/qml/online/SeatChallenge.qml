@@ -8,7 +8,6 @@ Page {
 
     Control { id: linedUp; name: "TaZhuFight.linedUp" }
     Control { id: running; name: "TaZhuFight.running" }
-    Control { id: usedToday; name: "TaZhuFight.usedToday" }
     Control { id: lost; name: "TaZhuFight.lost" }
     Control { id: won; name: "TaZhuFight.won" }
 
@@ -35,10 +34,10 @@ Page {
         }
     }
     Columns {
-        columns: 6
+        columns: Game.count("TaZhuFight.opponents")
 
         Repeater {
-            model: 6
+            model: Game.count("TaZhuFight.opponents")
 
             Surface {
                 id: opponent
@@ -64,18 +63,9 @@ Page {
         visible: !running.shown
         action: "TaZhuFight.fight"
         name: "TaZhuFight.fightBt"
-        lock: "TaZhuFight.fightLock"
         icon: "fight"
-        text: usedToday.shown ? "今日已挑战" : "开始挑战"
-        detail: usedToday.shown ? "明日再来" : "每日一次"
-        interactable: control.interactable && !usedToday.shown
+        text: "开始挑战"
         primary: true
     }
-    Button {
-        visible: running.shown
-        action: "TaZhuFight.stopForce"
-        text: "停止挑战"
-        detail: "今日不能再战"
-        confirm: "放弃今日的挑战"
-    }
+    Button { visible: running.shown; action: "TaZhuFight.stopForce"; text: "停止挑战" }
 }

@@ -23,18 +23,26 @@ ListRow {
     Control { id: holder; name: "TaZhu.top" + (seat.index + 1) }
     Control { id: mayApply; name: seat.isGuard ? "TaZhu.shengqing" + seat.index + "GO" : "" }
 
-    Picture { asset: "monsters/seat" + (6 - seat.index); size: seat.isGuard ? 46 : 60 }
+    Picture { asset: "monsters/seat" + (Game.count("TaZhu.seats") - seat.index); size: seat.isGuard ? 46 : 60 }
     ColumnLayout {
         spacing: 0
 
-        RowLayout {
-            Heading { Layout.fillWidth: false; words: title.text }
+        // Anchored rather than laid out, so that the name takes the room that the title leaves, and no more.
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: Math.max(seatTitle.implicitHeight, seatHolder.implicitHeight)
+
+            Heading { id: seatTitle; anchors.verticalCenter: parent.verticalCenter; words: title.text }
             Label {
+                id: seatHolder
                 // A vacant seat bears its own title for a name.
                 readonly property bool held: holder.text !== "" && holder.text !== title.text
+                anchors { left: seatTitle.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
                 words: held ? holder.text : holder.text ? "虚位以待" : "尚未获取"
                 ink: held ? Theme.ink : Theme.muted
-                shrink: true
+                // A long name is cut to fit, as on the boards.
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
             }
         }
         Hint { name: "TaZhu.terms" + seat.index; size: Theme.tiny; shrink: true }
@@ -43,7 +51,6 @@ ListRow {
         visible: seat.isGuard && mayApply.shown
         action: seat.isGuard ? "TaZhu.shengqing" + seat.index : ""
         name: action && action + "Bt"
-        lock: "TaZhu.applicationLock"
         text: "申请"
         primary: true
     }
@@ -51,15 +58,11 @@ ListRow {
         visible: seat.isGuard && control.shown
         action: "TaZhu.liRen"
         name: seat.isGuard ? "TaZhu.liren" + seat.index + "GO" : ""
-        lock: "TaZhu.lirenLock"
         text: "离任"
-        confirm: "确认让出席位"
     }
     SeatButton {
         visible: seat.isGuard && seat.managed
         action: seat.isGuard ? Game.words("GuanLi.dismissal" + seat.index) : ""
-        lock: "GuanLi.lock"
         text: "罢免"
-        confirm: "确认罢免此人"
     }
 }

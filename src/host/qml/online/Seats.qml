@@ -8,8 +8,6 @@ Page {
     icon: "towerMaster"
     trailing: Chip { icon: "adCard"; name: "Purse.adCard" }
 
-    Control { id: hasPost; name: "Reward.hasPost" }
-    Control { id: paidToday; name: "Reward.paidToday" }
     Control { id: managing; name: "TaZhu.guanliGO" }
 
     ScrollColumn {
@@ -30,9 +28,7 @@ Page {
                     Layout.fillWidth: false
                     action: "Reward.getReward"
                     name: "Reward.rewardBt"
-                    lock: "Reward.lock"
-                    text: paidToday.shown ? "今日已领" : "领取俸禄"
-                    interactable: control.interactable && hasPost.shown && !paidToday.shown
+                    text: "领取俸禄"
                     primary: true
                 }
             }
@@ -44,20 +40,14 @@ Page {
         }
 
         Heading { words: "六大席位" }
-        Repeater { model: 6; SeatRow { managed: managing.shown } }
+        Repeater { model: Game.count("TaZhu.seats"); SeatRow { managed: managing.shown } }
         Button {
             visible: managing.shown
             action: "GuanLi.liRen"
-            lock: "GuanLi.lock"
             icon: "warning"
             text: "重置全部席位"
-            detail: "你和五名守卫全部卸任"
-            confirm: "六个席位全部清空，你将失去塔主之位"
         }
-        Control { id: ownValues; name: "TaZhu.ownValues" }
-        Hint {
-            words: "塔主在位时，刷新后可申请空缺的守卫席位。每日一次，失败也算。" + ownValues.text
-        }
+        Hint { name: "TaZhu.applicationTerms" }
 
         Heading { words: "挑战进度" }
         Card {
@@ -78,10 +68,8 @@ Page {
             Layout.fillWidth: false
             action: "TaZhu.refreshForce"
             name: "TaZhu.refreshBt"
-            lock: "TaZhu.refreshLock"
             icon: "refresh"
             text: "立即刷新"
-            detail: Game.words("TaZhu.refreshPrice")
         }
     }
 }

@@ -8,13 +8,12 @@ ScrollPage {
 
     component Servant: Card {
         id: servant
-        property int post
-        property string take
+        required property int index
+        readonly property int post: index + 1
 
         border.color: own.shown ? Theme.deepGold : Theme.line
 
         Control { id: own; name: "PuTongZhiWei.own" + servant.post }
-        Control { id: needs; name: "PuTongZhiWei.needs" + servant.post }
         RowLayout {
             spacing: Theme.gap
 
@@ -30,10 +29,11 @@ ScrollPage {
                 id: button
                 Layout.fillWidth: false
                 implicitWidth: 76
-                action: "PuTongZhiWei." + servant.take
+                action: Game.words("PuTongZhiWei.taking" + servant.post)
                 name: "PuTongZhiWei.sq" + servant.post
                 text: own.shown ? "现任" : "任职"
-                detail: needs.text
+                // The holder of a seat is told why.
+                explainsLock: true
                 interactable: control.interactable && !own.shown
                 primary: true
             }
@@ -42,10 +42,6 @@ ScrollPage {
 
     Control { id: rebirths; name: "LimitRecCnt.rebirths" }
     Hint { words: "杂役只看转生次数，永不过期，可随时改任；俸禄在上一页领取。" + rebirths.text }
-    Servant { post: 1; take: "baiyi" }
-    Servant { post: 2; take: "lanyi" }
-    Servant { post: 3; take: "ziyi" }
-    Servant { post: 4; take: "chengyi" }
-    Servant { post: 5; take: "hongyi" }
+    Repeater { model: Game.count("PuTongZhiWei.posts"); Servant {} }
     Label { name: "PuTongZhiWei.say"; ink: Theme.gold; centered: true }
 }

@@ -11,8 +11,6 @@ Tap {
 
     action: "Help.join" + number
     name: "Help.help" + number + "Button"
-    lock: "Help.joinLock"
-    interactable: control.interactable && homeless && !locked
     implicitHeight: homeless ? 84 : 64
 
     Control { id: home; name: "Help.isHome" + door.number }
@@ -32,8 +30,7 @@ Tap {
             Label { name: "Help.help" + door.number + "Text"; size: Theme.heading; bold: true; shrink: true }
             Hint { name: "Help.promise" + door.number; shrink: true }
         }
-        Heading { visible: door.homeless && !door.locked; words: "加入"; Layout.fillWidth: false }
-        Hint { visible: door.homeless && door.locked; words: door.whyLocked; Layout.fillWidth: false }
-        Icon { name: home.shown ? "check" : "" }
+        Heading { visible: !door.locked; words: "加入"; Layout.fillWidth: false }
+        Hint { visible: door.locked; words: door.whyLocked; ink: home.shown ? Theme.gold : Theme.muted; Layout.fillWidth: false }
     }
 }

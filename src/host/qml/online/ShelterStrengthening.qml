@@ -12,8 +12,8 @@ ScrollPage {
             Chip { icon: "diamond"; name: "Purse.diamond" }
         }
         Columns {
-            Button { action: "Help.strHelp"; name: "Help.strBt1"; lock: action + "Lock"; text: Game.words(action + "Gives"); detail: Game.words(action + "Cost"); primary: true }
-            Button { action: "Help.str1Help"; name: "Help.strBt5"; lock: action + "Lock"; text: Game.words(action + "Gives"); detail: Game.words(action + "Cost"); primary: true }
+            Button { action: "Help.strHelp"; name: "Help.strBt1"; text: Game.words(action + "Gives"); primary: true }
+            Button { action: "Help.str1Help"; name: "Help.strBt5"; text: Game.words(action + "Gives"); primary: true }
         }
         Label { name: "Help.strText"; words: control.text.trim(); visible: words !== ""; ink: Theme.gold; centered: true }
         Hint { words: Game.words("Help.strengthenTerms") }
@@ -27,10 +27,7 @@ ScrollPage {
             Button { action: "Help.reward"; name: "Help.rewardButton"; text: "查看等级"; size: Theme.small; Layout.fillWidth: false }
         }
         Label { name: "Help.rewardSayText"; visible: words !== ""; ink: Theme.gold }
-        Step { title: "D级"; needs: Game.words("Help.gradeD") }
-        Step { title: "C级"; needs: Game.words("Help.gradeC") }
-        Step { title: "B级"; needs: Game.words("Help.gradeB") }
-        Step { title: "A级"; needs: Game.words("Help.gradeA") }
+        Repeater { model: Game.count("Help.grades"); Step { kind: "grade" } }
     }
     Card {
         spacing: 4
@@ -40,17 +37,17 @@ ScrollPage {
             Heading { words: "庇护所等级"; size: Theme.heading }
         }
         Hint { words: Game.words("Help.levelTerms") }
-        Step { title: Game.words("Help.level1Title"); needs: Game.words("Help.level1") }
-        Step { title: Game.words("Help.level2Title"); needs: Game.words("Help.level2") }
-        Step { title: Game.words("Help.level3Title"); needs: Game.words("Help.level3") }
-        Step { title: Game.words("Help.level4Title"); needs: Game.words("Help.level4") }
+        Repeater { model: Game.count("Help.levels"); Step { kind: "level" } }
     }
 
+    // The step of this `kind` that comes `index + 1`-th from the lowest.
     component Step: RowLayout {
-        property alias title: titleLabel.words
-        property alias needs: needsLabel.words
+        id: step
+        required property int index
+        property string kind
+        readonly property string name: "Help." + kind + (index + 1)
 
-        Label { id: titleLabel; bold: true; Layout.fillWidth: false; Layout.preferredWidth: 36 }
-        Label { id: needsLabel; size: Theme.small }
+        Label { words: Game.words(step.name + "Title"); bold: true; Layout.fillWidth: false; Layout.preferredWidth: 36 }
+        Label { words: Game.words(step.name); size: Theme.small }
     }
 }

@@ -31,7 +31,7 @@ Page {
         }
         Columns {
             Repeater {
-                model: 8
+                model: Game.count("Help.shelters")
 
                 ShelterDoor { homeless: !member.shown }
             }
@@ -46,10 +46,8 @@ Page {
         Button {
             action: "Help.leave"
             name: "Help.leaveButton"
-            lock: "Help.leaveLock"
             visible: member.shown
             text: "离开庇护所"
-            confirm: "再点一次：离开并失去加成"
         }
     }
     Label { name: "Help.refreshSayText"; visible: words !== ""; size: Theme.small; ink: Theme.gold; centered: true }
@@ -60,10 +58,8 @@ Page {
         Button {
             action: "Help.refreshForce"
             name: "Help.refreshBt"
-            lock: "Help.refreshLock"
             text: "立即刷新"
             icon: "refresh"
-            detail: Game.words("Help.refreshPrice")
         }
         Button { action: "Panels.HelpShop"; name: "Help.shopButton"; text: "商店"; icon: "shelterStone"; detail: shopHint.text }
         Button {

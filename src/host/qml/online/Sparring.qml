@@ -26,7 +26,7 @@ Page {
     LogView { name: "PaihangFight.fightText"; whyEmpty: Game.words("PaihangFight.howTo") }
     Hint { words: Game.words("PaihangFight.terms"); centered: true }
     Columns {
-        Button { action: "PaihangFight.stopForce"; name: "PaihangFight.stopButton"; text: "停止" }
+        Button { action: "PaihangFight.stopForce"; text: "停止" }
         Button { action: "PaihangFight.initData"; text: "抽取对手"; icon: "duel"; primary: true }
     }
 }

@@ -39,28 +39,11 @@ Page {
         Button {
             action: "World.findBoss"
             name: "World.searchBT"
-            lock: "World.fightLock"
             icon: "worldBoss"
             text: "搜寻首领"
-            detail: interactable ? "查看它现在的生命" : usedToday.shown ? "明日再来" : "已经搜寻过"
             primary: true
         }
-        Button {
-            action: "World.initWorld"
-            name: "World.fightBT"
-            lock: "World.fightLock"
-            icon: "fight"
-            text: usedToday.shown ? "今日已参与" : "开始讨伐"
-            detail: usedToday.shown ? "明日再来" : interactable ? "每日一次" : "先搜寻到活着的首领"
-            interactable: control.interactable && !usedToday.shown
-            primary: true
-        }
+        Button { action: "World.initWorld"; name: "World.fightBT"; icon: "fight"; text: "开始讨伐"; primary: true }
     }
-    Button {
-        visible: running.shown
-        action: "World.stopForce"
-        text: "停止讨伐"
-        detail: "没有奖励，今日不能再战"
-        confirm: "放弃本场的伤害和奖励"
-    }
+    Button { visible: running.shown; action: "World.stopForce"; text: "停止讨伐" }
 }

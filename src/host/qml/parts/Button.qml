@@ -14,7 +14,7 @@ Tap {
     property bool termsBeside: false
     property bool primary: false
     property int size: Theme.body
-    readonly property bool golden: primary && interactable && !armed
+    readonly property bool golden: primary && interactable && !armed && !locked
     readonly property string secondLine: locked ? whyLocked : termsBeside ? detail : terms || detail
 
     Layout.fillWidth: true
@@ -37,6 +37,7 @@ Tap {
         spacing: 6
 
         Icon { name: button.armed ? "" : button.icon; size: 22; opacity: title.opacity }
+        // Its lines take only their own width: one that filled a wider column would stand taller than its words.
         ColumnLayout {
             spacing: -2
 
@@ -49,6 +50,8 @@ Tap {
                 ink: button.golden ? Theme.inkOnGold : Theme.ink
                 shrink: true
                 centered: true
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignHCenter
             }
             Label {
                 visible: words !== ""
@@ -57,6 +60,8 @@ Tap {
                 ink: button.golden ? Theme.inkOnGold : button.armed ? Theme.ink : Theme.muted
                 shrink: true
                 centered: true
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignHCenter
             }
         }
     }

@@ -11,14 +11,10 @@ Item {
     property int row: -1
     property alias field: control.field
     readonly property alias control: control
-    readonly property bool locked: offer.present ? offer.locked : lock !== "" && lockControl.shown
-    readonly property string whyLocked: offer.present ? offer.lock : lockControl.text
+    readonly property bool locked: offer.locked
+    readonly property string whyLocked: offer.lock
     readonly property string terms: offer.terms
-    readonly property string warning: locked ? "" : offer.present ? offer.warning : confirm
-    // For an action that states no offer: a label that locks the button while it is shown, and a warning. An action
-    // with an offer refuses both.
-    property alias lock: lockControl.name
-    property string confirm
+    readonly property string warning: locked ? "" : offer.warning
     // A locked button takes no tap, unless it is one that answers with what stands in the way.
     property bool explainsLock: false
     property bool interactable: control.interactable && (explainsLock || !locked)
@@ -47,7 +43,6 @@ Item {
     Component.onCompleted: if (action) Game.checkAction(action, tap)
 
     Control { id: control; row: tap.row }
-    Control { id: lockControl }
     Offer { id: offer; action: tap.action; row: tap.row }
     MouseArea {
         id: area
