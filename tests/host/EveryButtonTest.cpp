@@ -403,7 +403,7 @@ void findNegatives(const QJsonValue& before, const QJsonValue& after, const std:
     }
 }
 
-class EveryButton : public WindowTest, public testing::WithParamInterface<std::string> {
+class EveryButton : public WindowTest, public testing::WithParamInterface<std::tuple<std::string, int>> {
 protected:
     EveryButton() {
         startPlaying();
@@ -787,10 +787,24 @@ protected:
     /// Each panel, and each tab of it.
     using Target = std::pair<std::string, int>;
 
-    void walk() {
+    /// Opens every panel once, as the parts of the walk before this one would have, so that what their components
+    /// fetch as they start has come in before any button is examined.
+    void visitEveryPanel() {
+        for (const Panel& panel : engine().scene()->panels()) {
+            driver.answer("open " + panel.name);
+            run("frames 2");
+        }
+        show("");
+    }
+
+    /// The panels whose place in the scene's list leaves `part` when divided by `parts`, so that the parts of one
+    /// record's walk can run side by side.
+    void walk(int part, int parts) {
         std::vector<std::string> panels{""};
         for (const Panel& panel : engine().scene()->panels()) panels.push_back(panel.name);
-        for (const std::string& panel : panels) {
+        for (std::size_t place = 0; place < panels.size(); ++place) {
+            if (static_cast<int>(place % parts) != part) continue;
+            const std::string& panel = panels[place];
             SCOPED_TRACE(panel.empty() ? "the fight" : panel);
             std::set<Target> done;
             tab.clear();
@@ -832,16 +846,25 @@ protected:
     std::string tab;
 };
 
+/// Each record's walk comes in this many parts.
+constexpr int walkParts = 4;
+
 TEST_P(EveryButton, SaysWhatItNeedsCostsAndRisksAndDoesNoMore) {
-    const std::string kind = GetParam();
+    const auto& [kind, part] = GetParam();
     if (kind == "early") makeEarly();
     if (kind == "late") makeLate();
     if (kind == "penniless") makePenniless();
     if (kind == "fullBag") makeFullBag();
-    walk();
+    visitEveryPanel();
+    walk(part, walkParts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, EveryButton, testing::Values("early", "late", "penniless", "fullBag"));
+INSTANTIATE_TEST_SUITE_P(Records, EveryButton,
+                         testing::Combine(testing::Values("early", "late", "penniless", "fullBag"),
+                                          testing::Range(0, walkParts)),
+                         [](const testing::TestParamInfo<EveryButton::ParamType>& walked) {
+                             return fmt::format("{}{}", std::get<0>(walked.param), std::get<1>(walked.param));
+                         });
 
 }  // namespace
 }  // namespace yunjie::test
