@@ -8,10 +8,12 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <fstream>
 
 #include "store/StoreTest.h"
 #include "store/support/AnswerProxy.h"
 #include "store/support/TwoPlayers.h"
+#include "support/TempFolder.h"
 
 namespace yunjie::test {
 namespace {
@@ -52,7 +54,7 @@ public:
 private:
     void launch() {
         process = std::make_unique<QProcess>();
-        process->setStandardErrorFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QString::fromStdString(logs.path + "/driver.log"), QIODevice::Append);
         process->start(PROGRAM_FOLDER "/playtest",
                        {"--data", folder.c_str(), "--store", address.c_str(), "--seed", "1"});
         if (!process->waitForStarted()) throw std::runtime_error("the driver did not start");
@@ -69,12 +71,19 @@ private:
                 return std::nullopt;
             }
             if (!process->waitForReadyRead(20) && process->state() != QProcess::Running) {
-                throw std::runtime_error("the driver ended during: " + line);
+                throw std::runtime_error("the driver ended during: " + line + "\n" + lastWordsOfTheDriver());
             }
         }
         const QJsonObject answer = QJsonDocument::fromJson(process->readLine()).object();
         if (!answer["ok"].toBool()) throw std::runtime_error(answer["error"].toString().toStdString());
         return answer["value"];
+    }
+
+    /// The end of what the driver wrote to standard error, where a crash says where it happened.
+    std::string lastWordsOfTheDriver() const {
+        std::ifstream file(logs.path + "/driver.log");
+        const std::string log{std::istreambuf_iterator<char>(file), {}};
+        return log.substr(log.size() - std::min<std::size_t>(log.size(), 4000));
     }
 
     void killAndStartAgain() {
@@ -93,6 +102,7 @@ private:
     const Kill kill;
     std::string folder, clock, account;
     std::unique_ptr<QProcess> process;
+    TempFolder logs;
 };
 
 /// The story's writes, by their order. Each case withholds one, on SQLite.
