@@ -31,6 +31,7 @@ public:
                 ++syncsOnTheFramesThread;
                 return;
             }
+            ++held;
             goOn.wait();
             if (name == saveFileName + ".new") ++savesWritten;
         };
@@ -48,7 +49,13 @@ public:
     /// While it is stuck, the save file as it is, read in turn with the writer.
     Data::PlayerSaveData save() const { return decodeSave(disk.read(saveFileName).value()).playerSaveDataList.front(); }
 
-    std::atomic<int> savesWritten = 0, syncsOnTheFramesThread = 0;
+    /// Waits, for a while at most, until the writer is held at a sync.
+    void untilHeld() const {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (held == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    }
+
+    std::atomic<int> savesWritten = 0, syncsOnTheFramesThread = 0, held = 0;
 
 private:
     MemoryFiles& disk;
@@ -63,12 +70,17 @@ Task<> hearInto(std::optional<bool>* heard) { *heard = co_await PlayerSaveProgre
 TEST_F(SaveStep, WhileTheDiskIsStuckTheFightGoesOnAndThenOnlyTheNewestSaveIsWritten) {
     const Data::PlayerSaveData before = saved();
     Data::PlayerSaveData newest;
+    bool tookUpTheFirst = false;
     StuckDisk disk(this->disk);
     for (int frame = 0; frame < 60 * 30; ++frame) {
         wait(33ms);
         const Int32 saves = player().loginCnt;
         engine().frame(1.0f / 30);
-        if (player().loginCnt != saves) newest = player();
+        if (player().loginCnt != saves) {
+            // The writer takes up the first save before the next one comes, however busy the machine is.
+            if (!std::exchange(tookUpTheFirst, true)) disk.untilHeld();
+            newest = player();
+        }
     }
     EXPECT_GT(player().loginCnt, before.loginCnt + 10);
     EXPECT_GT(base().level, before.playerData.level);
