@@ -26,6 +26,7 @@
 #include "online/TaZhu.h"
 #include "online/TaZhuFight.h"
 #include "online/World.h"
+#include "playtest/RecordJson.h"
 #include "playtest/Screen.h"
 #include "playtest/StoreCalls.h"
 #include "progression/DigStone.h"
@@ -392,15 +393,30 @@ std::string lossBetween(const Stored& before, const Stored& after) {
     return "";
 }
 
-/// Where a count that could not fall below 0 has done so.
-void findNegatives(const QJsonValue& before, const QJsonValue& after, const std::string& path, std::string& found) {
-    if (after.isObject()) {
-        for (const QString& key : after.toObject().keys()) {
-            findNegatives(before.toObject()[key], after.toObject()[key], path + "." + key.toStdString(), found);
-        }
-    } else if (after.isDouble() && after.toDouble() < 0 && (!before.isDouble() || before.toDouble() >= 0)) {
-        found += fmt::format(" {}={}", path, after.toDouble());
+/// The numbers of a record and of the records in it, by their paths; lists are left out.
+template <class T>
+void countsIn(const T& value, const std::string& path, std::map<std::string, double>& numbers) {
+    if constexpr (Record<T>) {
+        forEachField(value,
+                     [&](auto name, const auto& field) { countsIn(field, fmt::format("{}.{}", path, name), numbers); });
+    } else if constexpr (SaturatingNumber<T>) {
+        numbers[path] = static_cast<double>(value.get());
+    } else if constexpr (std::same_as<T, float>) {
+        numbers[path] = value;
     }
+}
+
+/// Where a count that could not fall below 0 has done so.
+std::string negativesBetween(const Data::PlayerSaveData& before, const Data::PlayerSaveData& after) {
+    std::map<std::string, double> was, is;
+    countsIn(before, "player", was);
+    countsIn(after, "player", is);
+    std::string found;
+    for (const auto& [path, number] : is) {
+        const auto old = was.find(path);
+        if (number < 0 && (old == was.end() || old->second >= 0)) found += fmt::format(" {}={}", path, number);
+    }
+    return found;
 }
 
 class EveryButton : public WindowTest, public testing::WithParamInterface<std::tuple<std::string, int>> {
@@ -610,12 +626,19 @@ protected:
 
     std::string whatCanBeSeen() { return QJsonDocument(run("screen").toArray()).toJson().toStdString(); }
 
-    /// The record, without what every save writes into it.
-    QJsonValue record() {
-        QJsonObject save = run("get player").toObject();
-        save.remove("loginCnt");
-        save.remove("logoutTime");
+    /// The record, without what every save writes into it, once what the game was doing has ended, as after any
+    /// command.
+    Save record() {
+        run("get player.loginCnt");
+        Save save = player();
+        save.loginCnt = {};
+        save.logoutTime = {};
         return save;
+    }
+
+    /// Where two records differ, by the paths of their fields.
+    static std::string changesBetween(const Save& before, const Save& after) {
+        return before == after ? "" : changesBetween(playtest::toJson(before), playtest::toJson(after));
     }
 
     /// Where two records differ.
@@ -694,7 +717,7 @@ protected:
         }
 
         const Save saved = player();
-        const QJsonValue before = record();
+        const Save before = record();
         const Stored storedBefore = stored();
         if (locked) {
             if (interactable) tapAfterAPause(action, row);
@@ -721,10 +744,8 @@ protected:
             EXPECT_EQ(loss, "") << name << " took " << loss << " at a single tap";
             EXPECT_FALSE(mustAsk.contains(action)) << name << " must ask for a second tap";
         }
-        const QJsonValue after = record();
-        std::string negatives;
-        findNegatives(before, after, "player", negatives);
-        EXPECT_EQ(negatives, "") << name << " left counts below 0";
+        const Save after = record();
+        EXPECT_EQ(negativesBetween(before, after), "") << name << " left counts below 0";
         const bool changed =
             after != before || whatCanBeSeen() != screenBefore || engine().scene()->openPanels() != panelsBefore;
         EXPECT_TRUE(changed || mayChangeNothing.contains(action)) << name << " looks live, and does nothing";

@@ -6,8 +6,12 @@
 // again, against a story in which the game is killed at the same point after the answer came.
 #include <fmt/format.h>
 
+#include <unistd.h>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <filesystem>
 #include <fstream>
 
 #include "store/StoreTest.h"
@@ -18,9 +22,9 @@
 namespace yunjie::test {
 namespace {
 
-/// The test driver in a process of its own, one device at a time, so that it can be killed in the middle of a command.
-/// Once the first of these says so, in the middle of a command or after it, the game is killed and started again on
-/// the same device.
+/// The test driver in a process of its own for each device, which stays from one of its games to the next, so that it
+/// can be killed in the middle of a command. Once the first of these says so, in the middle of a command or after it,
+/// the game is killed and started again on the same device.
 struct Kill {
     std::function<bool()> during = [] { return false; }, after = [] { return false; };
     std::function<void()> done = [] {};
@@ -35,16 +39,19 @@ public:
     QJsonValue run(const std::string& command) override {
         if (command.starts_with("clock ")) {
             clock = command.substr(6);
-            if (!process) return {};
+            if (!playing) return {};
         }
         if (command.starts_with("start ")) {
             account = command.substr(6);
-            launch();
+            QProcess*& driver = drivers[folder];
+            if (!driver) driver = launch();
+            process = driver;
             send("clock " + clock);
+            playing = true;
         }
         const std::optional<QJsonValue> value = send(command);
-        if (command == "stop") process.reset();
-        if (value && process && !killed && kill.after()) killAndStartAgain();
+        if (command == "stop") playing = false;
+        if (value && playing && !killed && kill.after()) killAndStartAgain();
         return value.value_or(QJsonValue());
     }
 
@@ -52,12 +59,14 @@ public:
     bool killed = false;
 
 private:
-    void launch() {
-        process = std::make_unique<QProcess>();
-        process->setStandardErrorFile(QString::fromStdString(logs.path + "/driver.log"), QIODevice::Append);
-        process->start(PROGRAM_FOLDER "/playtest",
+    /// Owned by `processes`, which ends them as the test ends.
+    QProcess* launch() {
+        auto* started = new QProcess(&processes);
+        started->setStandardErrorFile(QString::fromStdString(logs.path + "/driver.log"), QIODevice::Append);
+        started->start(PROGRAM_FOLDER "/playtest",
                        {"--data", folder.c_str(), "--store", address.c_str(), "--seed", "1"});
-        if (!process->waitForStarted()) throw std::runtime_error("the driver did not start");
+        if (!started->waitForStarted()) throw std::runtime_error("the driver did not start");
+        return started;
     }
 
     /// Nothing if the game was killed meanwhile.
@@ -90,8 +99,9 @@ private:
         killed = true;
         process->kill();
         process->waitForFinished();
+        delete process;
         kill.done();
-        launch();
+        process = drivers[folder] = launch();
         // At the time of the day's arrival, which the game has passed, so that it pays no time away: what it would pay
         // follows the record as it was before the store was asked about what was pending.
         send("clock " + clock);
@@ -101,7 +111,11 @@ private:
     const std::string address;
     const Kill kill;
     std::string folder, clock, account;
-    std::unique_ptr<QProcess> process;
+    QObject processes;
+    /// By data folder.
+    std::map<std::string, QProcess*> drivers;
+    QProcess* process = nullptr;
+    bool playing = false;
     TempFolder logs;
 };
 
@@ -129,57 +143,90 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
     return fmt::format("Write{}{}", info.param.write, info.param.killed ? "Killed" : "");
 }
 
-class LostAnswers : public testing::TestWithParam<Case> {
-protected:
-    struct Outcome {
-        QString states;
-        int writes;
-        bool withheld;
-        std::string notice;
-    };
-
-    /// Killed at the chosen write, if the case says so.
-    Outcome play(Fate fate) {
-        const TestDatabase database(Backend::SQLite);
-        const store::Service service({.database = database.location});
-        const int chosen = GetParam().write;
-        AnswerProxy proxy(service.address(), [=](int write) { return write == chosen ? fate : Fate::answered; });
-        Outcome outcome{};
-        Kill kill;
-        // Killed while the answer is held, or, in the stories to compare with, once the write has been answered or
-        // refused.
-        if (GetParam().killed && fate == Fate::withheld) {
-            proxy.holdOn();
-            kill.during = [&] { return proxy.hasWithheld(); };
-            kill.done = [&] { proxy.release(); };
-        } else if (GetParam().killed) {
-            kill.after = [&] { return proxy.writes() > GetParam().write; };
-        }
-        DriverApart devices(proxy.address, kill);
-        TwoPlayers players(devices, database.location);
-        players.checked = fate == Fate::answered;
-        // The number and the times of the saves may differ, since some are made once the answer comes and some once
-        // the settling has. So may what the record keeps of the seats and the race for its panel, since that is
-        // fetched anew whenever the rows change, and the rows themselves are compared.
-        const QRegularExpression incidental(
-            R"("(loginCnt":\d+|logoutTime":"[^"]*"|jinDuText":"[^"]*"|TaZhuNames":\[[^\]]*\]),)");
-        outcome.states = players.playEverything().remove(incidental);
-        outcome.writes = proxy.writes();
-        outcome.withheld = proxy.hasWithheld();
-        return outcome;
-    }
+struct Outcome {
+    QString states;
+    int writes;
+    bool withheld;
 };
+
+/// The story with the chosen write's fate, killed at that write if the case says so.
+Outcome play(const Case& tried, Fate fate) {
+    const TestDatabase database(Backend::SQLite);
+    const store::Service service({.database = database.location});
+    AnswerProxy proxy(service.address(), [=](int write) { return write == tried.write ? fate : Fate::answered; });
+    Outcome outcome{};
+    Kill kill;
+    // Killed while the answer is held, or, in the stories to compare with, once the write has been answered or
+    // refused.
+    if (tried.killed && fate == Fate::withheld) {
+        proxy.holdOn();
+        kill.during = [&] { return proxy.hasWithheld(); };
+        kill.done = [&] { proxy.release(); };
+    } else if (tried.killed) {
+        kill.after = [&] { return proxy.writes() > tried.write; };
+    }
+    DriverApart devices(proxy.address, kill);
+    TwoPlayers players(devices, database.location);
+    players.checked = fate == Fate::answered;
+    // The number and the times of the saves may differ, since some are made once the answer comes and some once the
+    // settling has. So may what the record keeps of the seats and the race for its panel, since that is fetched anew
+    // whenever the rows change, and the rows themselves are compared.
+    const QRegularExpression incidental(
+        R"("(loginCnt":\d+|logoutTime":"[^"]*"|jinDuText":"[^"]*"|TaZhuNames":\[[^\]]*\]),)");
+    outcome.states = players.playEverything().remove(incidental);
+    outcome.writes = proxy.writes();
+    outcome.withheld = proxy.hasWithheld();
+    return outcome;
+}
+
+/// The story in which every write is answered and nobody is killed is the same for every case, so ctest plays it once,
+/// as `LostAnswersStory.IsPlayedOnceForEveryCase`, before the cases; a case run by itself plays it where it has not
+/// been played since the programs were built.
+const std::filesystem::path answeredStory = PROGRAM_FOLDER "/tests/lost-answers-story.json";
+
+Outcome playTheAnsweredStory() {
+    const Outcome answered = play({.write = -1, .killed = false}, Fate::answered);
+    const QByteArray text =
+        QJsonDocument(QJsonObject{{"states", answered.states}, {"writes", answered.writes}}).toJson();
+    const std::filesystem::path written = answeredStory.string() + fmt::format(".{}", getpid());
+    std::ofstream(written, std::ios::binary).write(text.data(), text.size());
+    std::filesystem::rename(written, answeredStory);
+    return answered;
+}
+
+Outcome theAnsweredStory() {
+    std::error_code failed;
+    const auto playedAt = std::filesystem::last_write_time(answeredStory, failed);
+    for (const char* program : {"/proc/self/exe", PROGRAM_FOLDER "/playtest"}) {
+        if (failed || std::filesystem::last_write_time(std::filesystem::canonical(program)) >= playedAt) {
+            return playTheAnsweredStory();
+        }
+    }
+    std::ifstream file(answeredStory, std::ios::binary);
+    const QJsonObject story =
+        QJsonDocument::fromJson(QByteArray::fromStdString({std::istreambuf_iterator<char>(file), {}})).object();
+    return {.states = story["states"].toString(), .writes = story["writes"].toInt(), .withheld = false};
+}
+
+class LostAnswers : public testing::TestWithParam<Case> {};
 
 }  // namespace
 
+TEST(LostAnswersStory, IsPlayedOnceForEveryCase) {
+    const Outcome answered = playTheAnsweredStory();
+    EXPECT_LT(answered.writes, mostWrites) << "the cases do not reach every write of the story";
+}
+
 TEST_P(LostAnswers, EndAsIfTheActionHadHappenedOnceOrNever) {
-    const Outcome answered = play(Fate::answered);
-    ASSERT_LT(answered.writes, mostWrites) << "the cases do not reach every write of the story";
-    if (GetParam().write >= answered.writes) GTEST_SKIP() << "the story has only " << answered.writes << " writes";
-    const Outcome lost = play(Fate::withheld);
+    const Case& tried = GetParam();
+    const Outcome story = theAnsweredStory();
+    ASSERT_LT(story.writes, mostWrites) << "the cases do not reach every write of the story";
+    if (tried.write >= story.writes) GTEST_SKIP() << "the story has only " << story.writes << " writes";
+    const Outcome answered = tried.killed ? play(tried, Fate::answered) : story;
+    const Outcome lost = play(tried, Fate::withheld);
     ASSERT_TRUE(lost.withheld);
     if (lost.states == answered.states) return;
-    const Outcome refused = play(Fate::refused);
+    const Outcome refused = play(tried, Fate::refused);
     EXPECT_EQ(lost.states, refused.states)
         << "the action neither happened once nor not at all:" << whereTheyDiffer(lost.states, answered.states)
         << whereTheyDiffer(lost.states, refused.states);
