@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <filesystem>
 
+#include "host/Pictures.h"
 #include "platform/engine/RichText.h"
 #include "scene/Scenes.h"
 
@@ -57,6 +58,7 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
     window.setIcon(QIcon(":/assets/icons/app.svg"));
     window.setColor(QColor("#060917"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
+    window.engine()->addImageProvider("pictures", new Pictures);
     window.setMinimumSize(smallestWindow);
     keepAtLeastTheMinimum(window);
     window.setSource(QUrl("qrc:/qml/Main.qml"));

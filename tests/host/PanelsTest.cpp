@@ -1,7 +1,10 @@
+#include <QImageReader>
+
 #include "combat/Fight.h"
 #include "combat/SpawnTable.h"
 #include "core/NickName.h"
 #include "core/Towers.h"
+#include "host/Pictures.h"
 #include "host/WindowTest.h"
 #include "support/Records.h"
 
@@ -35,6 +38,27 @@ TEST(Pictures, EveryMonsterHasOneOfItsOwn) {
         }
     }
     EXPECT_EQ(different.size(), 128u);
+}
+
+TEST_F(Panels, DrawTheirPicturesOnceAndAsTheFilesHaveThem) {
+    startPlaying();
+    makeLateGame();
+    const auto openEveryPanel = [&] {
+        for (const Panel& panel : engine().scene()->panels()) driver.answer("open " + panel.name);
+    };
+    // Some pictures take their sizes from what the panel holds, and they settle as the panels are visited.
+    openEveryPanel();
+    openEveryPanel();
+    const int drawn = Pictures::drawings();
+    openEveryPanel();
+    EXPECT_EQ(Pictures::drawings(), drawn);
+
+    QSize size;
+    const QImage drawnHere = Pictures().requestImage("monsters/hero", &size, QSize(96, 80));
+    QImageReader file(":/assets/monsters/hero.svg");
+    file.setScaledSize(QSize(96, 80));
+    EXPECT_EQ(size, QSize(96, 80));
+    EXPECT_EQ(drawnHere.convertToFormat(QImage::Format_ARGB32), file.read().convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(Panels, TheLogShowsAngleBracketsAsTheyStand) {

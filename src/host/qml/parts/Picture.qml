@@ -16,7 +16,7 @@ Image {
 
     Control { id: control }
 
-    source: asset && pictureWidth > 0 && pictureHeight > 0 ? "qrc:/assets/" + asset + ".svg" : ""
+    source: asset && pictureWidth > 0 && pictureHeight > 0 ? "image://pictures/" + asset : ""
     sourceSize: Qt.size(Math.ceil(pictureWidth * Theme.scale), Math.ceil(pictureHeight * Theme.scale)) // qmllint disable type
     width: pictureWidth
     height: pictureHeight
