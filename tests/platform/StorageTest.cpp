@@ -167,6 +167,22 @@ TEST(StoredSettings, AMarkerAndItsRecordAreBothOldOrBothNewWhereverTheDiskFailsT
     }
 }
 
+TEST(StoredSettings, AMarkerIsNotWrittenBackOlderWhenTwoRecordsAreWrittenOneAfterTheOther) {
+    MemoryFiles disk;
+    Loaded stored(disk);
+    // The second record is given to the writer before the game hears that the first is on the disk.
+    for (int round = 1; round <= 2; ++round) {
+        stored.prefs.mark("paid", round);
+        [[maybe_unused]] const auto unheeded = stored.prefs.writeWithRecord("record", std::to_string(round));
+        stored.prefs.set("unrelated", round);
+    }
+    // What is heard of the records writes the settings that waited for them.
+    while (!stored.writer.idle()) stored.writer.finish();
+    const Loaded found(disk);
+    EXPECT_EQ(std::tuple(disk.contents["record"], found.prefs.getInt("paid"), found.prefs.getInt("unrelated")),
+              std::tuple("2", 2, 2));
+}
+
 TEST(StoredSettings, SurviveARestartWhateverTheyHold) {
     MemoryFiles disk;
     const std::string awkward = "two\nlines \"quoted\" \\ 云";

@@ -6,6 +6,8 @@
 // again, against a story in which the game is killed at the same point after the answer came.
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -179,10 +181,24 @@ Outcome play(const Case& tried, Fate fate) {
     return outcome;
 }
 
-/// The story in which every write is answered and nobody is killed is the same for every case, so ctest plays it once,
-/// as `LostAnswersStory.IsPlayedOnceForEveryCase`, before the cases; a case run by itself plays it where it has not
-/// been played since the programs were built.
+/// The story in which every write is answered and nobody is killed is the same for every case that is not killed, so it
+/// is played once: by `LostAnswersStory.IsPlayedOnceForEveryCase`, which ctest starts first, or else by the first case
+/// that needs it. The others wait for it and read it, unless the programs have been built again since it was played.
 const std::filesystem::path answeredStory = PROGRAM_FOLDER "/tests/lost-answers-story.json";
+
+/// Held while the story is played or read, and let go as it goes.
+class StoryLock {
+public:
+    StoryLock() : file(open((answeredStory.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (file < 0 || flock(file, LOCK_EX) != 0) throw std::system_error(errno, std::generic_category(), "lock");
+    }
+    ~StoryLock() { close(file); }
+    StoryLock(const StoryLock&) = delete;
+    StoryLock& operator=(const StoryLock&) = delete;
+
+private:
+    const int file;
+};
 
 Outcome playTheAnsweredStory() {
     const Outcome answered = play({.write = -1, .killed = false}, Fate::answered);
@@ -194,18 +210,23 @@ Outcome playTheAnsweredStory() {
     return answered;
 }
 
-Outcome theAnsweredStory() {
+/// The story as it was played since the programs were built, if it was.
+std::optional<Outcome> playedAlready() {
     std::error_code failed;
     const auto playedAt = std::filesystem::last_write_time(answeredStory, failed);
     for (const char* program : {"/proc/self/exe", PROGRAM_FOLDER "/playtest"}) {
-        if (failed || std::filesystem::last_write_time(std::filesystem::canonical(program)) >= playedAt) {
-            return playTheAnsweredStory();
-        }
+        if (failed || std::filesystem::last_write_time(std::filesystem::canonical(program)) >= playedAt) return {};
     }
     std::ifstream file(answeredStory, std::ios::binary);
     const QJsonObject story =
         QJsonDocument::fromJson(QByteArray::fromStdString({std::istreambuf_iterator<char>(file), {}})).object();
-    return {.states = story["states"].toString(), .writes = story["writes"].toInt(), .withheld = false};
+    return Outcome{.states = story["states"].toString(), .writes = story["writes"].toInt(), .withheld = false};
+}
+
+Outcome theAnsweredStory() {
+    const StoryLock held;
+    if (std::optional<Outcome> story = playedAlready()) return *story;
+    return playTheAnsweredStory();
 }
 
 class LostAnswers : public testing::TestWithParam<Case> {};
@@ -213,17 +234,21 @@ class LostAnswers : public testing::TestWithParam<Case> {};
 }  // namespace
 
 TEST(LostAnswersStory, IsPlayedOnceForEveryCase) {
-    const Outcome answered = playTheAnsweredStory();
-    EXPECT_LT(answered.writes, mostWrites) << "the cases do not reach every write of the story";
+    const StoryLock held;
+    EXPECT_LT(playTheAnsweredStory().writes, mostWrites) << "the cases do not reach every write of the story";
 }
 
 TEST_P(LostAnswers, EndAsIfTheActionHadHappenedOnceOrNever) {
     const Case& tried = GetParam();
-    const Outcome story = theAnsweredStory();
-    ASSERT_LT(story.writes, mostWrites) << "the cases do not reach every write of the story";
-    if (tried.write >= story.writes) GTEST_SKIP() << "the story has only " << story.writes << " writes";
-    const Outcome answered = tried.killed ? play(tried, Fate::answered) : story;
+    const auto beyondTheStory = [&](const Outcome& story) { return tried.write >= story.writes; };
+    if (const std::optional<Outcome> story = playedAlready(); story && beyondTheStory(*story)) {
+        GTEST_SKIP() << "the story has only " << story->writes << " writes";
+    }
+    // The story to compare with comes after the lost one, so that the case need not wait for it.
     const Outcome lost = play(tried, Fate::withheld);
+    const Outcome answered = tried.killed ? play(tried, Fate::answered) : theAnsweredStory();
+    ASSERT_LT(answered.writes, mostWrites) << "the cases do not reach every write of the story";
+    if (beyondTheStory(answered)) GTEST_SKIP() << "the story has only " << answered.writes << " writes";
     ASSERT_TRUE(lost.withheld);
     if (lost.states == answered.states) return;
     const Outcome refused = play(tried, Fate::refused);

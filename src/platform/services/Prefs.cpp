@@ -56,18 +56,6 @@ std::string textOf(const Prefs::Values& values) {
     return text;
 }
 
-/// `base`, changed as `from` was changed into `to`.
-Prefs::Values withChanges(Prefs::Values base, const Prefs::Values& from, const Prefs::Values& to) {
-    for (const auto& [key, value] : from) {
-        if (!to.contains(key)) base.erase(key);
-    }
-    for (const auto& [key, value] : to) {
-        const auto earlier = from.find(key);
-        if (earlier == from.end() || earlier->second != value) base.insert_or_assign(key, value);
-    }
-    return base;
-}
-
 }  // namespace
 
 void Prefs::load() {
@@ -100,14 +88,18 @@ DateTime Prefs::getDate(std::string_view key) const { return DateTime::parse(get
 
 void Prefs::set(std::string_view key, Value value) {
     values[std::string(key)] = writable[std::string(key)] = std::move(value);
+    changed(key);
     writeWithoutMarkers();
 }
 
 void Prefs::remove(std::string_view key) {
     values.erase(std::string(key));
     writable.erase(std::string(key));
+    changed(key);
     writeWithoutMarkers();
 }
+
+void Prefs::changed(std::string_view key) { changedAt.insert_or_assign(std::string(key), ++changes); }
 
 void Prefs::writeWithoutMarkers() {
     if (recordsWriting > 0 || !onDisk || (onDisk == writable && !settingsFailed)) return;
@@ -134,9 +126,9 @@ Future<> Prefs::writeWithRecord(const std::string& recordFile, std::string bytes
 
     const Promise<> answer;
     writer.replace(std::move(contents), [this, answer, withSettings, together = std::move(together),
-                                         markers = std::move(markers), writableBefore = writable](auto error) {
+                                         markers = std::move(markers), changesBefore = changes](auto error) {
         --recordsWriting;
-        if (withSettings) heardOfSettings(error, together, markers, writableBefore);
+        if (withSettings) heardOfSettings(error, together, markers, changesBefore);
         writeWithoutMarkers();
         if (error) return answer.reject(error);
         answer.resolve();
@@ -145,12 +137,23 @@ Future<> Prefs::writeWithRecord(const std::string& recordFile, std::string bytes
 }
 
 void Prefs::heardOfSettings(std::exception_ptr error, const Values& written, const Values& markers,
-                            const Values& writableBefore) {
+                            std::uint64_t changesBefore) {
     if (error) return onDisk.reset();
     onDisk = written;
     settingsFailed = false;
-    // The markers that went with the record can be written alone now. What was set since stays as it is.
-    writable = withChanges(written, writableBefore, writable);
+    // The markers that went with the record can be written alone now. What was set or removed since its settings were
+    // taken stays as it is. Nothing else does: a record written before this one may have changed the markers since,
+    // and those are older than these.
+    Values now = written;
+    for (const auto& [key, when] : changedAt) {
+        if (when <= changesBefore) continue;
+        if (const auto found = writable.find(key); found != writable.end()) {
+            now.insert_or_assign(key, found->second);
+        } else {
+            now.erase(key);
+        }
+    }
+    writable = std::move(now);
     for (const auto& [key, value] : markers) values.insert_or_assign(key, value);
 }
 

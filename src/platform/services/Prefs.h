@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <optional>
@@ -59,7 +60,10 @@ private:
     /// After a write of the record with the settings `written`. A record written alone leaves the settings as they
     /// were, even when it fails.
     void heardOfSettings(std::exception_ptr error, const Values& written, const Values& markers,
-                         const Values& writableBefore);
+                         std::uint64_t changesBefore);
+
+    /// Numbers the change of a setting.
+    void changed(std::string_view key);
 
     Files& files;
     FileWriter& writer;
@@ -73,6 +77,10 @@ private:
     bool settingsFailed = false;
     /// Records being written. Until they are, no markers can be told from the rest, and nothing is written alone.
     int recordsWriting = 0;
+    /// How many times a setting has been set or removed, and the number of the latest change of each key, so that a
+    /// record that is written keeps what was set after its settings were taken, and only that.
+    std::uint64_t changes = 0;
+    std::map<std::string, std::uint64_t, std::less<>> changedAt;
 };
 
 }  // namespace yunjie
