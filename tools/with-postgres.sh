@@ -4,7 +4,7 @@
 set -euo pipefail
 programs=$(find /usr/lib/postgresql/*/bin/initdb -printf '%h\n' 2>/dev/null | sort -V | tail -1) ||
     programs=$(pg_config --bindir)
-cluster=$(mktemp -d /tmp/yunjie-postgres-XXXXXX)
+cluster=$(mktemp -d "${TMPDIR:-/tmp}/yunjie-postgres-XXXXXX")
 server=
 
 clean_up() {
