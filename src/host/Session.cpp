@@ -65,6 +65,17 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
     if (window.status() != QQuickView::Ready) throw std::runtime_error("the window's QML did not load");
 }
 
+// Qt's software renderer keeps the textures of the pictures until their pixmaps go, which is after the window when the
+// program ends. So the scene goes first, then the pixmaps that it leaves unused, and a last frame lets the textures go:
+// a program that ends leaves nothing for a leak checker to look into.
+Session::~Session() {
+    window.setSource(QUrl());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.releaseResources();
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &draw);
+}
+
 void Session::launch(const std::string& dataFolder) {
     try {
         if (folder.claim()) return engine.launch();

@@ -25,6 +25,7 @@ public:
     /// `clock` tells the date and the time of day; `steadyClock` times the taps, and is never set.
     Session(const std::string& dataFolder, Settings chosenSettings, const Clock& clock, const Clock& steadyClock,
             Random& random, Sound& sound);
+    ~Session();
 
 private:
     void launch(const std::string& dataFolder);
