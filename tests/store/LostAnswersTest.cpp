@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -52,6 +53,7 @@ public:
             playing = true;
         }
         const std::optional<QJsonValue> value = send(command);
+        if (countWrites) writesAfterEach.push_back(countWrites());
         if (command == "stop") playing = false;
         if (value && playing && !killed && kill.after()) killAndStartAgain();
         return value.value_or(QJsonValue());
@@ -59,6 +61,10 @@ public:
 
     /// Whether the game has been killed.
     bool killed = false;
+
+    /// If given, how many writes the story has made after each of its commands.
+    std::function<int()> countWrites;
+    std::vector<int> writesAfterEach;
 
 private:
     /// Owned by `processes`, which ends them as the test ends.
@@ -149,6 +155,8 @@ struct Outcome {
     QString states;
     int writes;
     bool withheld;
+    /// How many writes had been made after each command.
+    std::vector<int> writesAfterEach;
 };
 
 /// The story with the chosen write's fate, killed at that write if the case says so.
@@ -168,6 +176,7 @@ Outcome play(const Case& tried, Fate fate) {
         kill.after = [&] { return proxy.writes() > tried.write; };
     }
     DriverApart devices(proxy.address, kill);
+    devices.countWrites = [&] { return proxy.writes(); };
     TwoPlayers players(devices, database.location);
     players.checked = fate == Fate::answered;
     // The number and the times of the saves may differ, since some are made once the answer comes and some once the
@@ -178,55 +187,89 @@ Outcome play(const Case& tried, Fate fate) {
     outcome.states = players.playEverything().remove(incidental);
     outcome.writes = proxy.writes();
     outcome.withheld = proxy.hasWithheld();
+    outcome.writesAfterEach = devices.writesAfterEach;
     return outcome;
 }
 
-/// The story in which every write is answered and nobody is killed is the same for every case that is not killed, so it
-/// is played once: by `LostAnswersStory.IsPlayedOnceForEveryCase`, which ctest starts first, or else by the first case
-/// that needs it. The others wait for it and read it, unless the programs have been built again since it was played.
-const std::filesystem::path answeredStory = PROGRAM_FOLDER "/tests/lost-answers-story.json";
-
-/// Held while the story is played or read, and let go as it goes.
-class StoryLock {
+/// A story that several cases compare with, played once: by whichever of them needs it first, or, for the story in
+/// which every write is answered and nobody is killed, by `LostAnswersStory.IsPlayedOnceForEveryCase`, which ctest
+/// starts first. The others wait for it and read it, unless the programs have been built again since it was played.
+class SharedStory {
 public:
-    StoryLock() : file(open((answeredStory.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        if (file < 0 || flock(file, LOCK_EX) != 0) throw std::system_error(errno, std::generic_category(), "lock");
+    explicit SharedStory(const std::string& name)
+        : path(fmt::format("{}/tests/lost-answers-{}.json", PROGRAM_FOLDER, name)) {}
+
+    /// Plays it, unless it has been played since the programs were built.
+    Outcome get(const std::function<Outcome()>& playIt) const {
+        const Lock held(path);
+        if (std::optional<Outcome> story = playedAlready()) return *story;
+        return keep(playIt());
     }
-    ~StoryLock() { close(file); }
-    StoryLock(const StoryLock&) = delete;
-    StoryLock& operator=(const StoryLock&) = delete;
+
+    /// Plays it whether or not it has been played.
+    Outcome playAgain(const std::function<Outcome()>& playIt) const {
+        const Lock held(path);
+        return keep(playIt());
+    }
+
+    std::optional<Outcome> playedAlready() const {
+        std::error_code failed;
+        const auto playedAt = std::filesystem::last_write_time(path, failed);
+        for (const char* program : {"/proc/self/exe", PROGRAM_FOLDER "/playtest"}) {
+            if (failed || std::filesystem::last_write_time(std::filesystem::canonical(program)) >= playedAt) return {};
+        }
+        std::ifstream file(path, std::ios::binary);
+        const QJsonObject story =
+            QJsonDocument::fromJson(QByteArray::fromStdString({std::istreambuf_iterator<char>(file), {}})).object();
+        Outcome played{.states = story["states"].toString(), .writes = story["writes"].toInt(), .withheld = false};
+        for (const QJsonValue writes : story["writesAfterEach"].toArray())
+            played.writesAfterEach.push_back(writes.toInt());
+        return played;
+    }
 
 private:
-    const int file;
+    /// Held while the story is played or read, and let go as it goes.
+    class Lock {
+    public:
+        explicit Lock(const std::filesystem::path& story)
+            : file(open((story.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+            if (file < 0 || flock(file, LOCK_EX) != 0) throw std::system_error(errno, std::generic_category(), "lock");
+        }
+        ~Lock() { close(file); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        const int file;
+    };
+
+    Outcome keep(const Outcome& played) const {
+        QJsonArray writesAfterEach;
+        for (const int writes : played.writesAfterEach) writesAfterEach.append(writes);
+        const QByteArray text =
+            QJsonDocument(
+                QJsonObject{{"states", played.states}, {"writes", played.writes}, {"writesAfterEach", writesAfterEach}})
+                .toJson();
+        const std::filesystem::path written = path.string() + fmt::format(".{}", getpid());
+        std::ofstream(written, std::ios::binary).write(text.data(), text.size());
+        std::filesystem::rename(written, path);
+        return played;
+    }
+
+    const std::filesystem::path path;
 };
 
-Outcome playTheAnsweredStory() {
-    const Outcome answered = play({.write = -1, .killed = false}, Fate::answered);
-    const QByteArray text =
-        QJsonDocument(QJsonObject{{"states", answered.states}, {"writes", answered.writes}}).toJson();
-    const std::filesystem::path written = answeredStory.string() + fmt::format(".{}", getpid());
-    std::ofstream(written, std::ios::binary).write(text.data(), text.size());
-    std::filesystem::rename(written, answeredStory);
-    return answered;
-}
+const SharedStory answeredStory("answered");
 
-/// The story as it was played since the programs were built, if it was.
-std::optional<Outcome> playedAlready() {
-    std::error_code failed;
-    const auto playedAt = std::filesystem::last_write_time(answeredStory, failed);
-    for (const char* program : {"/proc/self/exe", PROGRAM_FOLDER "/playtest"}) {
-        if (failed || std::filesystem::last_write_time(std::filesystem::canonical(program)) >= playedAt) return {};
-    }
-    std::ifstream file(answeredStory, std::ios::binary);
-    const QJsonObject story =
-        QJsonDocument::fromJson(QByteArray::fromStdString({std::istreambuf_iterator<char>(file), {}})).object();
-    return Outcome{.states = story["states"].toString(), .writes = story["writes"].toInt(), .withheld = false};
-}
+Outcome playTheAnsweredStory() { return play({.write = -1, .killed = false}, Fate::answered); }
 
-Outcome theAnsweredStory() {
-    const StoryLock held;
-    if (std::optional<Outcome> story = playedAlready()) return *story;
-    return playTheAnsweredStory();
+/// Killed once the chosen write has been answered: that is, after the command that made it, and so the same story for
+/// every write of that command.
+Outcome theKilledAnsweredStory(const Case& tried, const Outcome& answered) {
+    const auto command =
+        std::ranges::find_if(answered.writesAfterEach, [&](int writes) { return writes > tried.write; });
+    const SharedStory story(fmt::format("killed-after-command-{}", command - answered.writesAfterEach.begin()));
+    return story.get([&] { return play(tried, Fate::answered); });
 }
 
 class LostAnswers : public testing::TestWithParam<Case> {};
@@ -234,22 +277,23 @@ class LostAnswers : public testing::TestWithParam<Case> {};
 }  // namespace
 
 TEST(LostAnswersStory, IsPlayedOnceForEveryCase) {
-    const StoryLock held;
-    EXPECT_LT(playTheAnsweredStory().writes, mostWrites) << "the cases do not reach every write of the story";
+    EXPECT_LT(answeredStory.playAgain(playTheAnsweredStory).writes, mostWrites)
+        << "the cases do not reach every write of the story";
 }
 
 TEST_P(LostAnswers, EndAsIfTheActionHadHappenedOnceOrNever) {
     const Case& tried = GetParam();
     const auto beyondTheStory = [&](const Outcome& story) { return tried.write >= story.writes; };
-    if (const std::optional<Outcome> story = playedAlready(); story && beyondTheStory(*story)) {
+    if (const std::optional<Outcome> story = answeredStory.playedAlready(); story && beyondTheStory(*story)) {
         GTEST_SKIP() << "the story has only " << story->writes << " writes";
     }
-    // The story to compare with comes after the lost one, so that the case need not wait for it.
+    // The stories to compare with come after the lost one, so that the case need not wait for them.
     const Outcome lost = play(tried, Fate::withheld);
-    const Outcome answered = tried.killed ? play(tried, Fate::answered) : theAnsweredStory();
-    ASSERT_LT(answered.writes, mostWrites) << "the cases do not reach every write of the story";
-    if (beyondTheStory(answered)) GTEST_SKIP() << "the story has only " << answered.writes << " writes";
+    const Outcome story = answeredStory.get(playTheAnsweredStory);
+    ASSERT_LT(story.writes, mostWrites) << "the cases do not reach every write of the story";
+    if (beyondTheStory(story)) GTEST_SKIP() << "the story has only " << story.writes << " writes";
     ASSERT_TRUE(lost.withheld);
+    const Outcome answered = tried.killed ? theKilledAnsweredStory(tried, story) : story;
     if (lost.states == answered.states) return;
     const Outcome refused = play(tried, Fate::refused);
     EXPECT_EQ(lost.states, refused.states)
