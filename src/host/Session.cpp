@@ -66,8 +66,8 @@ Session::Session(const std::string& dataFolder, Settings chosenSettings, const C
 }
 
 // Qt's software renderer keeps the textures of the pictures until their pixmaps go, which is after the window when the
-// program ends. So the scene goes first, then the pixmaps that it leaves unused, and a last frame lets the textures go:
-// a program that ends leaves nothing for a leak checker to look into.
+// program ends. So the scene goes first, then the pixmaps that it leaves unused, and a last frame lets the textures go.
+// A window that its close button has closed has already forgotten them.
 Session::~Session() {
     window.setSource(QUrl());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

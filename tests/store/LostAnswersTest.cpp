@@ -191,13 +191,15 @@ Outcome play(const Case& tried, Fate fate) {
     return outcome;
 }
 
-/// A story that several cases compare with, played once: by whichever of them needs it first, or, for the story in
-/// which every write is answered and nobody is killed, by `LostAnswersStory.IsPlayedOnceForEveryCase`, which ctest
-/// starts first. The others wait for it and read it, unless the programs have been built again since it was played.
+/// A story that several cases compare with, played once in a run of the tests: by whichever of them needs it first,
+/// or, for the story in which every write is answered and nobody is killed, by
+/// `LostAnswersStory.IsPlayedOnceForEveryCase`, which ctest starts first and which plays it in every run. The others
+/// wait for it and read it. A story played before the programs were last built, or before the story that it is
+/// `after`, is played again, so that no run compares with what an earlier run played.
 class SharedStory {
 public:
-    explicit SharedStory(const std::string& name)
-        : path(fmt::format("{}/tests/lost-answers-{}.json", PROGRAM_FOLDER, name)) {}
+    explicit SharedStory(const std::string& name, const SharedStory* after = nullptr)
+        : path(fmt::format("{}/tests/lost-answers-{}.json", PROGRAM_FOLDER, name)), after(after) {}
 
     /// Plays it, unless it has been played since the programs were built.
     Outcome get(const std::function<Outcome()>& playIt) const {
@@ -215,8 +217,11 @@ public:
     std::optional<Outcome> playedAlready() const {
         std::error_code failed;
         const auto playedAt = std::filesystem::last_write_time(path, failed);
-        for (const char* program : {"/proc/self/exe", PROGRAM_FOLDER "/playtest"}) {
-            if (failed || std::filesystem::last_write_time(std::filesystem::canonical(program)) >= playedAt) return {};
+        std::vector<std::filesystem::path> earlier{std::filesystem::canonical("/proc/self/exe"),
+                                                   PROGRAM_FOLDER "/playtest"};
+        if (after) earlier.push_back(after->path);
+        for (const std::filesystem::path& before : earlier) {
+            if (failed || std::filesystem::last_write_time(before) >= playedAt) return {};
         }
         std::ifstream file(path, std::ios::binary);
         const QJsonObject story =
@@ -257,6 +262,7 @@ private:
     }
 
     const std::filesystem::path path;
+    const SharedStory* const after;
 };
 
 const SharedStory answeredStory("answered");
@@ -268,7 +274,8 @@ Outcome playTheAnsweredStory() { return play({.write = -1, .killed = false}, Fat
 Outcome theKilledAnsweredStory(const Case& tried, const Outcome& answered) {
     const auto command =
         std::ranges::find_if(answered.writesAfterEach, [&](int writes) { return writes > tried.write; });
-    const SharedStory story(fmt::format("killed-after-command-{}", command - answered.writesAfterEach.begin()));
+    const SharedStory story(fmt::format("killed-after-command-{}", command - answered.writesAfterEach.begin()),
+                            &answeredStory);
     return story.get([&] { return play(tried, Fate::answered); });
 }
 
