@@ -27,7 +27,8 @@ QByteArray filePath(const std::string& nameOrId) { return filesPath.data() + ste
 
 const QByteArray& bodyOf(const StoreLink::Answer& answer) {
     if (answer.status == succeeded) return answer.body;
-    if (answer.status == StoreError::unreachable || answer.status == StoreError::diskFailed) {
+    if (answer.status == StoreError::unreachable || answer.status == StoreError::diskFailed ||
+        answer.status == StoreError::timedOut) {
         throw StoreError(answer.status, answer.body.toStdString());
     }
     const QString reason = answer.reason();
@@ -48,9 +49,17 @@ Settled settledIn(const StoreLink::Answer& answer) { return settledSteps(bodyOf(
 
 QByteArray keyOf(const WriteKey& key) { return QByteArray::fromStdString(key.text()); }
 
-/// Whether the store is out of reach, or too busy for the moment, rather than saying no.
-bool isSilence(int status) {
-    return status == StoreError::unreachable || status == 429 || status == 502 || status == 503 || status == 504;
+/// Whether the store is out of reach, slow or too busy for the moment, rather than saying no.
+Cloud::Silence silenceOf(int status) {
+    switch (status) {
+        case StoreError::unreachable:
+        case 502: return Cloud::Silence::unreachable;
+        case StoreError::timedOut:
+        case 504: return Cloud::Silence::tooSlow;
+        case 429:
+        case 503: return Cloud::Silence::busy;
+        default: return Cloud::Silence::none;
+    }
 }
 
 User userOf(const QJsonObject& login) { return {textOf(login["objectId"]), textOf(login["name"])}; }
@@ -120,7 +129,7 @@ auto StoreClient::call(Request request, Read read) -> Future<std::invoke_result_
         if (login.isEmpty()) throw StoreError(unauthorized, "nobody is signed in");
         request.login = login;
         send(std::move(request), [=, this, asked = address](const Answer& answer) {
-            heard(isSilence(answer.status));
+            heard(silenceOf(answer.status));
             fulfil(promise, [&] {
                 // The store that gave the token knows it no more, so the next launch has to ask for a login.
                 if (answer.status == unauthorized && logins.secretFor(asked) == login) logins.keep(asked, {});

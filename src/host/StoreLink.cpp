@@ -48,6 +48,7 @@ private:
         /// 0 to wait until the deadline.
         int longestSilenceMs;
         int pauseMs = firstPauseMs;
+        int tries = 0;
         /// Once this is set, the store may have acted, and even a refused connection is tried again.
         bool hasLeft = false;
         bool answerTooLarge = false;
@@ -82,8 +83,12 @@ private:
         const bool silent = error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError;
         const bool cut = error == QNetworkReply::RemoteHostClosedError;
         const bool lost = answer.status == 0 && (sending->hasLeft || silent || cut) && !sending->answerTooLarge;
-        const bool timeIsLeft = sending->request.deadline.remainingTime() > sending->pauseMs;
-        if (!timeIsLeft || !(lost || isPassing(answer, sending->request))) return sending->done(answer);
+        const Request& request = sending->request;
+        const bool timeIsLeft = request.deadline.remainingTime() > sending->pauseMs &&
+                                (request.mostTries == 0 || ++sending->tries < request.mostTries);
+        // The store was reached, and has not answered.
+        if (lost && !timeIsLeft) return sending->done({StoreError::timedOut, answer.body});
+        if (!timeIsLeft || !(lost || isPassing(answer, request))) return sending->done(answer);
 
         if (silent) sending->longestSilenceMs = 0;
         QTimer::singleShot(sending->pauseMs, Qt::PreciseTimer, this, [this, sending] { attempt(sending); });
@@ -128,9 +133,11 @@ StoreLink::~StoreLink() {
 }
 
 void StoreLink::send(Request request, std::function<void(const Answer&)> done) {
+    request.mostTries = mostTries;
     const std::weak_ptr call = open.emplace_back(std::make_shared<Call>(std::move(request), std::move(done)));
-    atDeadline(open.back()->request.deadline, &thread,
-               [this, call] { finish(call, {.body = "the store did not answer in time"}); });
+    atDeadline(open.back()->request.deadline, &thread, [this, call] {
+        finish(call, {StoreError::timedOut, "the store did not answer in time"});
+    });
     sendNextSoon();
 }
 

@@ -31,6 +31,8 @@ public:
         /// What the store answered to the sign-in. Empty for the sign-in itself.
         QJsonObject login;
         QDeadlineTimer deadline;
+        /// See `mostTries`.
+        int mostTries = 0;
     };
 
     struct Answer {
@@ -54,6 +56,11 @@ public:
 
     /// While this is set, every request fails without leaving the device.
     bool offline = false;
+
+    /// If not 0, a request whose answer is lost, or that is turned away for the moment, this many times in a row is
+    /// given up then, as it would be at its deadline. For a host whose time stands still while it waits, such as the
+    /// test driver's: there the deadline would be a matter of how fast the machine is.
+    int mostTries = 0;
 
 private:
     class Worker;

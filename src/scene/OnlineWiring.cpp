@@ -26,7 +26,15 @@ namespace yunjie {
 void wireJournal(Scene& scene) {
     const auto journal = scene.add<Journal>("Journal");
     EXPOSE(journal, notice, dismiss, settleAll);
-    journal.readout("silence", [] { return Label{.text = "服务器没有回应，请稍后再试", .shown = cloud().silent()}; });
+    journal.readout("silence", [] {
+        switch (cloud().silence()) {
+            case Cloud::Silence::none: return Label{.shown = false};
+            case Cloud::Silence::unreachable: return Label{.text = "连不上服务器，请检查网络后再试"};
+            case Cloud::Silence::tooSlow: return Label{.text = "服务器没有及时回应，请稍后再试"};
+            case Cloud::Silence::busy: return Label{.text = "服务器正忙，请稍后再试"};
+        }
+        return Label{.shown = false};
+    });
     journal.readout("waiting", [journal] {
         std::vector<std::string_view> titles;
         for (const ActionKind* kind : Journal::kinds()) {

@@ -1,6 +1,7 @@
 // The store service as a process of its own, under load from this one over loopback.
 #include <fmt/format.h>
 
+#include <QUrl>
 #include <algorithm>
 #include <random>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "store/Secrets.h"
 #include "store/support/Caller.h"
 #include "store/support/ServiceProcess.h"
+#include "store/support/SignInFlood.h"
 #include "store/support/TestDatabase.h"
 
 namespace yunjie::bench {
@@ -136,6 +138,28 @@ void storeUnderLoad(benchmark::State& state, Backend backend) {
 }
 BENCHMARK_CAPTURE(storeUnderLoad, SQLite, Backend::SQLite)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(storeUnderLoad, PostgreSQL, Backend::PostgreSQL)->Iterations(1)->UseRealTime();
+
+/// A player with a token goes on calling while strangers flood the sign-in from 200 addresses.
+void storeUnderAFlood(benchmark::State& state) {
+    const test::TestDatabase database(Backend::SQLite);
+    test::ServiceProcess process(database.location, {"--trusted-proxy", "127.0.0.1"});
+    const std::string address = process.address();
+    Player player{Caller(address, "player"), {}, {}};
+    for (auto _ : state) {
+        Timings calls;
+        test::SignInFlood flood(QUrl(QString::fromStdString(address)).port());
+        for (int call = 0; call < 100; ++call) {
+            calls.add(player, &Player::fetchBoard);
+            std::this_thread::sleep_for(50ms);
+        }
+        flood.stop();
+        reportAtMost("Store on SQLite: a player's call while 200 addresses flood the sign-in, 99th percentile",
+                     calls.milliseconds(99), 1000, "ms");
+        report("Store on SQLite: sign-ins of the flood meanwhile", flood.sent(), "");
+        reportAtMost("Store on SQLite: the player's calls that failed during the flood", calls.failures, 0, "");
+    }
+}
+BENCHMARK(storeUnderAFlood)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace yunjie::bench

@@ -32,6 +32,7 @@ public:
                 return;
             }
             ++held;
+            held.notify_all();
             goOn.wait();
             if (name == saveFileName + ".new") ++savesWritten;
         };
@@ -49,11 +50,8 @@ public:
     /// While it is stuck, the save file as it is, read in turn with the writer.
     Data::PlayerSaveData save() const { return decodeSave(disk.read(saveFileName).value()).playerSaveDataList.front(); }
 
-    /// Waits, for a while at most, until the writer is held at a sync.
-    void untilHeld() const {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (held == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    }
+    /// Waits until the writer is held at a sync, however busy the machine is.
+    void untilHeld() const { held.wait(0); }
 
     std::atomic<int> savesWritten = 0, syncsOnTheFramesThread = 0, held = 0;
 

@@ -20,8 +20,6 @@ protected:
         // A task may fail with the store. A step that fails is a fault of ours.
         setLogSink([](std::string_view line) { EXPECT_FALSE(line.starts_with("A step of")) << line; });
         driver.moveTo({.dataFolder = folder.path, .storeAddress = proxy.address});
-        // So that a call whose answers never come is soon given up.
-        std::ofstream(folder.path + "/settings.conf") << "store.timeLimitMs = 1500\n";
     }
 
     void startAgain() {

@@ -1,4 +1,6 @@
 // The way in and out, and the cloud save, on the real store.
+#include <httplib.h>
+
 #include "core/PlayerSaveProgress.h"
 #include "core/SaveFormat.h"
 #include "host/WindowTest.h"
@@ -79,6 +81,23 @@ TEST_F(Start, TheDriverSaysWhyItDidNotGetIn) {
     run("store down");
     EXPECT_THAT(errorOf("start me"), HasSubstr("stays on the start screen: 登录失败：连不上服务器"));
     run("store up");
+
+    // A store that was reached and never answered whole, and one that turned the game away.
+    httplib::Server store;
+    httplib::Response answer;
+    store.Post(".*", [&](const httplib::Request&, httplib::Response& response) { response = answer; });
+    const std::string address = "http://127.0.0.1:" + std::to_string(store.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { store.listen_after_bind(); });
+    while (!store.is_running()) std::this_thread::yield();
+    answer.set_content_provider(2, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    driver.moveTo({.dataFolder = folder.path, .storeAddress = address});
+    EXPECT_THAT(errorOf("start me"), HasSubstr("登录失败：服务器没有及时回应"));
+    answer = {};
+    answer.status = 503;
+    EXPECT_THAT(errorOf("start me"), HasSubstr("登录失败：服务器出了问题（503）"));
+    store.stop();
+    driver.moveTo({.dataFolder = folder.path});
+
     disk.replace("settings.conf", "playTime.code = 1030");
     EXPECT_THAT(errorOf("start me"), HasSubstr("quit"));
     disk.replace("settings.conf", "playTime.code = 1050");

@@ -10,18 +10,24 @@ protected:
     }
 };
 
-TEST_F(StoreLine, SaysWhenTheStoreDoesNotAnswerUntilItDoes) {
+TEST_F(StoreLine, SaysWhenTheStoreDoesNotAnswerAndWhyUntilItDoes) {
     EXPECT_FALSE(shown("Journal.silence"));
     EXPECT_FALSE(shown("Journal.waiting")) << "a save from before has nothing pending";
+    const std::pair<Cloud::Silence, const char*> failures[] = {{Cloud::Silence::unreachable, "连不上服务器"},
+                                                               {Cloud::Silence::tooSlow, "服务器没有及时回应"},
+                                                               {Cloud::Silence::busy, "服务器正忙"}};
     for (const char* action : {"World.findBoss", "Help.join1"}) {
-        SCOPED_TRACE(action);
-        open(std::string_view(action).substr(0, std::string_view(action).find('.')));
-        store.callsLeft = 0;
-        call(action);
-        EXPECT_TRUE(shown("Journal.silence"));
-        store.callsLeft = -1;
-        call(action);
-        EXPECT_FALSE(shown("Journal.silence"));
+        for (const auto& [failure, said] : failures) {
+            SCOPED_TRACE(fmt::format("{}: {}", action, said));
+            open(std::string_view(action).substr(0, std::string_view(action).find('.')));
+            store.failure = failure;
+            store.callsLeft = 0;
+            call(action);
+            EXPECT_THAT(text("Journal.silence"), testing::StartsWith(said));
+            store.callsLeft = -1;
+            call(action);
+            EXPECT_FALSE(shown("Journal.silence"));
+        }
     }
 }
 

@@ -15,6 +15,12 @@ namespace yunjie::playtest {
 
 using namespace std::chrono_literals;
 
+/// The driver's clock stands still while it waits for the store, so no call is given up for the time that it takes,
+/// which would depend on how busy the machine is. A call whose answers are lost, or that is turned away, ends after as
+/// many tries as a time limit of a second and a half leaves room for.
+constexpr auto noTimeLimit = 24h;
+constexpr int triesOfALostCall = 4;
+
 void prepareOffscreen() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     prepareQt();
@@ -132,9 +138,11 @@ QJsonValue Driver::setClock(Arguments& arguments) {
 QJsonValue Driver::start(Arguments& arguments) {
     if (session) throw std::runtime_error("the game is already running");
     Settings settings = settingsFor(options.dataFolder);
+    settings.set("store.timeLimitMs", std::to_string(std::chrono::milliseconds(noTimeLimit).count()));
     if (!options.storeAddress.empty()) settings.set("store.address", options.storeAddress);
     session = std::make_unique<Session>(options.dataFolder, settings, clock, steadyClock, random, silence);
     session->store.link.offline = storeDown;
+    session->store.link.mostTries = triesOfALostCall;
     session->window.show();
     session->window.requestActivate();
 

@@ -8,7 +8,8 @@
 namespace yunjie::playtest {
 namespace {
 
-constexpr int patienceMs = 120'000;
+/// However long it takes: a busy machine is slow, and the test's own time limit ends a process that hangs.
+constexpr int patienceMs = -1;
 
 }  // namespace
 

@@ -214,7 +214,8 @@ TEST_F(Client, KeepsItsOwnStoreAsideOnceThatIsDamagedAndGoesOnAsTheSamePlayer) {
 
 TEST_F(Client, RepeatsACallInOrderWhenItsAnswerIsLostOrAProxyTurnsItAway) {
     Impostor proxy;
-    settings.set("store.timeLimitMs", "3000");
+    // Long enough for any machine: only a silent answer waits for a part of it, and only that case sets one.
+    settings.set("store.timeLimitMs", "3600000");
     proxy.firstAnswers = {answering(429), answering(429, R"({"error":"too many wrong passwords"})")};
     EXPECT_EQ(errorOf(launch(proxy.address()).signIn("me", "password")), 429);
     EXPECT_TRUE(proxy.firstAnswers.empty());
@@ -222,8 +223,13 @@ TEST_F(Client, RepeatsACallInOrderWhenItsAnswerIsLostOrAProxyTurnsItAway) {
 
     proxy.answer = answering(200, R"({"objectId":"a","url":"b"})");
     const Impostor::Answer busy = answering(429, R"({"error":"busy"})");
-    for (const auto& failure :
-         {Impostor::Answer(breakOff), {stall}, answering(502), answering(503), answering(504), busy}) {
+    // A silence is given up after a third of the time limit, which leaves the rest to the next try.
+    const std::pair<Impostor::Answer, const char*> failures[] = {
+        {breakOff, "3600000"},       {stall, "30000"}, {answering(502), "3600000"}, {answering(503), "3600000"},
+        {answering(504), "3600000"}, {busy, "3600000"}};
+    for (const auto& [failure, timeLimit] : failures) {
+        settings.set("store.timeLimitMs", timeLimit);
+        launch(proxy.address());
         proxy.heard();
         proxy.firstAnswers = {failure};
         // Keys without the digit 2, for the pattern below.
@@ -293,7 +299,9 @@ TEST_F(Client, TakesNoStrayOrBrokenAnswerForASuccess) {
                     return (offset == 0 || sent > Files::maxSize) && sink.write(std::string(sent, 'x').data(), sent);
                 });
         };
-        EXPECT_EQ(errorOf(client->download("/v1/files/a")), StoreError::unreachable) << sent;
+        EXPECT_EQ(errorOf(client->download("/v1/files/a")),
+                  sent > Files::maxSize ? StoreError::unreachable : StoreError::timedOut)
+            << sent;
     }
 }
 
@@ -304,14 +312,29 @@ TEST_F(Client, GivesUpOnASilentStoreAndLeavesWithCallsOpen) {
     launch("http://127.0.0.1:" + std::to_string(silent.serverPort()));
     auto first = client->signInAsGuest(), behindIt = client->signInAsGuest();
     EXPECT_FALSE(first.await_ready());
-    EXPECT_EQ(errorOf(std::move(behindIt)), StoreError::unreachable);
-    EXPECT_EQ(errorOf(std::move(first)), StoreError::unreachable);
+    EXPECT_EQ(errorOf(std::move(behindIt)), StoreError::timedOut);
+    EXPECT_EQ(errorOf(std::move(first)), StoreError::timedOut) << "the store was reached, and was silent";
 
     const auto open = client->signInAsGuest();
     QCoreApplication::processEvents();
     client.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(open.await_ready());
+}
+
+TEST_F(Client, WhereTheHostSaysSoGivesUpACallAfterItsTriesInsteadOfItsTime) {
+    Impostor proxy;
+    outcomeOf(launch(proxy.address()).signIn("me", "password"));
+    settings.set("store.timeLimitMs", "3600000");
+    for (const auto& [failure, code] : {std::pair(Impostor::Answer(breakOff), StoreError::timedOut),
+                                        {answering(503), 503},
+                                        {answering(429, R"({"error":"busy"})"), 429}}) {
+        launch(proxy.address()).link.mostTries = 3;
+        proxy.answer = failure;
+        proxy.heard();
+        EXPECT_EQ(errorOf(client->remove("Player", "1", WriteKey::fresh())), code);
+        EXPECT_EQ(QString::fromStdString(proxy.heard()).count('\n'), 3);
+    }
 }
 
 TEST_F(Client, DoesNotRepeatACallThatNobodyTakes) {

@@ -143,9 +143,9 @@ TEST(Http, APeerThatDripsIsCutOff) {
     for (const std::string beginning : {"GET /", "POST /v1/session HTTP/1.1\r\nContent-Length: 4000\r\n\r\n"}) {
         RawConnection connection(service.address());
         connection.write(beginning);
-        int dripsLeft = 500;
-        while (!connection.endsWithin(20) && --dripsLeft > 0) connection.write("a");
-        EXPECT_GT(dripsLeft, 0);
+        // However long the machine takes to cut it off: a peer that is never cut off stays until the test's own time
+        // limit ends it.
+        while (!connection.endsWithin(20)) connection.write("a");
     }
 }
 

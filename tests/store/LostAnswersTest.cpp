@@ -128,7 +128,7 @@ private:
 };
 
 /// The story's writes, by their order. Each case withholds one, on SQLite.
-constexpr int mostWrites = 36;
+constexpr int storyWrites = 34;
 
 struct Case {
     int write;
@@ -284,21 +284,16 @@ class LostAnswers : public testing::TestWithParam<Case> {};
 }  // namespace
 
 TEST(LostAnswersStory, IsPlayedOnceForEveryCase) {
-    EXPECT_LT(answeredStory.playAgain(playTheAnsweredStory).writes, mostWrites)
-        << "the cases do not reach every write of the story";
+    EXPECT_EQ(answeredStory.playAgain(playTheAnsweredStory).writes, storyWrites)
+        << "the cases are the story's writes, one each: storyWrites must say how many it has";
 }
 
 TEST_P(LostAnswers, EndAsIfTheActionHadHappenedOnceOrNever) {
     const Case& tried = GetParam();
-    const auto beyondTheStory = [&](const Outcome& story) { return tried.write >= story.writes; };
-    if (const std::optional<Outcome> story = answeredStory.playedAlready(); story && beyondTheStory(*story)) {
-        GTEST_SKIP() << "the story has only " << story->writes << " writes";
-    }
     // The stories to compare with come after the lost one, so that the case need not wait for them.
     const Outcome lost = play(tried, Fate::withheld);
     const Outcome story = answeredStory.get(playTheAnsweredStory);
-    ASSERT_LT(story.writes, mostWrites) << "the cases do not reach every write of the story";
-    if (beyondTheStory(story)) GTEST_SKIP() << "the story has only " << story.writes << " writes";
+    ASSERT_EQ(story.writes, storyWrites) << "the cases are the story's writes, one each";
     ASSERT_TRUE(lost.withheld);
     const Outcome answered = tried.killed ? theKilledAnsweredStory(tried, story) : story;
     if (lost.states == answered.states) return;
@@ -310,7 +305,7 @@ TEST_P(LostAnswers, EndAsIfTheActionHadHappenedOnceOrNever) {
 
 std::vector<Case> everyCase() {
     std::vector<Case> cases;
-    for (int write = 0; write < mostWrites; ++write) {
+    for (int write = 0; write < storyWrites; ++write) {
         for (const bool killed : {false, true}) cases.push_back({write, killed});
     }
     return cases;

@@ -204,7 +204,7 @@ TEST(ServiceLog, ThatCannotBeWrittenChangesNoAnswer) {
         QProcess process;
         const QString script = R"(mkfifo "$1.pipe"; exec "$0" --listen :0 --database "$1" )";
         process.start("bash", {"-c", script + log, PROGRAM_FOLDER "/yunjie-store", database.location.c_str()});
-        ASSERT_TRUE(process.waitForReadyRead(120'000));
+        ASSERT_TRUE(process.waitForReadyRead(-1));
         Caller me(process.readAll().trimmed().split(' ').last().toStdString(), "me");
         store::Sql(database.location).once("DROP TABLE tokens");
         const int moreThanAPipeHolds = std::string_view(log).ends_with("pipe") ? 1500 : 2;

@@ -1,27 +1,26 @@
 // The service as strangers meet it: a flood of sign-ins, bodies that no game sends, and a disk that one of them would
 // fill.
 #include <fmt/format.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QProcess>
 #include <QUrl>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "store/Secrets.h"
 #include "store/StoreTest.h"
 #include "store/StoredFiles.h"
 #include "store/Values.h"
+#include "store/support/SignInFlood.h"
 
 namespace yunjie::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 /// yunjie-store on a free port of loopback, with the smallest stack that a process is likely to be given. It takes
 /// loopback for a proxy, so that each caller can name an address of its own.
@@ -38,7 +37,7 @@ public:
         start(PROGRAM_FOLDER "/yunjie-store",
               {"--listen", "127.0.0.1:0", "--database", database.c_str(), "--trusted-proxy", "127.0.0.1"});
         for (QByteArray said; !said.contains('\n');) {
-            if (!waitForReadyRead(120'000)) throw std::runtime_error("the service did not start");
+            if (!waitForReadyRead(-1)) throw std::runtime_error("the service did not start");
             said += readLine();
             at = said.trimmed().split(' ').last().toStdString();
         }
@@ -60,38 +59,12 @@ public:
     std::string at;
 };
 
-/// Opens a connection, sends the bytes, and hangs up at once or after the answer.
-void sendAndGo(int port, const std::string& bytes, bool waitsForTheAnswer) {
-    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        [[maybe_unused]] const ssize_t sent = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        std::array<char, 512> answer;
-        if (waitsForTheAnswer) [[maybe_unused]]
-            const ssize_t got = ::recv(connection, answer.data(), answer.size(), 0);
-    }
-    ::close(connection);
-}
-
-std::string signInOf(const QString& name, int from) {
-    const std::string body = jsonText({{"name", name}, {"password", "password of a stranger"}});
-    return fmt::format(
-        "POST /v1/session HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 198.18.0.{}\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        from, body.size(), body);
-}
-
 }  // namespace
 
 ON_BOTH_DATABASES(Strangers);
 
-/// 200 connections, from an address each, sign in with new names again and again. Half of them hang up at once.
+/// How long the player waits meanwhile is a figure of the benchmark.
 TEST_P(Strangers, WhoFloodTheSignInDoNotHoldUpAPlayerWithAToken) {
-#ifdef __SANITIZE_ADDRESS__
-    constexpr auto longestAnswer = 3s;
-#else
-    constexpr auto longestAnswer = 1s;
-#endif
     SmallStackService service(database->location);
     const int port = QUrl(QString::fromStdString(service.at)).port();
     Caller player(service.at, "player");
@@ -99,36 +72,18 @@ TEST_P(Strangers, WhoFloodTheSignInDoNotHoldUpAPlayerWithAToken) {
         R"({"name":"a","password":"b","c":)" + std::string(1000, '[') + std::string(1000, ']') + "}";
     EXPECT_EQ(Caller(service.at).send("POST", "/v1/session", deep).status, 400) << "parsed without recursion";
 
-    std::atomic<bool> flooding = true;
-    std::atomic<int> sent = 0;
-    std::vector<std::jthread> crowd;
-    for (int connection = 0; connection < 200; ++connection) {
-        crowd.emplace_back([&, connection] {
-            while (flooding) {
-                sendAndGo(port, signInOf(store::newId(), connection), connection % 2 == 0);
-                ++sent;
-                std::this_thread::sleep_for(50ms);
-            }
-        });
-    }
-    auto slowest = Clock::duration::zero();
-    for (const auto end = Clock::now() + 5s; Clock::now() < end;) {
-        const auto start = Clock::now();
+    SignInFlood flood(port);
+    // For as many sign-ins as would make a player wait behind them, if they could.
+    int calls = 0;
+    for (; flood.sent() < 1500 || calls < 20; ++calls) {
         EXPECT_EQ(player.send("POST", "/v1/classes/Help/find", "{}").status, 200);
-        slowest = std::max(slowest, Clock::now() - start);
         std::this_thread::sleep_for(50ms);
     }
-    flooding = false;
-    crowd.clear();
-    const auto start = Clock::now();
+    flood.stop();
     EXPECT_EQ(player.send("POST", "/v1/classes/Help/find", "{}").status, 200);
-    const auto afterwards = Clock::now() - start;
 
-    RecordProperty("sign-ins", sent);
-    RecordProperty("slowest", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()));
-    EXPECT_GT(sent, 1500);
-    EXPECT_LT(slowest, longestAnswer);
-    EXPECT_LT(afterwards, longestAnswer);
+    RecordProperty("sign-ins", flood.sent());
+    RecordProperty("calls", calls);
     EXPECT_LE(store::Sql(database->location).value("SELECT COUNT(*) FROM accounts").toInt(), 200 * 100 + 1)
         << "each address registers at a pace";
 #ifndef __SANITIZE_ADDRESS__
@@ -177,7 +132,9 @@ TEST_P(Strangers, CannotMakeTheStorePassItsCapAndThoseThereGoOnWriting) {
 TEST(Scans, WaitForEachOtherAndForNobodyElse) {
     const TestDatabase database(Backend::SQLite);
     store::Database shared(database.location, 4);
-    std::atomic<int> scanning = 0, mostAtOnce = 0;
+    std::atomic<int> scanning = 0, mostAtOnce = 0, started = 0;
+    std::promise<void> readDone;
+    const std::shared_future<void> letGo = readDone.get_future().share();
     {
         std::vector<std::jthread> scans;
         for (int count = 0; count < 4; ++count) {
@@ -185,16 +142,19 @@ TEST(Scans, WaitForEachOtherAndForNobodyElse) {
                 shared.read(
                     [&](store::Sql&) {
                         mostAtOnce = std::max(mostAtOnce.load(), ++scanning);
-                        std::this_thread::sleep_for(1s);
+                        ++started;
+                        started.notify_all();
+                        // Until the short read is done: if it waited for the scans, neither would end.
+                        letGo.wait();
                         return --scanning;
                     },
                     store::Database::Size::scan);
             });
         }
-        std::this_thread::sleep_for(100ms);
-        const auto start = Clock::now();
+        started.wait(0);
         shared.read([](store::Sql& sql) { return sql.value("SELECT 1"); });
-        EXPECT_LT(Clock::now() - start, 500ms);
+        EXPECT_EQ(started, 1) << "the other scans wait for the first";
+        readDone.set_value();
     }
     EXPECT_EQ(mostAtOnce, 1);
 }

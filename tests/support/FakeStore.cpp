@@ -16,6 +16,14 @@ bool passes(const Row& row, const Query::Filter& filter) {
 
 std::string addressOf(const std::string& fileId) { return "fake://files/" + fileId; }
 
+int codeOf(Cloud::Silence failure) {
+    switch (failure) {
+        case Cloud::Silence::tooSlow: return StoreError::timedOut;
+        case Cloud::Silence::busy: return 503;
+        default: return StoreError::unreachable;
+    }
+}
+
 }  // namespace
 
 template <class Work>
@@ -25,8 +33,8 @@ Future<std::invoke_result_t<Work>> FakeStore::later(Work work) {
     waiting.push_back([this, promise, work] {
         try {
             if (callsLeft == 0 && std::exchange(actsOnTheFirstFailure, false)) work();
-            heard(callsLeft == 0);
-            if (callsLeft == 0) throw StoreError(StoreError::unreachable, "the store is down");
+            heard(callsLeft == 0 ? failure : Silence::none);
+            if (callsLeft == 0) throw StoreError(codeOf(failure), "the store is down");
             if (callsLeft > 0) --callsLeft;
             if constexpr (std::is_void_v<Result>) {
                 work();

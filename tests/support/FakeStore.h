@@ -21,6 +21,9 @@ public:
     /// After this many more calls, every one fails without effect. -1 for never.
     int callsLeft = -1;
 
+    /// How the calls that fail end.
+    Silence failure = Silence::unreachable;
+
     /// The first call that fails is carried out all the same, and only its answer is lost.
     bool actsOnTheFirstFailure = false;
 

@@ -19,6 +19,8 @@ struct StoreError : std::runtime_error {
     static constexpr int unreachable = 0;
     /// The data folder could not be read or written.
     static constexpr int diskFailed = 1;
+    /// The store was reached, and did not answer within the time limit.
+    static constexpr int timedOut = 2;
     static constexpr int notFound = 404;
     static constexpr int loginCancelled = 80002;
 
@@ -146,21 +148,32 @@ public:
     /// answer holds for good.
     virtual Future<Settled> settle(const std::string& action) = 0;
 
-    /// Whether the last call went unanswered, or was turned away for the moment. The next answer clears it.
-    bool silent() const { return isSilent; }
+    /// How the last call ended when the store neither did it nor refused it: the next answer clears it.
+    enum class Silence {
+        none,
+        /// Nothing took the call: the device is offline, or nothing listens at the address.
+        unreachable,
+        /// The store was reached, and did not answer in time.
+        tooSlow,
+        /// The store, or a proxy before it, turned the call away for the moment.
+        busy,
+    };
+
+    Silence silence() const { return lastSilence; }
+    bool silent() const { return lastSilence != Silence::none; }
 
     /// How many calls the store has answered, whether it said yes or no.
     std::uint64_t answers() const { return answered; }
 
 protected:
     /// For each call, when it ends.
-    void heard(bool silence) {
-        isSilent = silence;
-        if (!silence) ++answered;
+    void heard(Silence silence) {
+        lastSilence = silence;
+        if (silence == Silence::none) ++answered;
     }
 
 private:
-    bool isSilent = false;
+    Silence lastSilence = Silence::none;
     std::uint64_t answered = 0;
 };
 

@@ -10,6 +10,7 @@ namespace {
 std::string explanationOf(const StoreError& error) {
     constexpr std::pair<int, std::string_view> explanations[] = {
         {StoreError::unreachable, "连不上服务器，请检查网络后再试。"},
+        {StoreError::timedOut, "服务器没有及时回应，请稍后再试。"},
         {400, "新账号的名字不能是空白，不能含看不见的字符，密码至少要有 8 个字符。"},
         {401, "密码不对，或者这个账号名（或只差大小写的名字）已被别人使用。"},
         {429, "尝试的次数太多，请过一会儿再试。"},

@@ -16,7 +16,7 @@ AnswerProxy::AnswerProxy(const std::string& store, std::function<Fate(int write)
             std::unique_lock lock(mutex);
             withheld = true;
             changed.notify_all();
-            changed.wait_for(lock, std::chrono::seconds(30), [&] { return !holding; });
+            changed.wait(lock, [&] { return !holding; });
         }
         response.set_content_provider(1, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     };

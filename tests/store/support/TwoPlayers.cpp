@@ -102,8 +102,6 @@ QString TwoPlayers::textOf(const std::string& command) { return jsonText({{comma
 
 void TwoPlayers::arrive(const std::string& account, int day) {
     const std::string& folder = folders[account].path;
-    // A short time limit, so that a call whose answers never come is soon given up.
-    std::ofstream(folder + "/settings.conf") << "store.timeLimitMs = 1500\n";
     devices.moveTo(folder);
     run(fmt::format("clock 2026-03-{:02}T09:00:00", day));
     run("start " + account);
