@@ -7,8 +7,12 @@
 namespace yunjie::test {
 namespace {
 
-/// Gives every field a value of its own, so that a swap or an omission shows.
+/// Gives every field that a file of the format holds a value of its own, so that a swap or an omission shows, and
+/// leaves the fields that came after the format as a newly made record has them. It counts only the format's own
+/// fields, so a field that a later format inserts among them moves none of their values, and each sample stays what
+/// its format's filler gives.
 struct Filler {
+    std::uint32_t format = saveFormatVersion;
     int next = 1;
 
     void operator()(bool& flag) { flag = true; }
@@ -17,8 +21,12 @@ struct Filler {
     void operator()(Int64& number) { number = Int64::highest - ++next; }
     void operator()(DateTime& time) { time = DateTime{1'772'000'000s + std::chrono::microseconds(++next)}; }
     void operator()(Text& text) { text = ++next % 3 == 0 ? Text() : Text(std::string(next % 3 - 1, 'x')); }
-    void operator()(Record auto& record) {
-        forEachField(record, [this](auto, auto& field) { (*this)(field); });
+    template <Record R>
+    void operator()(R& record) {
+        std::size_t at = 0;
+        forEachField(record, [this, &at](auto, auto& field) {
+            if (saveFields::formatsOf<R>[at++] <= format) (*this)(field);
+        });
     }
     void operator()(std::ranges::range auto& list) {
         if constexpr (requires { list.resize(1); }) list.resize(2);
@@ -26,10 +34,12 @@ struct Filler {
     }
 };
 
-Data::SystemData filledRoot() {
-    Data::SystemData root;
-    Filler()(root);
-    Data::PlayerSaveData& record = root.playerSaveDataList.front();
+/// Every field of a file of the format filled, in a record that stands inside a tower.
+template <Record Root = Data::SystemData>
+Root filledRoot(std::uint32_t format = saveFormatVersion) {
+    Root root{};
+    Filler{format}(root);
+    auto& record = root.playerSaveDataList.front();
     record.curMT = record.stageRecord = record.progressRecord = 2;
     return root;
 }
@@ -52,35 +62,6 @@ std::string sampleName(std::uint32_t format) { return fmt::format("format{}.mori
 
 /// A file written by the build that introduced its format, with every field of `filledRoot`.
 std::string sampleOfFormat(std::uint32_t format) { return DiskFiles(SAVE_SAMPLES).read(sampleName(format)).value(); }
-
-/// Gives every field that came after the format the value of a newly made record, as a file of that format would.
-struct AsOfFormat {
-    std::uint32_t format;
-
-    void operator()(Record auto& record) {
-        using R = std::remove_cvref_t<decltype(record)>;
-        const R made{};
-        std::size_t at = 0;
-        forEachField(record, [&](auto, auto& field) {
-            if (saveFields::formatsOf<R>[at++] > format) {
-                std::size_t madeAt = 0;
-                forEachField(made, [&]<class F>(auto, const F& madeField) {
-                    if constexpr (std::is_same_v<F, std::remove_cvref_t<decltype(field)>>) {
-                        if (madeAt == at - 1) field = madeField;
-                    }
-                    ++madeAt;
-                });
-            } else {
-                (*this)(field);
-            }
-        });
-    }
-    template <class T>
-    void operator()(std::vector<T>& list) {
-        for (T& element : list) (*this)(element);
-    }
-    void operator()(auto&) {}
-};
 
 // The record of today with one more field, after `name`, as the next format would add it.
 constexpr std::string_view withEggs = "dragonEggs, ";
@@ -142,19 +123,22 @@ TEST(SaveFormat, WritesTheBytesOfItsSample) {
 
 TEST(SaveFormat, ReadsTheSampleOfEveryFormatWithTheLaterFieldsAtTheirDefaults) {
     for (std::uint32_t format = saveFields::firstFormat; format <= saveFormatVersion; ++format) {
-        Data::SystemData expected = filledRoot();
-        AsOfFormat{format}(expected);
-        EXPECT_TRUE(decodeSave(sampleOfFormat(format)) == expected) << format;
+        EXPECT_TRUE(decodeSave(sampleOfFormat(format)) == filledRoot(format)) << format;
     }
 }
 
 TEST(SaveFormat, AFieldAddedInTheNextFormatIsReadFromTodaysFileAtItsDefault) {
     const std::string today = unsealSave(sampleOfFormat(saveFormatVersion));
     const auto grown = saveFields::decode<GrownRoot>(today, saveFormatVersion);
+    // The next format's test expects of today's sample what its filler gives for today's fields, though the new
+    // field lies among them.
+    const GrownRoot filled = filledRoot<GrownRoot>(saveFormatVersion);
     ASSERT_EQ(grown.playerSaveDataList.size(), 2u);
     for (std::size_t at = 0; at < 2; ++at) {
         const GrownRecord& record = grown.playerSaveDataList[at];
-        EXPECT_TRUE(static_cast<const Data::PlayerSaveData&>(record) == filledRoot().playerSaveDataList[at]) << at;
+        EXPECT_TRUE(static_cast<const Data::PlayerSaveData&>(record) ==
+                    static_cast<const Data::PlayerSaveData&>(filled.playerSaveDataList[at]))
+            << at;
         EXPECT_EQ(record.dragonEggs, 3);
     }
 
