@@ -48,7 +48,7 @@ private:
         /// 0 to wait until the deadline.
         int longestSilenceMs;
         int pauseMs = firstPauseMs;
-        int tries = 0;
+        int lostTries = 0, turnedAway = 0;
         /// Once this is set, the store may have acted, and even a refused connection is tried again.
         bool hasLeft = false;
         bool answerTooLarge = false;
@@ -84,8 +84,10 @@ private:
         const bool cut = error == QNetworkReply::RemoteHostClosedError;
         const bool lost = answer.status == 0 && (sending->hasLeft || silent || cut) && !sending->answerTooLarge;
         const Request& request = sending->request;
+        const auto triesLeft = [](int limit, int& tries) { return limit == 0 || ++tries < limit; };
         const bool timeIsLeft = request.deadline.remainingTime() > sending->pauseMs &&
-                                (request.mostTries == 0 || ++sending->tries < request.mostTries);
+                                (lost ? triesLeft(request.mostTries, sending->lostTries)
+                                      : triesLeft(request.mostTurnedAway, sending->turnedAway));
         // The store was reached, and has not answered.
         if (lost && !timeIsLeft) return sending->done({StoreError::timedOut, answer.body});
         if (!timeIsLeft || !(lost || isPassing(answer, request))) return sending->done(answer);
@@ -134,6 +136,7 @@ StoreLink::~StoreLink() {
 
 void StoreLink::send(Request request, std::function<void(const Answer&)> done) {
     request.mostTries = mostTries;
+    request.mostTurnedAway = mostTurnedAway;
     const std::weak_ptr call = open.emplace_back(std::make_shared<Call>(std::move(request), std::move(done)));
     atDeadline(open.back()->request.deadline, &thread, [this, call] {
         finish(call, {StoreError::timedOut, "the store did not answer in time"});

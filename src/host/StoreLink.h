@@ -32,7 +32,7 @@ public:
         QJsonObject login;
         QDeadlineTimer deadline;
         /// See `mostTries`.
-        int mostTries = 0;
+        int mostTries = 0, mostTurnedAway = 0;
     };
 
     struct Answer {
@@ -57,10 +57,10 @@ public:
     /// While this is set, every request fails without leaving the device.
     bool offline = false;
 
-    /// If not 0, a request whose answer is lost, or that is turned away for the moment, this many times in a row is
-    /// given up then, as it would be at its deadline. For a host whose time stands still while it waits, such as the
-    /// test driver's: there the deadline would be a matter of how fast the machine is.
-    int mostTries = 0;
+    /// If not 0, a request whose answer is lost this many times, or that is turned away for the moment this many
+    /// times, is given up then, as it would be at its deadline. For a host whose time stands still while it waits,
+    /// such as the test driver's: there the deadline would be a matter of how fast the machine is.
+    int mostTries = 0, mostTurnedAway = 0;
 
 private:
     class Worker;

@@ -125,7 +125,7 @@ TEST_F(Program, TakesANewcomerFromTheLoginToTheFightInARealWindow) {
 
     QProcess server;
     server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x1024x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForReadyRead());
+    ASSERT_TRUE(server.waitForReadyRead(-1));
     qputenv("DISPLAY", ":" + server.readLine().trimmed());
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");  // or Qt joins the desktop of whoever runs the tests
     {

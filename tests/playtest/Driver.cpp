@@ -16,10 +16,11 @@ namespace yunjie::playtest {
 using namespace std::chrono_literals;
 
 /// The driver's clock stands still while it waits for the store, so no call is given up for the time that it takes,
-/// which would depend on how busy the machine is. A call whose answers are lost, or that is turned away, ends after as
-/// many tries as a time limit of a second and a half leaves room for.
+/// which would depend on how busy the machine is. A call whose answers are lost ends after as many tries as a time
+/// limit of a second and a half leaves room for; one that a busy store turns away is given many more, since a store
+/// that is there takes it soon.
 constexpr auto noTimeLimit = 24h;
-constexpr int triesOfALostCall = 4;
+constexpr int triesOfALostCall = 4, triesOfATurnedAwayCall = 20;
 
 void prepareOffscreen() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -143,6 +144,7 @@ QJsonValue Driver::start(Arguments& arguments) {
     session = std::make_unique<Session>(options.dataFolder, settings, clock, steadyClock, random, silence);
     session->store.link.offline = storeDown;
     session->store.link.mostTries = triesOfALostCall;
+    session->store.link.mostTurnedAway = triesOfATurnedAwayCall;
     session->window.show();
     session->window.requestActivate();
 

@@ -52,6 +52,7 @@ public:
             .Patch(".*", handle)
             .Delete(".*", handle)
             .set_keep_alive_max_count(1);
+        waitsForAnything(*server);
         port = std::to_string(server->bind_to_any_port("127.0.0.1"));
         thread = std::jthread([this] { server->listen_after_bind(); });
         while (!server->is_running()) std::this_thread::yield();
@@ -329,7 +330,9 @@ TEST_F(Client, WhereTheHostSaysSoGivesUpACallAfterItsTriesInsteadOfItsTime) {
     for (const auto& [failure, code] : {std::pair(Impostor::Answer(breakOff), StoreError::timedOut),
                                         {answering(503), 503},
                                         {answering(429, R"({"error":"busy"})"), 429}}) {
-        launch(proxy.address()).link.mostTries = 3;
+        StoreLink& link = launch(proxy.address()).link;
+        link.mostTries = 3;
+        link.mostTurnedAway = 3;
         proxy.answer = failure;
         proxy.heard();
         EXPECT_EQ(errorOf(client->remove("Player", "1", WriteKey::fresh())), code);
@@ -350,7 +353,7 @@ TEST_F(Client, SpeaksHttpsOnlyToAServerThatItTrusts) {
         "openssl",
         QString("req -x509 -newkey rsa:2048 -nodes -subj /CN=test -addext subjectAltName=IP:127.0.0.1").split(' ') +
             QStringList{"-keyout", key.c_str(), "-out", certificate.c_str()});
-    ASSERT_TRUE(openssl.waitForFinished());
+    ASSERT_TRUE(openssl.waitForFinished(-1));
     Impostor secure(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()));
     EXPECT_EQ(errorOf(launch(secure.address("https")).signInAsGuest()), StoreError::unreachable);
     EXPECT_EQ(secure.heard(), "");

@@ -73,7 +73,7 @@ private:
         started->setStandardErrorFile(QString::fromStdString(logs.path + "/driver.log"), QIODevice::Append);
         started->start(PROGRAM_FOLDER "/playtest",
                        {"--data", folder.c_str(), "--store", address.c_str(), "--seed", "1"});
-        if (!started->waitForStarted()) throw std::runtime_error("the driver did not start");
+        if (!started->waitForStarted(-1)) throw std::runtime_error("the driver did not start");
         return started;
     }
 

@@ -1,5 +1,7 @@
 #include "store/support/AnswerProxy.h"
 
+#include "store/support/Caller.h"
+
 namespace yunjie::test {
 
 AnswerProxy::AnswerProxy(const std::string& store, std::function<Fate(int write)> decide) : fateOf(std::move(decide)) {
@@ -9,7 +11,9 @@ AnswerProxy::AnswerProxy(const std::string& store, std::function<Fate(int write)
             response.status = 503;
             return response.set_content("{}", "a/b");
         }
-        const httplib::Response answer = httplib::Client(store).send(request).value();
+        httplib::Client client(store);
+        waitsForAnything(client);
+        const httplib::Response answer = client.send(request).value();
         response.status = answer.status;
         if (fate == Fate::answered) return response.set_content(answer.body, "a/b");
         {
@@ -21,6 +25,7 @@ AnswerProxy::AnswerProxy(const std::string& store, std::function<Fate(int write)
         response.set_content_provider(1, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
     };
     server.Post(".*", pass).Get(".*", pass).Patch(".*", pass).Delete(".*", pass).set_keep_alive_max_count(1);
+    waitsForAnything(server);
     address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     thread = std::jthread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();

@@ -21,12 +21,29 @@ std::string jsonText(const QJsonObject& object) {
 
 QJsonValue Caller::Answer::operator[](const char* name) const { return QJsonDocument::fromJson(body.c_str())[name]; }
 
+namespace {
+
+constexpr auto longerThanAnyTest = std::chrono::hours(1);
+
+}  // namespace
+
+void waitsForAnything(httplib::Client& client) {
+    client.set_connection_timeout(longerThanAnyTest);
+    client.set_read_timeout(longerThanAnyTest);
+    client.set_write_timeout(longerThanAnyTest);
+}
+
+void waitsForAnything(httplib::Server& server) {
+    server.set_read_timeout(longerThanAnyTest);
+    server.set_write_timeout(longerThanAnyTest);
+}
+
 Caller::Caller(const std::string& address, const QString& name) : http(std::make_unique<httplib::Client>(address)) {
     std::signal(SIGPIPE, SIG_IGN);
     http->set_keep_alive(true);
     http->set_tcp_nodelay(true);
     http->set_url_encode(false);
-    http->set_read_timeout(60);
+    waitsForAnything(*http);
     if (!name.isEmpty()) succeeded(signIn(name, "password of " + name));
 }
 

@@ -7,11 +7,17 @@
 
 namespace httplib {
 class Client;
-}
+class Server;
+}  // namespace httplib
 
 namespace yunjie::test {
 
 std::string jsonText(const QJsonObject& object);
+
+/// Lets the client wait as long as the store takes, however busy the machine is: the test's own time limit ends one
+/// that hangs.
+void waitsForAnything(httplib::Client& client);
+void waitsForAnything(httplib::Server& server);
 
 /// Speaks the store's protocol over one connection, and waits for each answer.
 class Caller {

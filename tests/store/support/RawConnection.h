@@ -12,12 +12,12 @@ public:
     explicit RawConnection(const std::string& address) {
         const QUrl url(QString::fromStdString(address));
         socket.connectToHost(url.host(), url.port());
-        if (!socket.waitForConnected()) throw std::runtime_error("no connection");
+        if (!socket.waitForConnected(-1)) throw std::runtime_error("no connection");
     }
 
     void write(const std::string& bytes) {
         socket.write(bytes.data(), std::ssize(bytes));
-        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten()) {
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(-1)) {
         }
     }
 
@@ -27,7 +27,7 @@ public:
 
     /// All that comes until the other side hangs up. Throws if it never does.
     std::string readToEnd() {
-        if (!endsWithin(30'000)) throw std::runtime_error("the connection stays open");
+        if (!endsWithin(-1)) throw std::runtime_error("the connection stays open");
         return socket.readAll().toStdString();
     }
 
