@@ -10,6 +10,8 @@ game_packages=(
     fonts-noto-cjk tzdata
 )
 test_packages=(clang-format qt6-declarative-dev-tools qmake6 xvfb xauth xdotool openssl postgresql)
+# libFuzzer comes with clang's runtime, and llvm's symbolizer names the lines of what it finds.
+fuzz_packages=(clang libclang-rt-dev llvm)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <boost/beast/http/parser.hpp>
@@ -90,7 +91,8 @@ struct Store {
                    "a private row or file was changed");
             // The last input may have logged out, or banned itself.
             sql.run("DELETE FROM \"Ban\"");
-            sql.run("INSERT INTO tokens (digest, account) VALUES (?, 'me') ON CONFLICT DO NOTHING", {digestOf(token)});
+            sql.run("INSERT INTO tokens (digest, account, used_at) VALUES (?, 'me', ?) ON CONFLICT DO NOTHING",
+                    {digestOf(token), QDateTime::currentMSecsSinceEpoch()});
         });
     }
 
