@@ -5,7 +5,7 @@
 namespace yunjie {
 namespace {
 
-/// Whether the store took the fields. False if somebody else's write came first.
+/// Whether the store took the fields. False if somebody else's write came first, or removed the row.
 Task<bool> tryWrite(std::string className, Row row, CloudFields fields, WriteKey key) {
     bool taken = true;
     try {
@@ -16,7 +16,8 @@ Task<bool> tryWrite(std::string className, Row row, CloudFields fields, WriteKey
             co_await cloud().update(className, row.id, fields, key, row.version);
         }
     } catch (const StoreError& error) {
-        if (error.code != StoreError::changedSinceRead) throw;
+        const bool removed = error.code == StoreError::notFound && !row.id.empty();
+        if (error.code != StoreError::changedSinceRead && !removed) throw;
         taken = false;
     }
     co_return taken;

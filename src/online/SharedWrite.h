@@ -17,9 +17,9 @@ struct SharedWrite {
     std::function<std::optional<CloudFields>(const Row& row)> change;
 };
 
-/// Writes the change of the row as it was read, with the version read. If another write of it has come first, reads
-/// it again, computes the change again and sends that with the same key, for as long as others' writes keep coming
-/// first. False if the change came to nothing, and nothing was written.
+/// Writes the change of the row as it was read, with the version read. If another write of it has come first, or has
+/// removed it, reads it again, computes the change again and sends that with the same key, for as long as others'
+/// writes keep coming first. False if the change came to nothing, and nothing was written.
 Task<bool> writeShared(SharedWrite write, Row row, WriteKey key);
 
 }  // namespace yunjie

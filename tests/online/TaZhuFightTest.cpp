@@ -144,15 +144,16 @@ TEST_F(Challenge, PointsThatAnotherDeviceAddsBetweenTheReadAndTheWriteCountToo) 
     struct Case {
         const char* story;
         std::optional<std::int64_t> before;
-        /// What the other device leaves in the row.
-        std::int64_t meanwhile;
-        /// None once the race is won.
+        /// What another device leaves in the row; nothing once it has won the race and removed the row.
+        std::optional<std::int64_t> meanwhile;
+        /// Nothing once this device has won the race.
         std::optional<std::int64_t> after;
     };
     const Case cases[] = {
         {"raised", 50, 56, 61},
         {"made", std::nullopt, 6, 11},
         {"brought to the goal", 90, 96, std::nullopt},
+        {"removed by a win", 50, std::nullopt, 5},
         {"marked by the operator", 50, -1, -1},
     };
     for (const auto& [story, before, meanwhile, after] : cases) {
@@ -161,14 +162,14 @@ TEST_F(Challenge, PointsThatAnotherDeviceAddsBetweenTheReadAndTheWriteCountToo) 
         progress().clear();
         seat(6) = vacant(6);
         post() = 0;
-        store.refusedAsStale = 0;
         if (before) addProgress("me", *before);
         store.meanwhile = [&, meanwhile = meanwhile] {
-            if (progress().empty()) return addProgress("me", meanwhile);
-            store.change("TaZhuJinDu", progress().back().id, {{"JinDu", meanwhile}});
+            if (!meanwhile) return progress().clear();
+            if (progress().empty()) return addProgress("me", *meanwhile);
+            store.change("TaZhuJinDu", progress().back().id, {{"JinDu", *meanwhile}});
         };
         win(0);
-        EXPECT_EQ(store.refusedAsStale, 1);
+        EXPECT_FALSE(store.meanwhile);
         const bool marked = after == -1;
         EXPECT_EQ(player().ban, marked);
         EXPECT_EQ(shown("TaZhuFight.won"), !marked);
