@@ -88,7 +88,9 @@ std::vector<Row> rowsIn(const QByteArray& json) {
     expect(document.isArray());
     std::vector<Row> rows;
     for (const QJsonValue entry : document.array()) {
-        rows.push_back({textOf(entry["id"]), fieldsIn(entry["fields"].toObject())});
+        // A store that keeps no versions gives none, and takes a write over any.
+        const std::int64_t version = entry["version"].toInteger(Row::anyVersion);
+        rows.push_back({textOf(entry["id"]), fieldsIn(entry["fields"].toObject()), version});
     }
     return rows;
 }

@@ -206,14 +206,18 @@ Future<std::vector<Row>> StoreClient::findAfter(const std::string& className, co
     return call({"POST", classPath(className) + "/find", compact({{"after", QString::fromStdString(id)}})}, rowsOf);
 }
 
-Future<std::string> StoreClient::create(const std::string& className, const CloudFields& fields, const WriteKey& key) {
-    return call({"POST", classPath(className), compact(toJson(fields)), keyOf(key)},
-                [](const Answer& answer) { return textOf(objectIn(bodyOf(answer)).value("id")); });
+Future<std::string> StoreClient::create(const std::string& className, const CloudFields& fields, const WriteKey& key,
+                                        bool onlyIfNew) {
+    Request request{"POST", classPath(className), compact(toJson(fields)), keyOf(key)};
+    if (onlyIfNew) request.ifNoneMatch = "*";
+    return call(std::move(request), [](const Answer& answer) { return textOf(objectIn(bodyOf(answer)).value("id")); });
 }
 
 Future<> StoreClient::update(const std::string& className, const std::string& id, const CloudFields& fields,
-                             const WriteKey& key) {
-    return call({"PATCH", classPath(className) + "/" + step(id), compact(toJson(fields)), keyOf(key)}, acknowledged);
+                             const WriteKey& key, std::int64_t readAt) {
+    Request request{"PATCH", classPath(className) + "/" + step(id), compact(toJson(fields)), keyOf(key)};
+    if (readAt != Row::anyVersion) request.ifMatch = QByteArray::number(qint64{readAt});
+    return call(std::move(request), acknowledged);
 }
 
 Future<> StoreClient::remove(const std::string& className, const std::string& id, const WriteKey& key) {

@@ -22,9 +22,10 @@ public:
 
     void setUp(const StoreConfig& config) override;
     Future<std::vector<Row>> find(const Query& query) override;
-    Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key) override;
-    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields,
-                    const WriteKey& key) override;
+    Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key,
+                               bool onlyIfNew = false) override;
+    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields, const WriteKey& key,
+                    std::int64_t readAt = Row::anyVersion) override;
     Future<> remove(const std::string& className, const std::string& id, const WriteKey& key) override;
     Future<StoredFile> storeFile(const std::string& name, const std::string& bytes, const WriteKey& key) override;
     Future<> removeFile(const std::string& objectId, const WriteKey& key) override;

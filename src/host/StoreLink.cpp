@@ -120,6 +120,8 @@ private:
         const QByteArray token = request.login["token"].toString().toUtf8();
         if (!token.isEmpty()) http.setRawHeader("Authorization", "Bearer " + token);
         if (!request.repeatKey.isEmpty()) http.setRawHeader("Idempotency-Key", request.repeatKey);
+        if (!request.ifMatch.isEmpty()) http.setRawHeader("If-Match", request.ifMatch);
+        if (!request.ifNoneMatch.isEmpty()) http.setRawHeader("If-None-Match", request.ifNoneMatch);
         return http;
     }
 

@@ -25,6 +25,8 @@ public:
         QByteArray body;
         /// Tells the store that two requests are the same call, where nothing else in them does.
         QByteArray repeatKey;
+        /// What a write expects of its row, where it expects anything: the version that was read, or "*" for none.
+        QByteArray ifMatch, ifNoneMatch;
         /// Empty for the private store.
         std::string address;
         QByteArray client;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "core/Gates.h"
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
@@ -73,12 +71,11 @@ Task<> Help::join(int number) {
         joined(listed->shelterNumber());
     } else {
         const ShelterRow& shelter = existingShelter(shelters, number);
-        std::vector<std::string> members = shelter.members();
-        members.push_back(id);
         const Terms terms{{std::string(shelterTerm), std::to_string(number)}};
         Journal::Pending pending = co_await Journal::single->begin(Actions::joining, terms);
         const WriteKey key = pending.key(1);
-        co_await shelter.saveMembers(members, key);
+        constexpr bool member = true;
+        co_await saveMembership(shelter, id, member, key);
         joined(number);
         Journal::single->end(pending);
     }
@@ -106,11 +103,10 @@ Task<> Help::leave() {
     const ShelterRow* shelter = shelterNumbered(shelters, home);
     const Terms terms{{std::string(dayTerm), began.text()}};
     if (shelter && shelter->lists(id)) {
-        std::vector<std::string> members = shelter->members();
-        members.erase(std::ranges::find(members, id));
         Journal::Pending pending = co_await Journal::single->begin(Actions::leaving, terms);
         const WriteKey key = pending.key(1);
-        co_await shelter->saveMembers(members, key);
+        constexpr bool member = false;
+        co_await saveMembership(*shelter, id, member, key);
         Journal::single->end(pending);
     }
     helpList.clear();

@@ -4,12 +4,13 @@
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
 #include "online/Help.h"
+#include "online/SharedWrite.h"
 
 namespace yunjie {
 namespace {
 
 /// A shelter gains one point's worth, however many points the member pays for.
-CloudFields raisedTotals(const ShelterRow& shelter) {
+CloudFields raisedTotals(const Row& shelter) {
     const Int64 gold = shelter.number("totalMoney") + ShelterOffer::goldPerPoint;
     const Int64 diamonds = shelter.number("totalDiamond") + ShelterOffer::diamondsPerPoint;
     CloudFields fields{{"totalMoney", toText(gold)}, {"totalDiamond", toText(diamonds)}};
@@ -84,11 +85,15 @@ Task<> Help::strengthen(ShelterOffer offer, Button& button) {
         strText.text = tooPoor;
         co_return;
     }
-    const CloudFields totals = raisedTotals(shelter);
     const Terms terms = termsOf(offer, began);
     Journal::Pending pending = co_await Journal::single->begin(Actions::strengthening, terms);
     const WriteKey key = pending.key(1);
-    co_await cloud().update(shelterClass, shelter.id, totals, key);
+    // On the totals as the store has them when the write comes, so that every member's strengthening counts.
+    const int number = shelter.shelterNumber();
+    const SharedWrite totals{.className = shelterClass,
+                             .read = [number] { return findShelter(number); },
+                             .change = [](const Row& row) { return std::optional(raisedTotals(row)); }};
+    co_await writeShared(totals, shelter, key);
 
     strText.text = strengthened(pending.terms());
     button.interactable = false;

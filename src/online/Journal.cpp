@@ -133,6 +133,15 @@ Task<Journal::Pending> Journal::begin(const ActionKind& kind, Terms terms) {
     throw StoreError(StoreError::diskFailed, "the action could not be written down");
 }
 
+Task<> Journal::amend(Pending& pending, Terms terms) {
+    Entry& entry = entries.at(std::string(pending.kind->name));
+    entry.terms = pending.agreed = std::move(terms);
+    note(*pending.kind, &entry);
+    if (!co_await PlayerSaveProgress::single->writeDurably()) {
+        throw StoreError(StoreError::diskFailed, "the action could not be written down");
+    }
+}
+
 Task<> Journal::keepDoing(const ActionKind& kind, Terms terms) {
     Entry& entry = entries[std::string(kind.name)];
     for (auto& [name, value] : terms) {

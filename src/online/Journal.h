@@ -70,6 +70,10 @@ public:
     /// one of the kind is still pending: then the action must tell the store nothing.
     Task<Pending> begin(const ActionKind& kind, Terms terms);
 
+    /// Before the store has carried out any write of the action: it is to do something else, which these terms say.
+    /// Waits until they are on the disk, and throws `StoreError` as `begin` does.
+    Task<> amend(Pending& pending, Terms terms);
+
     /// The store has answered the action's last write. Pay, charge and mark the day, and then save.
     void end(Pending& pending);
 

@@ -7,6 +7,7 @@
 #include "online/CheatMarker.h"
 #include "online/Names.h"
 #include "online/Seats.h"
+#include "online/SharedWrite.h"
 #include "online/TaZhu.h"
 #include "online/TaZhuFight.h"
 #include "platform/services/Services.h"
@@ -21,6 +22,15 @@ constexpr int listedLeaders = 100;
 Int32 pointsOf(const Row& row) { return row.hasNumber("JinDu") ? row.number("JinDu") : Int64(0); }
 
 bool isMarked(const Row& row) { return pointsOf(row) == cheatMarker; }
+
+/// The player's row: a marked one if there is one, or else the last. With no id where there is none.
+Task<Row> findProgressOf(std::string userId) {
+    const CloudValue id = std::move(userId);
+    const std::vector<Row> own = co_await findWhere(progressClass, "userId", id);
+    const auto marked = std::ranges::find_if(own, isMarked);
+    if (marked != own.end()) co_return *marked;
+    co_return own.empty() ? Row() : own.back();
+}
 
 Future<std::vector<Row>> findLeaders() {
     return cloud().find({.className = progressClass, .orderBy = "JinDu", .descending = true, .limit = listedLeaders});
@@ -69,6 +79,24 @@ Task<> clearProgress(std::string firstPage, bool andTheRest) {
     }
 }
 
+/// What a win takes: the master's seat, and the rows to clear.
+struct Win {
+    Row master;
+    std::string cleared;
+};
+
+Task<Win> findWhatAWinTakes() {
+    Row master = co_await findSeat(masterSeat);
+    // Only those that are there now: whoever comes later is in the next race.
+    const std::vector<Row> leaders = co_await findLeaders();
+    Win win{std::move(master), idsOf(leaders)};
+    co_return win;
+}
+
+Terms termsOf(const std::optional<Win>& win) {
+    return {{std::string(winsTerm), win ? "1" : "0"}, {std::string(idsTerm), win ? win->cleared : ""}};
+}
+
 bool won(const Terms& terms) { return terms.at(std::string(winsTerm)) != "0"; }
 
 /// The store has the points, or the winner's seat. The race is the caller's to start again.
@@ -106,39 +134,50 @@ Task<std::string> standings() {
 
 Task<bool> advance() {
     const std::string me = co_await playerId();
-    const CloudValue id = me;
-    const std::vector<Row> own = co_await findWhere(progressClass, "userId", id);
+    const Row own = co_await findProgressOf(me);
     const int gain = dice().integer(leastGain, mostGain + 1);
-    const Int32 before = own.empty() ? Int32(0) : pointsOf(own.back());
-    if (std::ranges::any_of(own, isMarked)) {
+    if (isMarked(own)) {
         player().ban = true;
         co_return false;
     }
 
-    const CloudFields progress = progressFields(me, before + gain);
-    const bool wins = before + gain >= goal;
-    std::optional<Row> master;
-    std::string cleared;
-    if (wins) {
-        master = co_await findSeat(masterSeat);
-        // Only those that are there now: whoever comes later is in the next race.
-        const std::vector<Row> leaders = co_await findLeaders();
-        cleared = idsOf(leaders);
-    }
-    const Terms terms{{std::string(winsTerm), wins ? "1" : "0"}, {std::string(idsTerm), cleared}};
+    std::optional<Win> win;
+    if (pointsOf(own) + gain >= goal) win = co_await findWhatAWinTakes();
+    const Terms terms = termsOf(win);
     Journal::Pending pending = co_await Journal::single->begin(Actions::raceProgress, terms);
     const WriteKey key = pending.key(1);
-    if (master) {
-        // The seat comes first, so that a failure cannot cost the winner both the points and the seat.
-        co_await takeSeat(*master, key);
-    } else if (own.empty()) {
-        co_await cloud().create(progressClass, progress, key);
-    } else {
-        co_await cloud().update(progressClass, own.back().id, progress, key);
+    if (!win) {
+        // Into the row as the store has it when the write comes, so that the challenges of two devices both count.
+        std::optional<Row> stopped;
+        const SharedWrite points{.className = progressClass,
+                                 .read = [me] { return findProgressOf(me); },
+                                 .change = [&](const Row& row) -> std::optional<CloudFields> {
+                                     if (isMarked(row) || pointsOf(row) + gain >= goal) {
+                                         stopped = row;
+                                         return std::nullopt;
+                                     }
+                                     return progressFields(me, pointsOf(row) + gain);
+                                 }};
+        const bool added = co_await writeShared(points, own, key);
+        if (!added && isMarked(*stopped)) {
+            Journal::single->end(pending);
+            player().ban = true;
+            co_return false;
+        }
+        if (!added) {
+            // Another device's points have brought these to the goal.
+            win = co_await findWhatAWinTakes();
+            const Terms winning = termsOf(win);
+            co_await Journal::single->amend(pending, winning);
+        }
     }
-    counted(terms);
+    if (win) {
+        // The seat comes first, so that a failure cannot cost the winner both the points and the seat.
+        co_await takeSeat(win->master, key);
+    }
+    counted(pending.terms());
     Journal::single->end(pending);
-    if (wins) co_await clearProgress(cleared, true);
+    if (win) co_await clearProgress(win->cleared, true);
     co_return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/PlayerManager.h"
+#include "online/SharedWrite.h"
 #include "platform/services/Services.h"
 
 namespace yunjie {
@@ -72,9 +73,33 @@ Task<> takeSeat(Row seat, WriteKey key) {
     co_await cloud().update(seatClass, seat.id, holder, key);
 }
 
+Task<bool> challengeSeat(Row seat, std::function<bool(const Row& seat)> beats, WriteKey key) {
+    const std::string me = co_await playerId();
+    const CloudFields holder = holderFields(me);
+    const Seat which = Seat::of(seat);
+    const SharedWrite taking{
+        .className = seatClass,
+        .read = [which] { return findSeat(which); },
+        .change = [=](const Row& row) { return beats(row) ? std::optional(holder) : std::nullopt; }};
+    co_return co_await writeShared(taking, seat, key);
+}
+
 Task<> vacate(Row row, WriteKey key) {
     const CloudFields vacant = vacantFields(Seat::of(row));
     co_await cloud().update(seatClass, row.id, vacant, key);
+}
+
+Task<bool> giveUpSeat(Row seat, WriteKey key) {
+    const std::string me = co_await playerId();
+    const Seat which = Seat::of(seat);
+    const SharedWrite leaving{.className = seatClass,
+                              .read = [which] { return findSeat(which); },
+                              .change =
+                                  [=](const Row& row) {
+                                      return row.text("userId") == me ? std::optional(vacantFields(which))
+                                                                      : std::nullopt;
+                                  }};
+    co_return co_await writeShared(leaving, seat, key);
 }
 
 }  // namespace yunjie

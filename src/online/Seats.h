@@ -1,6 +1,7 @@
 // The six seats that all players share: five guards and the master, one cloud row each.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,15 @@ Task<std::vector<Row>> findSeatsOf(std::string userId);
 /// has answered.
 Task<> takeSeat(Row seat, WriteKey key);
 
+/// The same, as long as the player beats the seat as the store has it when the write comes, whoever took it since it
+/// was read. False if not, and then nothing is written.
+Task<bool> challengeSeat(Row seat, std::function<bool(const Row& seat)> beats, WriteKey key);
+
 /// Gives a row the vacant values of its own seat.
 Task<> vacate(Row row, WriteKey key);
+
+/// The same, as long as the player still holds the seat when the write comes. False if not, and then nothing is
+/// written.
+Task<bool> giveUpSeat(Row seat, WriteKey key);
 
 }  // namespace yunjie

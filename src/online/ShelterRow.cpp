@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "online/SharedWrite.h"
 #include "platform/services/Services.h"
 
 namespace yunjie {
@@ -24,11 +25,6 @@ const ShelterRow* lastOf(const std::vector<ShelterRow>& shelters, const auto& ma
 
 bool ShelterRow::lists(const std::string& playerId) const { return std::ranges::count(members(), playerId) > 0; }
 
-Future<> ShelterRow::saveMembers(const std::vector<std::string>& changed, const WriteKey& key) const {
-    const Int32 count = headcount() + (std::ssize(changed) - std::ssize(members()));
-    return cloud().update(shelterClass, id, {{"allPerson", changed}, {"totalPerson", count.get()}}, key);
-}
-
 Task<std::vector<ShelterRow>> findShelters() {
     const Query all{.className = shelterClass};
     std::vector<Row> rows = co_await cloud().find(all);
@@ -37,6 +33,30 @@ Task<std::vector<ShelterRow>> findShelters() {
         if (isFit(row)) shelters.push_back({std::move(row)});
     }
     co_return shelters;
+}
+
+Task<Row> findShelter(int number) {
+    const std::vector<ShelterRow> shelters = co_await findShelters();
+    co_return existingShelter(shelters, number);
+}
+
+Task<bool> saveMembership(ShelterRow shelter, std::string playerId, bool isMember, WriteKey key) {
+    const int number = shelter.shelterNumber();
+    const auto changed = [=](const Row& row) -> std::optional<CloudFields> {
+        const ShelterRow read{row};
+        if (read.lists(playerId) == isMember) return std::nullopt;
+        std::vector<std::string> members = read.members();
+        if (isMember) {
+            members.push_back(playerId);
+        } else {
+            members.erase(std::ranges::find(members, playerId));
+        }
+        const Int32 count = read.headcount() + (isMember ? 1 : -1);
+        return CloudFields{{"allPerson", members}, {"totalPerson", count.get()}};
+    };
+    const SharedWrite membership{
+        .className = shelterClass, .read = [number] { return findShelter(number); }, .change = changed};
+    co_return co_await writeShared(membership, shelter, key);
 }
 
 const ShelterRow* shelterNumbered(const std::vector<ShelterRow>& shelters, int number) {

@@ -153,18 +153,22 @@ Task<> TaZhu::shengqing(Seat seat) {
     if (shengqingOffer().refuses(shuoMinText.text)) co_return;
     const auto turn = changingSeat.tryEnter();
     const DateTime asked = now();
-    const Row row = co_await findSeat(seat);
-    if (!playerMatches(row)) {
+    const auto failed = [&] {
         shuoMinText.text = "挑战失败";
         for (GuardControls& guard : guards) guard.shengqingBt.interactable = false;
         application.use(asked);
         save();
-        co_return;
-    }
+    };
+    const Row row = co_await findSeat(seat);
+    if (!playerMatches(row)) co_return failed();
     const Terms terms{{std::string(seatTerm), std::to_string(seat.number)}, {std::string(dayTerm), asked.text()}};
     Journal::Pending pending = co_await Journal::single->begin(Actions::application, terms);
     const WriteKey key = pending.key(1);
-    co_await takeSeat(row, key);
+    // Whoever took the seat since it was read must be beaten too.
+    if (!co_await challengeSeat(row, playerMatches, key)) {
+        Journal::single->end(pending);
+        co_return failed();
+    }
     seatTaken(terms);
     Journal::single->end(pending);
     save();
@@ -200,7 +204,8 @@ Task<> TaZhu::liRen() {
         const Terms terms{{std::string(higherTerm), higher ? "1" : "0"}};
         Journal::Pending pending = co_await Journal::single->begin(Actions::resignation, terms);
         const WriteKey key = pending.key(1);
-        co_await vacate(*guard, key);
+        // Not over whoever may have taken the seat from the player since it was read.
+        co_await giveUpSeat(*guard, key);
         Journal::single->end(pending);
     }
     player().taZhuPuTongZhiWei = Post::none;

@@ -8,6 +8,7 @@
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
+#include "online/SharedWrite.h"
 
 namespace yunjie {
 namespace {
@@ -39,6 +40,24 @@ CloudFields bossFields(Int64 hp, const std::optional<std::string>& killer) {
     fields["HP"] = toText(hp);
     if (killer) fields["killPlayer"] = *killer;
     return fields;
+}
+
+/// What a fight leaves of the boss as the store has it now, whoever else has fought it meanwhile: its HP less what the
+/// fight took of it, net of the healing, and never below 0. A dead boss heals no more. Whoever brings it to 0, if they
+/// may, is its killer.
+CloudFields afterTheFight(const Row& boss, Int64 taken, const std::optional<std::string>& mayKill) {
+    const Int64 hp = std::max<Int64>(boss.number("HP"), 0);
+    const Int64 left = hp == 0 ? Int64(0) : std::max<Int64>(hp - taken, 0);
+    return bossFields(left, hp > 0 && left == 0 ? mayKill : std::nullopt);
+}
+
+/// Writes what the fight took of the boss's HP into the row as read, and again into the row as it is whenever another
+/// write of it came first.
+Task<> writeBack(Row boss, Int64 taken, std::optional<std::string> mayKill, WriteKey key) {
+    const SharedWrite hp{.className = bossClass,
+                         .read = [] { return findBossRow(); },
+                         .change = [=](const Row& row) { return std::optional(afterTheFight(row, taken, mayKill)); }};
+    co_await writeShared(hp, boss, key);
 }
 
 // What a fight's award needs to know, should it be settled after a restart.
@@ -148,6 +167,7 @@ Task<> World::initWorld() {
     Data::MonsterData boss{
         .name = "复刻之眼", .HP = bossHp, .maxHP = bossMaxHp, .attackInterval = playerData.attackInterval};
     monsterData = std::move(boss);
+    hpWrittenBack = bossHp;
     setEnabled(true);
 }
 
@@ -190,18 +210,16 @@ Task<> World::awardGeneration() {
                 {std::string(maxTerm), toText(bossMaxHp)}};
     std::optional<Journal::Pending> pending;
     try {
-        const std::string me = co_await playerId();
-        const auto killer = hp == 0 ? std::optional(me) : std::nullopt;
-        // The last writer wins: what others have dealt since this player's search is lost.
+        const std::optional<std::string> me = co_await playerId();
         const Row boss = co_await findBossRow();
         // Drawn before the store hears of the fight, so that a restart cannot draw it again.
         const std::optional<int> points = drawAward();
         terms[std::string(pointsTerm)] = points ? std::to_string(*points) : "";
         Journal::Pending begun = co_await Journal::single->begin(Actions::bossFight, terms);
         pending.emplace(std::move(begun));
-        const CloudFields fields = bossFields(hp, killer);
         const WriteKey key = pending->key(1);
-        co_await cloud().update(bossClass, boss.id, fields, key);
+        co_await writeBack(boss, hpWrittenBack - hp, me, key);
+        hpWrittenBack = hp;
     } catch (const std::exception& error) {
         debugLog("A fight with the world boss was not recorded: {}", error.what());
         // Once the store may have it, only the store can say whether the fight counts.
@@ -228,10 +246,12 @@ void World::undoFight() {
 Task<> World::upBossHp() {
     const std::optional<std::string> noKiller;
     const Row boss = co_await findBossRow();
-    // Writing the same HP twice does no harm, so no journal needs to follow this.
-    const CloudFields fields = bossFields(monsterData.HP, noKiller);
+    // What is written is what the fight took since its last write-back, so a second one writes nothing more, and no
+    // journal needs to follow this.
+    const Int64 hp = monsterData.HP;
     const WriteKey key = WriteKey::fresh();
-    co_await cloud().update(bossClass, boss.id, fields, key);
+    co_await writeBack(boss, hpWrittenBack - hp, noKiller, key);
+    hpWrittenBack = hp;
     remember(bossHp, bossMaxHp, endHt);
 }
 

@@ -53,6 +53,9 @@ public:
     Int64 bossHp, bossMaxHp;
     /// The damage of this fight, and the boss's turns that are left of it.
     Int64 endHt;
+    /// The boss's HP in this fight as the store has last been told of it: the search's at first. What the store is
+    /// told is the fight's effect since then, on whatever others have left.
+    Int64 hpWrittenBack;
     int cnt = 0;
 
     Button fightBT{.interactable = false}, searchBT{.interactable = false};

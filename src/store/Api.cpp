@@ -1,5 +1,7 @@
 #include "store/Api.h"
 
+#include <charconv>
+
 #include "store/Log.h"
 #include "store/Rows.h"
 #include "store/Secrets.h"
@@ -20,6 +22,24 @@ constexpr std::string_view settlePath = "/v1/settle";
 QString qt(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)); }
 
 [[noreturn]] void noSuchCall() { throw Refusal(Status::notFound, "there is no such call"); }
+
+/// The version at which an update's writer read the row: `If-Match: N`, or `"N"` as an entity tag. Nothing if none.
+std::optional<qint64> versionRead(std::string_view header) {
+    if (header.empty()) return std::nullopt;
+    if (header.size() >= 2 && header.front() == '"' && header.back() == '"')
+        header = header.substr(1, header.size() - 2);
+    qint64 version = -1;
+    const auto [end, error] = std::from_chars(header.data(), header.data() + header.size(), version);
+    require(error == std::errc() && end == header.data() + header.size() && version >= 0, Status::badRequest,
+            "If-Match takes the version of the row that find gave");
+    return version;
+}
+
+/// Whether a create is to be made only if the player has no such row yet: `If-None-Match: *`.
+bool onlyIfNew(std::string_view header) {
+    require(header.empty() || header == "*", Status::badRequest, "If-None-Match takes only *");
+    return !header.empty();
+}
 
 /// A call on rows or files by a player who is known.
 struct PlayerCall {
@@ -93,12 +113,15 @@ Reply PlayerCall::onRows(std::string_view path) {
     // What is not a number counts as 0, which is no row's id.
     const qint64 id = qt(rest).mid(1).toLongLong();
     const bool updates = call.method == "PATCH";
+    const std::optional<qint64> readAt = updates ? versionRead(call.ifMatch) : std::nullopt;
     // Parsed only in its turn, since that can take ten times the body's size.
     const QByteArray changes = updates ? readBody(rowClass.largestBody) : QByteArray();
     const auto change = [&](Sql& sql) -> std::optional<Writes::Answer> {
         Rows rows(sql, rowClass, player);
         if (updates) {
-            require(rows.update(id, parseObject(changes)), Status::notFound, "there is no such row");
+            // The refusal of a write that another came before is not kept with its key, so that the same write may
+            // come again, computed afresh.
+            require(rows.update(id, parseObject(changes), readAt), Status::notFound, "there is no such row");
             return answerOf(true);
         }
         return answerOf(rows.remove(id));
@@ -107,11 +130,13 @@ Reply PlayerCall::onRows(std::string_view path) {
 }
 
 Reply PlayerCall::createRow(const RowClass& rowClass) {
+    const bool isNewOnly = onlyIfNew(call.ifNoneMatch);
     const QJsonObject fields = parseObject(readBody(smallBody));
     std::optional<Rows::Created> row;
     const auto answer = [&] { return answerOf(true, toJson({{"id", QString::number(row->id)}})); };
     Reply reply = once(belongingsOf(player.id), [&](Sql& sql) -> std::optional<Writes::Answer> {
         row = Rows(sql, rowClass, player).create(fields);
+        require(row->isNew || !isNewOnly, Status::preconditionFailed, Rows::changedSinceRead);
         if (row->isNew || rowClass.rights.update == Who::nobody) return answer();
         return std::nullopt;
     });

@@ -22,6 +22,8 @@ struct Call {
     std::string_view token;
     /// The same in every repeat of one call; may be empty.
     std::string_view repeatKey;
+    /// `If-Match` and `If-None-Match`: what a write expects of its row. Empty where not given.
+    std::string_view ifMatch, ifNoneMatch;
     /// Whence the call came, as `addressKey` gives it.
     std::string_view address;
     /// Nothing for a chunked body.

@@ -77,6 +77,7 @@ void setUpDatabase(Sql& sql, qint64 bossHp) {
     StoredFiles::upgradeTable(sql);
     Writes::createTable(sql);
     Users::upgradeTables(sql);
+    addVersions(sql);
 
     restoreFixedRows(sql, shelterClass, numbered(shelterCount, emptyShelter));
     restoreFixedRows(sql, seatClass, numbered(seatTitles.size(), vacantSeat));

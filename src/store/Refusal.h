@@ -12,6 +12,7 @@ enum class Status {
     forbidden = 403,
     notFound = 404,
     conflict = 409,
+    preconditionFailed = 412,
     tooLarge = 413,
     tooManyRequests = 429,
     internalError = 500,

@@ -55,6 +55,14 @@ qint64 restoreRow(Rows rows, const RowClass& rowClass, const QJsonObject& origin
 
 }  // namespace
 
+void addVersions(Sql& sql) {
+    for (const RowClass* rowClass : rowClasses) {
+        const std::string table = fmt::format("\"{}\"", rowClass->name);
+        if (sql.hasColumn(QString::fromStdString(table), "version")) continue;
+        sql.once(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, Rows::versionColumn()));
+    }
+}
+
 void restoreFixedRows(Sql& sql, const RowClass& rowClass, const std::vector<QJsonObject>& originals) {
     std::vector<qint64> kept;
     for (const QJsonObject& original : originals) kept.push_back(restoreRow(Rows(sql, rowClass), rowClass, original));

@@ -9,6 +9,9 @@
 
 namespace yunjie::store {
 
+/// Gives the rows of every class the version that each change raises, if an earlier service made them without.
+void addVersions(Sql& sql);
+
 /// Leaves one row for each of the `originals`, which are told apart by the class's fixed key, and no other.
 /// A row keeps each field that fits, and takes the rest from its original.
 void restoreFixedRows(Sql& sql, const RowClass& rowClass, const std::vector<QJsonObject>& originals);

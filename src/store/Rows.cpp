@@ -72,6 +72,8 @@ QString Rows::subjectOf(const RowClass& rowClass, qint64 id, const Player& playe
     return QString::fromStdString(fmt::format("{} {}", rowClass.name, id));
 }
 
+std::string Rows::versionColumn() { return fmt::format("version BIGINT NOT NULL DEFAULT {}", firstVersion); }
+
 void Rows::createTable() {
     const Dialect& dialect = sql.dialect;
     std::string columns;
@@ -79,7 +81,8 @@ void Rows::createTable() {
         if (!field.isKey()) continue;
         columns += fmt::format("\"{}\" {}, ", field.name, field.type == Field::plainText ? dialect.text : "BIGINT");
     }
-    sql.once(fmt::format("CREATE TABLE {} (id {}, {}fields TEXT NOT NULL)", table, dialect.serialKey, columns));
+    sql.once(fmt::format("CREATE TABLE {} (id {}, {}fields TEXT NOT NULL, {})", table, dialect.serialKey, columns,
+                         versionColumn()));
     for (const Field& field : rowClass.fields) {
         if (!field.isKey()) continue;
         sql.once(fmt::format(R"(CREATE INDEX "{0}_{1}" ON "{0}" ("{1}" {2}, id))", rowClass.name, field.name,
@@ -108,7 +111,7 @@ std::string Rows::condition(const QJsonValue& filter, QVariantList& parameters) 
 }
 
 QByteArray Rows::find(const QJsonObject& query) {
-    std::string statement = fmt::format("SELECT id, fields FROM {} WHERE TRUE", table);
+    std::string statement = fmt::format("SELECT id, fields, version FROM {} WHERE TRUE", table);
     QVariantList parameters;
     if (caller && rowClass.isPrivate()) {
         statement += condition(QJsonObject{{"field", ownerKey.name}, {"equalTo", caller->id}}, parameters);
@@ -132,7 +135,8 @@ QByteArray Rows::find(const QJsonObject& query) {
     sql.forEach(statement, parameters, [&](const QSqlQuery& row) {
         require(json.size() < largestAnswer, Status::tooLarge, "the answer would be too large; lower the limit");
         json.append(json.size() > 1 ? R"(,{"id":")" : R"({"id":")").append(row.value(0).toByteArray());
-        json.append(R"(","fields":)").append(row.value(1).toByteArray()).append('}');
+        json.append(R"(","version":)").append(row.value(2).toByteArray());
+        json.append(R"(,"fields":)").append(row.value(1).toByteArray()).append('}');
     });
     return json.append(']');
 }
@@ -205,11 +209,15 @@ std::optional<QJsonObject> Rows::lockForChange(qint64 id) {
     return QJsonDocument::fromJson(json.toByteArray()).object();
 }
 
-bool Rows::update(qint64 id, const QJsonObject& changes) {
+bool Rows::update(qint64 id, const QJsonObject& changes, std::optional<qint64> readAt) {
     requireRight(rowClass.rights.update);
     requireFit(rowClass, changes);
     const std::optional<QJsonObject> before = lockForChange(id);
     if (!before) return false;
+    if (readAt) {
+        const QVariant version = sql.value(fmt::format("SELECT version FROM {} WHERE id = ?", table), {id});
+        require(version.toLongLong() == *readAt, Status::preconditionFailed, changedSinceRead);
+    }
 
     QJsonObject after = changes;
     for (const Field& field : rowClass.fields) {
@@ -253,7 +261,8 @@ qint64 Rows::insert(const QJsonObject& fields) {
 }
 
 void Rows::replace(qint64 id, const QJsonObject& fields) {
-    sql.run(fmt::format("UPDATE {} SET fields = ?{} WHERE id = ?", table, forKeys(rowClass, ", \"{}\" = ?")),
+    sql.run(fmt::format("UPDATE {} SET fields = ?{}, version = version + 1 WHERE id = ?", table,
+                        forKeys(rowClass, ", \"{}\" = ?")),
             columnsOf(fields) << id);
 }
 

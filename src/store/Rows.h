@@ -17,6 +17,14 @@ const RowClass& classNamed(std::string_view name);
 /// Each operation throws a `Refusal`, before it has written anything, for what is malformed or not allowed.
 class Rows {
 public:
+    /// Every row has a version, which each change raises. A row starts at this one, and so did each row of a database
+    /// that an earlier service kept, which had none.
+    static constexpr qint64 firstVersion = 1;
+    /// The column of the version, as a table is made with it or gains it.
+    static std::string versionColumn();
+    /// The refusal of a write that was computed from an earlier version of its row.
+    static constexpr const char* changedSinceRead = "the row changed since it was read";
+
     /// Without a player, the caller is the operator, who has every right.
     Rows(Sql& connection, const RowClass& ofClass, std::optional<Player> player = {});
 
@@ -25,7 +33,7 @@ public:
 
     void createTable();
 
-    /// Gives [{"id":…,"fields":{…}},…] for a query as docs/store.md describes it.
+    /// Gives [{"id":…,"version":…,"fields":{…}},…] for a query as docs/store.md describes it.
     QByteArray find(const QJsonObject& query);
 
     struct Created {
@@ -38,13 +46,15 @@ public:
 
     // These two are false if there is no such row.
 
-    /// Fields that an earlier version let in, and that do not fit, are dropped.
-    bool update(qint64 id, const QJsonObject& changes);
+    /// Fields that an earlier version let in, and that do not fit, are dropped. Given the version at which the caller
+    /// read the row, refuses with 412 if the row has another.
+    bool update(qint64 id, const QJsonObject& changes, std::optional<qint64> readAt = std::nullopt);
     bool remove(qint64 id);
 
     // These check nothing, and are for the store's own use.
 
     qint64 insert(const QJsonObject& fields);
+    /// Raises the version.
     void replace(qint64 id, const QJsonObject& fields);
     /// Oldest first.
     std::vector<qint64> idsWhere(const char* key, const QVariant& value);

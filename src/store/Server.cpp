@@ -178,7 +178,7 @@ public:
 private:
     /// What the head says, kept apart from the parser, which hands its message on to the body's.
     struct Request {
-        std::string method, path, client, token, repeatKey;
+        std::string method, path, client, token, repeatKey, ifMatch, ifNoneMatch;
         unsigned version = 10;
         bool keepAlive = false, expectsContinue = false, signsIn = false, isHead = false;
         std::optional<std::size_t> bodyLength;
@@ -222,6 +222,8 @@ private:
                        .client = std::string(viewOf(given["X-Client"])),
                        .token = tokenOf(given),
                        .repeatKey = std::string(viewOf(given["Idempotency-Key"])),
+                       .ifMatch = std::string(viewOf(given[http::field::if_match])),
+                       .ifNoneMatch = std::string(viewOf(given[http::field::if_none_match])),
                        .version = given.version(),
                        .keepAlive = given.keep_alive(),
                        .expectsContinue = beast::iequals(given[http::field::expect], "100-continue"),
@@ -349,6 +351,8 @@ private:
                                           .client = request.client,
                                           .token = request.token,
                                           .repeatKey = request.repeatKey,
+                                          .ifMatch = request.ifMatch,
+                                          .ifNoneMatch = request.ifNoneMatch,
                                           .address = address,
                                           .bodyLength = request.bodyLength,
                                           .readBody = [this](std::size_t limit) { return bodyFor(limit); }});

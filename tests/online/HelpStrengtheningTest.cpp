@@ -81,6 +81,20 @@ TEST_F(Strengthening, TheLevelIsTheHighestThatBothNewTotalsReach) {
     }
 }
 
+TEST_F(Strengthening, AnotherMembersStrengtheningBetweenTheReadAndTheWriteCountsToo) {
+    player().helpContribute = 10;
+    store.meanwhile = [&] {
+        store.change(shelterClass, shelter(2).id, {{"totalMoney", "99000000"}, {"totalDiamond", "990000"}});
+    };
+    call("Help.str1Help");
+    EXPECT_EQ(store.refusedAsStale, 1);
+    EXPECT_EQ(totals(), "100000000 1000000");
+    EXPECT_EQ(shelter(2).number("helpLv"), 1) << "the level follows the totals as they are";
+    EXPECT_EQ(purse(), "0 0");
+    EXPECT_EQ(saved().helpContribute, 15);
+    EXPECT_EQ(text("Help.strText"), "超级强化庇护所成功,获得庇护所贡献5点\n");
+}
+
 TEST_F(Strengthening, CostsNothingAndLeavesTheDayUnlessTheRowIsSaved) {
     player().helpContribute = 150;
     const auto expectUntouched = [&](int) {

@@ -1,3 +1,4 @@
+#include "online/Actions.h"
 #include "online/ShelterTest.h"
 #include "support/Outages.h"
 
@@ -138,6 +139,31 @@ TEST_F(Shelters, JoiningTakesTwentyRebirthsAndOneShelterAtATime) {
     EXPECT_EQ(player().helpIdForMe, 7);
     expectMembers(2, {});
     expectMembers(7, {"another", "me"});
+}
+
+TEST_F(Shelters, JoiningAndLeavingKeepWhatOthersChangedSinceTheRead) {
+    const auto meanwhile = [&](const Ids& members) {
+        store.meanwhile = [=, this] {
+            store.change(shelterClass, shelter(3).id, {{"allPerson", members}, {"totalPerson", std::ssize(members)}});
+        };
+    };
+    meanwhile({"bob"});
+    call("Help.join3");
+    expectMembers(3, {"bob", "me"});
+    EXPECT_EQ(player().helpIdForMe, 3);
+
+    meanwhile({"bob", "me", "ann"});
+    call("Help.leave");
+    expectMembers(3, {"bob", "ann"});
+    EXPECT_EQ(player().helpIdForMe, 0);
+
+    // Another device of the player's joined meanwhile.
+    meanwhile({"bob", "ann", "me"});
+    call("Help.join3");
+    expectMembers(3, {"bob", "ann", "me"});
+    EXPECT_EQ(player().helpIdForMe, 3);
+    EXPECT_EQ(store.refusedAsStale, 3);
+    EXPECT_FALSE(Journal::single->waiting(Actions::joining));
 }
 
 TEST_F(Shelters, AJoinThatFailsOrFindsNoRowChangesNothing) {

@@ -1,4 +1,5 @@
 #include "combat/Fight.h"
+#include "online/Actions.h"
 #include "online/SeatsTest.h"
 #include "support/Outages.h"
 
@@ -137,6 +138,52 @@ TEST_F(Challenge, AMarkedRowBansThePlayer) {
     EXPECT_TRUE(player().ban);
     EXPECT_THAT(log(), Not(HasSubstr("挑战成功")));
     EXPECT_EQ(progress().at(0).number("JinDu"), -1);
+}
+
+TEST_F(Challenge, PointsThatAnotherDeviceAddsBetweenTheReadAndTheWriteCountToo) {
+    struct Case {
+        const char* story;
+        std::optional<std::int64_t> before;
+        /// What another device leaves in the row; nothing once it has won the race and removed the row.
+        std::optional<std::int64_t> meanwhile;
+        /// Nothing once this device has won the race.
+        std::optional<std::int64_t> after;
+    };
+    const Case cases[] = {
+        {"raised", 50, 56, 61},
+        {"made", std::nullopt, 6, 11},
+        {"brought to the goal", 90, 96, std::nullopt},
+        {"removed by a win", 50, std::nullopt, 5},
+        {"marked by the operator", 50, -1, -1},
+    };
+    for (const auto& [story, before, meanwhile, after] : cases) {
+        SCOPED_TRACE(story);
+        wait(24h);
+        progress().clear();
+        seat(6) = vacant(6);
+        post() = 0;
+        if (before) addProgress("me", *before);
+        store.meanwhile = [&, meanwhile = meanwhile] {
+            if (!meanwhile) return progress().clear();
+            if (progress().empty()) return addProgress("me", *meanwhile);
+            store.change("TaZhuJinDu", progress().back().id, {{"JinDu", *meanwhile}});
+        };
+        win(0);
+        EXPECT_FALSE(store.meanwhile);
+        const bool marked = after == -1;
+        EXPECT_EQ(player().ban, marked);
+        EXPECT_EQ(shown("TaZhuFight.won"), !marked);
+        EXPECT_FALSE(Journal::single->waiting(Actions::raceProgress));
+        if (after) {
+            ASSERT_EQ(progress().size(), 1);
+            EXPECT_EQ(progress()[0].number("JinDu"), *after);
+            EXPECT_EQ(seat(6), vacant(6));
+        } else {
+            EXPECT_TRUE(progress().empty());
+            EXPECT_EQ(seat(6)["userId"], CloudValue("me"));
+            EXPECT_EQ(post(), 11);
+        }
+    }
 }
 
 TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) {

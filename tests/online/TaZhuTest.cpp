@@ -224,6 +224,30 @@ TEST_F(SeatPanel, ResigningVacatesTheSeatAndCountsOnlyOnceThatIsSaved) {
     }
 }
 
+TEST_F(SeatPanel, NobodyTakesOrGivesUpTheSeatOfWhoeverTookItSinceItWasRead) {
+    setValues(9'000'000, 5000);
+    CloudFields stronger = vacant(5);
+    stronger["userId"] = stronger["userName"] = "rival";
+    stronger["STR"] = 10'000'000;
+    store.meanwhile = [&] { store.change("TaZhu", store.classes["TaZhu"].at(4).id, stronger); };
+    open("TaZhu");
+    call("TaZhu.shengqing1");
+    EXPECT_EQ(seat(5), stronger);
+    EXPECT_EQ(status(), "挑战失败");
+    EXPECT_TRUE(TaZhu::application.usedToday());
+    EXPECT_EQ(post(), 0);
+
+    wait(24h);
+    seat(5) = vacant(5);
+    call("TaZhu.shengqing1");
+    ASSERT_EQ(post(), 10);
+    store.meanwhile = [&] { store.change("TaZhu", store.classes["TaZhu"].at(4).id, stronger); };
+    call("TaZhu.liRen");
+    EXPECT_EQ(seat(5), stronger);
+    EXPECT_EQ(post(), 0);
+    EXPECT_EQ(store.refusedAsStale, 2);
+}
+
 TEST_F(SeatPanel, AMasterWhoResignsAsGuardStaysMaster) {
     seatHolder(2, "me");
     seatHolder(6, "me");

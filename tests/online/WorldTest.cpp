@@ -78,6 +78,40 @@ TEST_F(SharedBoss, TheKillerIsRecordedAndTheBossStaysDead) {
     EXPECT_FALSE(interactable("World.fightBT"));
 }
 
+TEST_F(SharedBoss, AFightTakesItsShareOffWhatFightsThatEndedMeanwhileLeft) {
+    struct Case {
+        const char* story;
+        std::int64_t found;
+        /// What another fight leaves of the boss.
+        CloudFields meanwhile;
+        /// Whoever brought it to 0.
+        const char* killer;
+    };
+    const Case cases[] = {
+        {"hurt", 9'000'000'000'000, {{"HP", "8000000000000"}}, nullptr},
+        {"brought within reach", 3'000'000, {{"HP", "1500000"}}, "me"},
+        {"killed", 9'000'000'000'000, {{"HP", "0"}, {"killPlayer", "other"}}, "other"},
+    };
+    for (const auto& [story, found, meanwhile, killer] : cases) {
+        SCOPED_TRACE(story);
+        wait(24h);
+        boss() = {{"bossId", 0}, {"HP", toText(found)}, {"maxHP", 10'000'000'000'000}};
+        begin();
+        store.meanwhile = [&, meanwhile = meanwhile] {
+            store.change("WorldBOSSAtt", store.classes["WorldBOSSAtt"].at(0).id, meanwhile);
+        };
+        frames(200, 1);
+        ASSERT_THAT(log(), HasSubstr("战斗结束"));
+        EXPECT_FALSE(store.meanwhile) << "the fight is written back";
+        // The boss heals 9 a turn, all 200 turns long.
+        const Int64 taken = player().endHt - 1800;
+        const Int64 left = std::max<Int64>(Row{.fields = meanwhile}.number("HP") - taken, 0);
+        EXPECT_EQ(boss()["HP"], CloudValue(toText(left)));
+        EXPECT_EQ(boss().contains("killPlayer") ? std::get<std::string>(boss()["killPlayer"]) : "",
+                  killer ? killer : "");
+    }
+}
+
 TEST_F(SharedBoss, TheRewardIsDrawnFromTheBandOfTheSum) {
     const struct {
         std::int64_t sum;

@@ -163,6 +163,25 @@ TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
     }
 }
 
+TEST_F(Client, WritesOnlyOverTheVersionThatItReadAndOtherwiseSaysThatTheRowChanged) {
+    launch();
+    const User guest = outcomeOf(client->signInAsGuest());
+    const auto firstShelter = [&] { return outcomeOf(client->find({.className = "Help"})).at(0); };
+    const Row read = firstShelter();
+    outcomeOf(client->update("Help", read.id, {{"totalMoney", "1"}}, WriteKey::fresh(), read.version));
+    EXPECT_EQ(errorOf(client->update("Help", read.id, {{"totalMoney", "2"}}, WriteKey::fresh(), read.version)),
+              StoreError::changedSinceRead);
+    EXPECT_EQ(firstShelter().text("totalMoney"), "1");
+    EXPECT_EQ(firstShelter().version, read.version + 1);
+
+    const CloudFields progress{{"userId", guest.objectId}, {"userName", "云"}, {"JinDu", 5}};
+    constexpr bool onlyIfNew = true;
+    outcomeOf(client->create("TaZhuJinDu", progress, WriteKey::fresh(), onlyIfNew));
+    EXPECT_EQ(errorOf(client->create("TaZhuJinDu", progress, WriteKey::fresh(), onlyIfNew)),
+              StoreError::changedSinceRead);
+    EXPECT_EQ(errorOf(client->create("TaZhuJinDu", progress, WriteKey::fresh())), succeeded);
+}
+
 TEST_F(Client, StaysSignedInWhileItsOwnStoreCannotStartButNotOnceTheTokenIsVoid) {
     outcomeOf(launch().signIn("me", "password"));
     const std::string login = files.read("logins.json").value();

@@ -1,4 +1,6 @@
 // A database as an earlier version of the service may have left it.
+#include <fmt/format.h>
+
 #include "store/StoreTest.h"
 #include "store/StoredFiles.h"
 
@@ -71,6 +73,29 @@ TEST_P(OldDatabase, KeepsEachPlayersLatestRowTheirMarkerAndTheirCloudSave) {
     EXPECT_EQ(sql.value("SELECT COUNT(*) FROM files"), store::StoredFiles::mostPerPlayer());
     EXPECT_EQ(column(me.find("Player"), "fileObjectId"), (QJsonArray{"d", "c", "a"}));
     EXPECT_EQ(me.send("GET", "/v1/files/a").body, "a");
+}
+
+TEST_P(OldDatabase, GivesEveryRowTheFirstVersion) {
+    Caller me(address(), "me");
+    me.create("TaZhuJinDu", progressRow(me.id));
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/Help/1", R"({"totalMoney":"7"})").status, 200);
+    const QJsonArray shelters = me.find("Help"), progress = me.find("TaZhuJinDu");
+    service.reset();
+    store::Sql sql(database->location);
+    for (const store::RowClass* rowClass : store::rowClasses) {
+        sql.once(fmt::format(R"(ALTER TABLE "{}" DROP COLUMN version)", rowClass->name));
+    }
+
+    Caller back(address(), "me");
+    EXPECT_EQ(back.find("Help"), shelters);
+    EXPECT_EQ(back.find("TaZhuJinDu"), progress);
+    for (const char* className : {"Help", "TaZhu", "WorldBOSSAtt", "TaZhuJinDu"}) {
+        for (const QJsonValue row : back.findRows(className)) EXPECT_EQ(row["version"], 1) << className;
+    }
+    back.ifMatch = "1";
+    EXPECT_EQ(back.send("PATCH", "/v1/classes/Help/1", R"({"totalMoney":"8"})").status, 200);
+    EXPECT_EQ(back.send("PATCH", "/v1/classes/Help/1", R"({"totalMoney":"9"})").status, 412);
+    EXPECT_EQ(back.findRows("Help", R"({"limit":1})").at(0)["version"], 2);
 }
 
 TEST_P(OldDatabase, KeepsItsAccountsAndTokens) {

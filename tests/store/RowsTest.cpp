@@ -236,6 +236,87 @@ TEST_P(Rows, LoseNoFieldAndNeverDeadlockWhenTwoServicesChangeThemAtOnce) {
     });
 }
 
+namespace {
+
+/// The first row of a class, whole.
+QJsonObject firstRow(Caller& reader, const std::string& className) {
+    return reader.findRows(className, R"({"limit":1})").at(0).toObject();
+}
+
+std::string pathOf(const std::string& className, const QJsonObject& row) {
+    return "/v1/classes/" + className + "/" + row["id"].toString().toStdString();
+}
+
+std::string versionOf(const QJsonObject& row) { return std::to_string(row["version"].toInteger()); }
+
+QJsonValue fieldOf(const QJsonObject& row, const char* name) { return row["fields"][name]; }
+
+}  // namespace
+
+TEST_P(Rows, TakeAWriteOnlyOverTheVersionThatItsWriterRead) {
+    Caller ann(address(), "ann"), bob(address(), "bob");
+    const QJsonObject read = firstRow(ann, "Help");
+    ASSERT_EQ(firstRow(bob, "Help"), read);
+    EXPECT_EQ(read["version"], 1);
+    const std::string row = pathOf("Help", read);
+
+    ann.ifMatch = bob.ifMatch = versionOf(read);
+    EXPECT_EQ(ann.send("PATCH", row, R"({"totalMoney":"1"})").status, 200);
+    bob.repeatKey = "strengthen.1";
+    const Caller::Answer refused = bob.send("PATCH", row, R"({"totalMoney":"2"})");
+    EXPECT_EQ(refused.status, 412);
+    EXPECT_EQ(refused["error"], "the row changed since it was read");
+    const QJsonObject now = firstRow(bob, "Help");
+    EXPECT_EQ(fieldOf(now, "totalMoney"), "1");
+    EXPECT_EQ(now["version"], read["version"].toInteger() + 1);
+
+    // The refusal is not kept as the key's answer, so the write may come again, computed afresh.
+    bob.ifMatch = '"' + versionOf(now) + '"';
+    EXPECT_EQ(bob.send("PATCH", row, R"({"totalMoney":"3"})").status, 200);
+    EXPECT_EQ(bob.send("PATCH", row, R"({"totalMoney":"4"})").status, 200) << "a repeat gets the first answer";
+    EXPECT_EQ(fieldOf(firstRow(ann, "Help"), "totalMoney"), "3");
+    bob.repeatKey.clear();
+    for (const char* malformed : {"x", "W/\"3\"", "-1", "\"\"", "1, 2"}) {
+        bob.ifMatch = malformed;
+        EXPECT_EQ(bob.send("PATCH", row, "{}").status, 400) << malformed;
+    }
+    bob.ifMatch.clear();
+    EXPECT_EQ(bob.send("PATCH", row, R"({"totalMoney":"5"})").status, 200) << "as the games before versions wrote";
+    EXPECT_EQ(firstRow(ann, "Help")["version"], read["version"].toInteger() + 3);
+
+    // A create where the player's row is there already.
+    ann.ifNoneMatch = "*";
+    EXPECT_EQ(ann.send("POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(ann.id, 5))).status, 200);
+    EXPECT_EQ(ann.send("POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(ann.id, 6))).status, 412);
+    ann.ifNoneMatch = "1";
+    EXPECT_EQ(ann.send("POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(ann.id, 7))).status, 400);
+    EXPECT_EQ(column(ann.find("TaZhuJinDu"), "JinDu"), QJsonArray{5});
+}
+
+TEST_P(Rows, LoseNoChangeThatWritersMakeOfWhatTheyReadWhenManyWriteAtOnce) {
+    const store::Service second({.database = database->location});
+    constexpr int writers = 8, rounds = 5;
+    std::vector<Caller> players;
+    for (int index = 0; index < writers; ++index) players.emplace_back(address(), QString("writer%1").arg(index));
+    allAtOnce(writers, [&](int index) {
+        Caller writer(index % 2 ? address() : second.address());
+        writer.token = players[index].token;
+        for (int round = 0; round < rounds; ++round) {
+            for (int status = 0; status != 200;) {
+                const QJsonObject read = firstRow(writer, "Help");
+                const qint64 total = fieldOf(read, "totalMoney").toString().toLongLong();
+                writer.ifMatch = versionOf(read);
+                status =
+                    writer.send("PATCH", pathOf("Help", read), jsonText({{"totalMoney", QString::number(total + 1)}}))
+                        .status;
+                ASSERT_THAT(status, AnyOf(200, 412));
+            }
+        }
+    });
+    Caller reader(address(), "reader");
+    EXPECT_EQ(fieldOf(firstRow(reader, "Help"), "totalMoney"), QString::number(writers * rounds));
+}
+
 ON_BOTH_DATABASES(Files);
 
 TEST_P(Files, ComeBackByteForByteToTheirOwnerAlone) {

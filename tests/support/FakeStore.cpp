@@ -60,7 +60,22 @@ void FakeStore::answerOne() {
 }
 
 std::string FakeStore::add(const std::string& className, CloudFields fields) {
-    return classes[className].emplace_back(std::to_string(++lastId), std::move(fields)).id;
+    return classes[className].emplace_back(std::to_string(++lastId), std::move(fields), 1).id;
+}
+
+void FakeStore::change(const std::string& className, const std::string& id, const CloudFields& fields) {
+    Row& row = *rowOf(className, id);
+    for (const auto& [name, value] : fields) row.fields[name] = value;
+    ++row.version;
+}
+
+void FakeStore::letOthersWrite() {
+    if (const auto others = std::exchange(meanwhile, nullptr)) others();
+}
+
+void FakeStore::refuseAsStale() {
+    ++refusedAsStale;
+    throw StoreError(StoreError::changedSinceRead, "the row changed since it was read");
 }
 
 std::vector<Row>::iterator FakeStore::rowOf(const std::string& className, const std::string& id) {
@@ -102,18 +117,33 @@ CloudFields FakeStore::once(const WriteKey& key, const std::function<CloudFields
     return steps[key.step] = write();
 }
 
-Future<std::string> FakeStore::create(const std::string& className, const CloudFields& fields, const WriteKey& key) {
+Future<std::string> FakeStore::create(const std::string& className, const CloudFields& fields, const WriteKey& key,
+                                      bool onlyIfNew) {
     return later([=, this] {
-        return std::get<std::string>(once(key, [&] { return CloudFields{{"id", add(className, fields)}}; }).at("id"));
+        letOthersWrite();
+        return std::get<std::string>(once(key, [&] {
+                                         // The player's row, as the store tells it by its owner.
+                                         const auto owned = [&](const Row& row) {
+                                             return fields.contains("userId") && row.has("userId") &&
+                                                    row.fields.at("userId") == fields.at("userId");
+                                         };
+                                         if (onlyIfNew && std::ranges::any_of(classes[className], owned)) {
+                                             refuseAsStale();
+                                         }
+                                         return CloudFields{{"id", add(className, fields)}};
+                                     }).at("id"));
     });
 }
 
 Future<> FakeStore::update(const std::string& className, const std::string& id, const CloudFields& fields,
-                           const WriteKey& key) {
+                           const WriteKey& key, std::int64_t readAt) {
     return later([=, this] {
+        letOthersWrite();
         once(key, [&] {
             Row& row = *rowOf(className, id);
+            if (readAt != Row::anyVersion && row.version != readAt) refuseAsStale();
             for (const auto& [name, value] : fields) row.fields[name] = value;
+            ++row.version;
             return CloudFields();
         });
     });

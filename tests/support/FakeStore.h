@@ -30,6 +30,13 @@ public:
     /// Puts a row in at once, and gives its id.
     std::string add(const std::string& className, CloudFields fields);
 
+    /// Changes a row at once, as another device's write would, and raises its version.
+    void change(const std::string& className, const std::string& id, const CloudFields& fields);
+
+    /// Runs once, just before the next create or update is carried out: another device's write that comes between
+    /// the game's read and its write.
+    std::function<void()> meanwhile;
+
     /// Answers the waiting calls, and those that follow from them.
     void answerAll();
 
@@ -43,9 +50,10 @@ public:
 
     void setUp(const StoreConfig& newConfig) override { config = newConfig; }
     Future<std::vector<Row>> find(const Query& query) override;
-    Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key) override;
-    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields,
-                    const WriteKey& key) override;
+    Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key,
+                               bool onlyIfNew = false) override;
+    Future<> update(const std::string& className, const std::string& id, const CloudFields& fields, const WriteKey& key,
+                    std::int64_t readAt = Row::anyVersion) override;
     Future<> remove(const std::string& className, const std::string& id, const WriteKey& key) override;
     Future<StoredFile> storeFile(const std::string& name, const std::string& bytes, const WriteKey& key) override;
     Future<> removeFile(const std::string& objectId, const WriteKey& key) override;
@@ -56,12 +64,17 @@ public:
     std::map<std::string, Settled> applied;
     std::set<std::string> settled;
 
+    /// The writes that were refused because their row had changed since it was read.
+    int refusedAsStale = 0;
+
 private:
     template <class Work>
     Future<std::invoke_result_t<Work>> later(Work work);
     /// Carries out a write once: a repeat gives the first answer.
     CloudFields once(const WriteKey& key, const std::function<CloudFields()>& write);
     std::vector<Row>::iterator rowOf(const std::string& className, const std::string& id);
+    void letOthersWrite();
+    [[noreturn]] void refuseAsStale();
 
     std::deque<std::function<void()>> waiting;
     int lastId = 0;

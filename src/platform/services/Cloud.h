@@ -22,6 +22,8 @@ struct StoreError : std::runtime_error {
     /// The store was reached, and did not answer within the time limit.
     static constexpr int timedOut = 2;
     static constexpr int notFound = 404;
+    /// A write that was computed from the row as it was read, and that somebody else's write has come before.
+    static constexpr int changedSinceRead = 412;
     static constexpr int loginCancelled = 80002;
 
     StoreError(int errorCode, const std::string& message) : runtime_error(message), code(errorCode) {}
@@ -68,8 +70,13 @@ using CloudFields = std::map<std::string, CloudValue, std::less<>>;
 
 /// Anyone may have written a row, so each reader throws `std::runtime_error` for a field that is missing or unfit.
 struct Row {
+    /// For a write that may be made over any version of the row.
+    static constexpr std::int64_t anyVersion = 0;
+
     std::string id;
     CloudFields fields;
+    /// Which of the row's versions this is: each write raises it.
+    std::int64_t version = anyVersion;
 
     bool has(std::string_view field) const { return fields.contains(field); }
 
@@ -127,13 +134,15 @@ public:
 
     virtual Future<std::vector<Row>> find(const Query& query) = 0;
 
-    /// Gives the new row's id.
-    virtual Future<std::string> create(const std::string& className, const CloudFields& fields,
-                                       const WriteKey& key) = 0;
+    /// Gives the new row's id. Where the player has the row already, writes the fields into that instead; or, if
+    /// `onlyIfNew`, fails with `StoreError::changedSinceRead` and writes nothing.
+    virtual Future<std::string> create(const std::string& className, const CloudFields& fields, const WriteKey& key,
+                                       bool onlyIfNew = false) = 0;
 
-    /// Writes the given fields and leaves the others.
+    /// Writes the given fields and leaves the others. Given the version at which the row was read, fails with
+    /// `StoreError::changedSinceRead`, and writes nothing, if the row has changed since.
     virtual Future<> update(const std::string& className, const std::string& id, const CloudFields& fields,
-                            const WriteKey& key) = 0;
+                            const WriteKey& key, std::int64_t readAt = Row::anyVersion) = 0;
 
     /// A row that is already gone counts as removed, and so does a file.
     virtual Future<> remove(const std::string& className, const std::string& id, const WriteKey& key) = 0;

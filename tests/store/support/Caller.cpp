@@ -58,6 +58,8 @@ Caller::Answer Caller::send(const std::string& method, const std::string& path, 
     request.body = body;
     request.headers = {{"Authorization", "Bearer " + token}, {"X-Client", client}, {"Idempotency-Key", repeatKey}};
     if (!forwardedFor.empty()) request.headers.emplace("X-Forwarded-For", forwardedFor);
+    if (!ifMatch.empty()) request.headers.emplace("If-Match", ifMatch);
+    if (!ifNoneMatch.empty()) request.headers.emplace("If-None-Match", ifNoneMatch);
     httplib::Result result = http->send(request);
     return result ? Answer{result->status, std::move(result->body)} : Answer{};
 }
@@ -75,10 +77,14 @@ std::string Caller::create(const std::string& className, const QJsonObject& fiel
 }
 
 QJsonArray Caller::find(const std::string& className, const std::string& query) {
-    const Answer answer = succeeded(send("POST", "/v1/classes/" + className + "/find", query));
     QJsonArray rows;
-    for (const QJsonValue row : QJsonDocument::fromJson(answer.body.c_str()).array()) rows.append(row["fields"]);
+    for (const QJsonValue row : findRows(className, query)) rows.append(row["fields"]);
     return rows;
+}
+
+QJsonArray Caller::findRows(const std::string& className, const std::string& query) {
+    const Answer answer = succeeded(send("POST", "/v1/classes/" + className + "/find", query));
+    return QJsonDocument::fromJson(answer.body.c_str()).array();
 }
 
 }  // namespace yunjie::test

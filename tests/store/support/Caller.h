@@ -44,6 +44,8 @@ public:
     std::string create(const std::string& className, const QJsonObject& fields);
     /// Gives each row's fields.
     QJsonArray find(const std::string& className, const std::string& query = "{}");
+    /// Gives each row whole, with its id and version.
+    QJsonArray findRows(const std::string& className, const std::string& query = "{}");
 
     QString id;
     std::string token;
@@ -51,6 +53,8 @@ public:
     /// Sent as `X-Forwarded-For` where it is not empty, as a proxy would.
     std::string forwardedFor;
     std::string repeatKey;
+    /// Sent where they are not empty.
+    std::string ifMatch, ifNoneMatch;
 
 private:
     std::unique_ptr<httplib::Client> http;
