@@ -138,7 +138,7 @@ std::string withoutEndSlash(std::string address) {
 std::string placeText(const Journal::Place& place, const std::optional<Journal::Place>& now) {
     const std::string account = fmt::format("账号“{}”", literal(place.accountName));
     if (now && now->store == place.store) return account + "登录";
-    const std::string store = place.store.empty() ? "本机的服务器" : "服务器" + literal(place.store);
+    const std::string store = place.store.empty() ? "本机的服务器" : fmt::format("服务器 {} ", literal(place.store));
     return fmt::format("换回{}和{}", store, account);
 }
 

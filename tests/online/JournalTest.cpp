@@ -236,7 +236,7 @@ TEST_F(Unsettled, OfAnotherStoreNamesItsAddress) {
     strengthenUnanswered();
     config.set("store.address", "");
     restart();
-    EXPECT_EQ(text("Journal.waiting"), "换回服务器https://first.example和账号“me”后才能确认：强化庇护所");
+    EXPECT_EQ(text("Journal.waiting"), "换回服务器 https://first.example 和账号“me”后才能确认：强化庇护所");
 }
 
 TEST_F(Unsettled, WrittenByAnEarlierVersionIsSettledByTheStoreThatIsSignedIn) {
