@@ -337,12 +337,13 @@ Task<> Journal::settleAll() {
         try {
             applied = co_await cloud().settle(settled.action);
         } catch (const StoreError& error) {
-            debugLog("What became of an action is not known yet: {}", error.what());
             if (!refusedForGood(error)) {
+                debugLog("What became of an action is not known yet: {}", error.what());
                 tryAgainLater(true);
                 co_return;
             }
             // It will never say: a store of an earlier version, or a login that it no longer knows.
+            debugLog("What became of an action will never be known: {}", error.what());
             givenUp = whyRefused(error);
         } catch (const std::exception& error) {
             debugLog("What became of an action is not known yet: {}", error.what());
@@ -350,7 +351,7 @@ Task<> Journal::settleAll() {
             co_return;
         }
         if (applied.unknown) {
-            // It may yet be found, or the player may ask the operator. Nothing is paid or given back meanwhile.
+            // The store may yet find out. Until then nothing is paid or given back, and the buttons wait.
             if (const auto kept = entries.find(kind->name); kept != entries.end()) kept->second.held = Held::forgotten;
             held = true;
             continue;
@@ -383,7 +384,7 @@ Label Journal::waitingLine() const {
         const auto entry = entries.find(kind->name);
         if (entry == entries.end() || kind->title.empty()) continue;
         const Entry& waiting = entry->second;
-        if (waiting.underWay || waiting.held == Held::forTheStore || !waiting.place) {
+        if (waiting.underWay || waiting.held == Held::forTheStore) {
             asking.push_back(kind->title);
         } else if (waiting.held == Held::forgotten) {
             forgotten.push_back(kind->title);
