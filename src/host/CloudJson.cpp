@@ -96,10 +96,14 @@ std::vector<Row> rowsIn(const QByteArray& json) {
 }
 
 Settled settledSteps(const QByteArray& json) {
-    const QJsonValue applied = objectIn(json)["applied"];
+    const QJsonObject answer = objectIn(json);
+    Settled steps;
+    steps.unknown = answer["unknown"].toBool();
+    const QJsonValue applied = answer["applied"];
+    // A store that cannot tell need not list anything.
+    if (steps.unknown && applied.isUndefined()) return steps;
     expect(applied.isObject());
     const QJsonObject listed = applied.toObject();
-    Settled steps;
     for (auto entry = listed.begin(); entry != listed.end(); ++entry) {
         bool isStep = false;
         const int step = entry.key().toInt(&isStep);

@@ -19,7 +19,8 @@ StoredFile fileOf(const QJsonValue& value);
 /// A field of a type that the game does not know is left out.
 std::vector<Row> rowsIn(const QByteArray& json);
 
-/// The answer to a question about an action: the steps that were carried out, with the fields of their answers.
+/// The answer to a question about an action: the steps that were carried out, with the fields of their answers, or
+/// that the store cannot tell.
 Settled settledSteps(const QByteArray& json);
 
 }  // namespace yunjie

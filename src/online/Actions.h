@@ -1,4 +1,5 @@
-// Every online action that writes the store, each settled by the feature that it belongs to.
+// Every online action that writes the store, each defined and settled by the feature that it belongs to, which enrols
+// it with the journal.
 #pragma once
 
 #include "online/Journal.h"

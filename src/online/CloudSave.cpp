@@ -114,6 +114,11 @@ std::string settleDeletion(const Terms& terms, const Settled& applied) {
     return hadCopy(terms) ? "删除云存档成功" : std::string(noCopyMessage);
 }
 
+// Nothing is removed and no day is used: the copies that may be there are the player's, and the newest counts.
+std::string uploadUnknown(const Terms&) { return "服务器无法确认上传云存档是否完成，今天还可以上传"; }
+
+std::string deletionUnknown(const Terms&) { return "服务器无法确认删除云存档是否完成，今天还可以删除"; }
+
 /// An older copy stands in for one that is missing or damaged, never for one that merely did not arrive.
 Task<std::string> fetchNewestWholeSave(std::vector<Row> copies) {
     for (; !copies.empty(); copies.pop_back()) {
@@ -142,9 +147,9 @@ Prefs::Values markersFor(const Data::PlayerSaveData& downloaded) {
 
 }  // namespace
 
-const ActionKind Actions::upload{"upload", "上传云存档", settleUpload};
-const ActionKind Actions::deletion{"deleteCopy", "删除云存档", settleDeletion};
-const ActionKind Actions::tidyCopies{.name = "tidyCopies", .redo = removeListed};
+const ActionKind Actions::upload{"upload", "上传云存档", settleUpload, uploadUnknown};
+const ActionKind Actions::deletion{"deleteCopy", "删除云存档", settleDeletion, deletionUnknown};
+const ActionKind Actions::tidyCopies{"tidyCopies", removeListed};
 
 const std::string& CloudSave::address() {
     const std::string& second = settings().text("store.secondAddress");

@@ -68,11 +68,24 @@ std::string settleDismissal(const Terms&, const Settled& applied) {
     return applied.contains(1) ? "罢免已经完成" : "罢免没有完成，席位没有改动";
 }
 
+// The seats as the store has them tell the rest: a master who still is one gets the post back with the next look.
+std::string resetUnknown(const Terms&) {
+    player().taZhuPuTongZhiWei = Post::none;
+    if (TaZhu::single) TaZhu::single->guanliGO.shown = false;
+    refreshIfOpen();
+    return "服务器无法确认重置席位是否完成，以刷新后的席位为准";
+}
+
+std::string dismissalUnknown(const Terms&) {
+    refreshIfOpen();
+    return "服务器无法确认罢免是否完成，以刷新后的席位为准";
+}
+
 }  // namespace
 
-const ActionKind Actions::seatReset{"resetSeats", "重置席位", settleReset};
-const ActionKind Actions::dismissal{"dismiss", "罢免", settleDismissal};
-const ActionKind Actions::vacateSeats{.name = "vacateSeats", .redo = vacateListed};
+const ActionKind Actions::seatReset{"resetSeats", "重置席位", settleReset, resetUnknown};
+const ActionKind Actions::dismissal{"dismiss", "罢免", settleDismissal, dismissalUnknown};
+const ActionKind Actions::vacateSeats{"vacateSeats", vacateListed};
 
 Offer GuanLi::liRenOffer() {
     return Offer{.terms = fmt::format("你和{}名守卫全部卸任", Const::numeral(Seat::guards)),

@@ -34,10 +34,19 @@ std::string settleLeaving(const Terms& terms, const Settled& applied) {
     return "离开庇护所已经完成，失去了庇护所的加成";
 }
 
+// Should the store list the player after all, the next join finds the listing, and the next leave removes it.
+std::string joiningUnknown(const Terms& terms) {
+    return fmt::format("服务器无法确认加入{}号庇护所是否完成，暂按没有加入算", terms.at(std::string(shelterTerm)));
+}
+
+std::string leavingUnknown(const Terms&) {
+    return "服务器无法确认离开庇护所是否完成，暂按还在原来的庇护所算，今天还可以离开";
+}
+
 }  // namespace
 
-const ActionKind Actions::joining{"join", "加入庇护所", settleJoining};
-const ActionKind Actions::leaving{"leave", "离开庇护所", settleLeaving};
+const ActionKind Actions::joining{"join", "加入庇护所", settleJoining, joiningUnknown};
+const ActionKind Actions::leaving{"leave", "离开庇护所", settleLeaving, leavingUnknown};
 
 void Help::sayAndSave(std::string text) {
     sayText.text = std::move(text);

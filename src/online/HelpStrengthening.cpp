@@ -53,9 +53,14 @@ std::string settleStrengthening(const Terms& terms, const Settled& applied) {
     return "强化庇护所已经完成：" + strengthened(terms);
 }
 
+/// The shelter may have the totals, but the player is neither charged nor given the points for them.
+std::string strengtheningUnknown(const Terms&) {
+    return "服务器无法确认强化庇护所是否完成：没有扣除金币和钻石，也没有记贡献，今天还可以强化";
+}
+
 }  // namespace
 
-const ActionKind Actions::strengthening{"strengthen", "强化庇护所", settleStrengthening};
+const ActionKind Actions::strengthening{"strengthen", "强化庇护所", settleStrengthening, strengtheningUnknown};
 
 Task<> Help::strHelp() { return strengthen(plainOffer, strBt1); }
 

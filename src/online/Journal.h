@@ -1,8 +1,10 @@
-// The online actions whose answer the game does not have yet. Each writes itself down, with a key of its own, in the
-// same journalled step as the record, before it tells the store anything; every write of it carries that key, and the
-// store carries out each key once. The action pays, charges and marks the day only on the store's answer, and saves
-// with it. Until then it is pending: its buttons say so, and no second one starts. At each start, and whenever the
-// store answers again, the journal asks the store what became of the action, and pays or gives the day back.
+// The online actions whose answer the game does not have yet. Each writes itself down, with a key of its own and the
+// store and account that it belongs to, in the same journalled step as the record, before it tells the store anything;
+// every write of it carries that key, and the store carries out each key once. The action pays, charges and marks the
+// day only on the store's answer, and saves with it. Until then it is pending: its buttons say so, and no second one
+// starts. At each start, and whenever the store answers again, the journal asks the store what became of the action,
+// and pays or gives the day back. It asks only that store, as that account. A store that refuses for good to say ends
+// the action without knowing; one that says it does not know leaves it pending.
 #pragma once
 
 #include <map>
@@ -19,16 +21,32 @@ namespace yunjie {
 /// What an action needs to end, on the device that began it or after a restart: the day, the offer, the seat.
 using Terms = std::map<std::string, std::string, std::less<>>;
 
+/// A kind of action that writes the store. Each is defined once, as a constant where its feature settles it, and the
+/// journal learns of it as it is made: there is no list of them to keep.
 struct ActionKind {
+    using Settle = std::string (*)(const Terms& terms, const Settled& applied);
+    using GiveUp = std::string (*)(const Terms& terms);
+    using Redo = Task<> (*)(Terms terms);
+
+    /// An action that pays, charges or marks the day.
+    ActionKind(std::string_view name, std::string_view title, Settle settle, GiveUp giveUp);
+    /// Work that does the same however often it is done.
+    ActionKind(std::string_view name, Redo redo);
+    ActionKind(const ActionKind&) = delete;
+    ActionKind& operator=(const ActionKind&) = delete;
+
     /// Names the stored setting of a pending action of this kind. Never changes.
     std::string_view name;
     /// For the player, as in "强化庇护所没有完成". Empty for what the player did not ask for.
     std::string_view title;
     /// Ends the action as the store says, whatever is still on screen, and tells the player what became of it.
-    std::string (*settle)(const Terms& terms, const Settled& applied) = nullptr;
+    Settle settle = nullptr;
+    /// Ends the action when the store will never say what became of it: pays for nothing that the store may not have
+    /// carried out, charges for none of it, and tells the player what was done instead.
+    GiveUp giveUp = nullptr;
     /// Instead, for work that does the same however often it is done, such as removing the rows that a settled action
-    /// leaves behind: it is done again until it is done.
-    Task<> (*redo)(Terms terms) = nullptr;
+    /// leaves behind: it is done again until it is done, or until the store refuses it for good.
+    Redo redo = nullptr;
 };
 
 /// Why a button waits while its own action is still asking the store.
@@ -58,16 +76,31 @@ public:
         bool ended = false;
     };
 
-    /// Every kind of action that writes the store.
+    /// Where an action belongs: the store, by the address that `--store` gives, and the account.
+    struct Place {
+        std::string store;
+        std::string account;
+        /// The account's name, for the player. It tells no account apart.
+        std::string accountName;
+
+        bool operator==(const Place& other) const { return store == other.store && account == other.account; }
+    };
+
+    /// Every kind of action that writes the store: those that the player asked for, and then the work that they leave
+    /// behind, each by name.
     static const std::vector<const ActionKind*>& kinds();
+
+    /// The store and account that are signed in now.
+    static Task<Place> here();
 
     Journal() : Single(this) {}
 
     void start() override;
     void update() override;
 
-    /// Writes the action down and waits until that is on the disk. Throws `StoreError` if it cannot be saved, or if
-    /// one of the kind is still pending: then the action must tell the store nothing.
+    /// Writes the action down, for the store and account that are signed in, and waits until that is on the disk.
+    /// Throws `StoreError` if it cannot be saved, if nobody is signed in, or if one of the kind is still pending: then
+    /// the action must tell the store nothing.
     Task<Pending> begin(const ActionKind& kind, Terms terms);
 
     /// Before the store has carried out any write of the action: it is to do something else, which these terms say.
@@ -88,8 +121,13 @@ public:
     /// the store. Nothing while none does.
     std::optional<std::string> waitingFor(std::initializer_list<const ActionKind*> guarded) const;
 
-    /// Asks the store what became of every pending action that no task is busy with.
+    /// Asks the store what became of every pending action that no task is busy with, and that belongs to the store
+    /// and account that are signed in.
     Task<> settleAll();
+
+    /// What the pending actions wait for: the store's answer, their own store and account, or a store that has
+    /// forgotten them.
+    Label waitingLine() const;
 
     /// Hides the notice.
     void dismiss() { notice = {.shown = false}; }
@@ -98,13 +136,30 @@ public:
     Label notice{.shown = false};
 
 private:
+    /// Why a pending action that no task is busy with is still pending, as the last try found.
+    enum class Held {
+        /// The store has not answered.
+        forTheStore,
+        /// Another store or account is signed in.
+        elsewhere,
+        /// The store says that it does not know what became of it.
+        forgotten,
+    };
+
     struct Entry {
         std::string action;
         Terms terms;
+        /// Nothing for an action written down by an earlier version, which any store and account settles.
+        std::optional<Place> place;
         bool underWay = false;
+        Held held = Held::forTheStore;
     };
 
     void note(const ActionKind& kind, const Entry* entry);
+    /// Another try comes later; and at once after any answer of the store, if the store's silence kept this one.
+    void tryAgainLater(bool onTheNextAnswer);
+    /// Adds to the notice.
+    void tell(const std::string& said);
     /// The action's task has ended without its answer. If it failed, rather than being cancelled, the store is asked
     /// at once, so that what the action would have paid is paid in the same turn.
     void freed(const ActionKind& kind, bool failed);
@@ -112,6 +167,8 @@ private:
     Task<bool> redo(const ActionKind& kind);
 
     std::map<std::string, Entry, std::less<>> entries;
+    /// Where the last try was made.
+    std::optional<Place> lastPlace;
     OneAtATime settling;
     /// The seconds until the next try, and those already waited.
     float pause = 0, waited = 0;

@@ -120,6 +120,12 @@ std::string settleProgress(const Terms& terms, const Settled& applied) {
     return won(terms) ? "挑战的进度已经记上：你成为了塔主" : "挑战的进度已经记上";
 }
 
+/// The day's challenge is not given back, since the store may have counted it; the seat is the store's to tell.
+std::string progressUnknown(const Terms&) {
+    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+    return "服务器无法确认挑战的进度是否记上，以刷新后的进度为准";
+}
+
 }  // namespace
 
 Task<std::string> standings() {
@@ -185,7 +191,7 @@ Task<bool> advance() {
 
 namespace yunjie {
 
-const ActionKind Actions::raceProgress{"race", "塔主挑战", SeatRace::settleProgress};
-const ActionKind Actions::clearRace{.name = "clearRace", .redo = SeatRace::removeListed};
+const ActionKind Actions::raceProgress{"race", "塔主挑战", SeatRace::settleProgress, SeatRace::progressUnknown};
+const ActionKind Actions::clearRace{"clearRace", SeatRace::removeListed};
 
 }  // namespace yunjie

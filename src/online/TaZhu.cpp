@@ -47,10 +47,23 @@ std::string settleResignation(const Terms& terms, const Settled& applied) {
     return "辞去职位已经完成";
 }
 
+// No post is held, and so none paid, on the strength of an answer that never came: the next look at the seats gives
+// the post of a seat that the store has.
+std::string applicationUnknown(const Terms&) {
+    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+    return "服务器无法确认申请席位是否完成，以刷新后的席位为准，今天还可以申请";
+}
+
+std::string resignationUnknown(const Terms&) {
+    player().taZhuPuTongZhiWei = Post::none;
+    if (TaZhu::single) TaZhu::single->refreshAfterChange();
+    return "服务器无法确认辞去职位是否完成，以刷新后的席位为准";
+}
+
 }  // namespace
 
-const ActionKind Actions::application{"apply", "申请席位", settleApplication};
-const ActionKind Actions::resignation{"resign", "辞去职位", settleResignation};
+const ActionKind Actions::application{"apply", "申请席位", settleApplication, applicationUnknown};
+const ActionKind Actions::resignation{"resign", "辞去职位", settleResignation, resignationUnknown};
 
 std::optional<std::string> TaZhu::seatChangeWaits() {
     return Journal::single->waitingFor(

@@ -98,9 +98,12 @@ std::string settleBossFight(const Terms& terms, const Settled& applied) {
     return "世界boss的战果已经记上，奖励已发放";
 }
 
+/// The store may have the fight, so the day's fight is not given back; and it may not, so no award is paid.
+std::string bossFightUnknown(const Terms&) { return "服务器无法确认世界boss的战果是否记上，本场没有发放奖励"; }
+
 }  // namespace
 
-const ActionKind Actions::bossFight{"worldBoss", "世界boss之战", settleBossFight};
+const ActionKind Actions::bossFight{"worldBoss", "世界boss之战", settleBossFight, bossFightUnknown};
 
 std::optional<World::Band> World::bandFor(Int64 attributeSum) {
     if (attributeSum >= rewardedBelow) return std::nullopt;

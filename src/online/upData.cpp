@@ -66,10 +66,15 @@ std::string settleUpload(const Terms& terms, const Settled& applied) {
 
 std::string settleBan(const Terms&, const Settled&) { return ""; }
 
+/// The window stays due, so the row is written again at the next upload.
+std::string uploadUnknown(const Terms&) { return ""; }
+
+std::string banUnknown(const Terms&) { return ""; }
+
 }  // namespace
 
-const ActionKind Actions::statsUpload{"stats", "上传成绩", settleUpload};
-const ActionKind Actions::banRow{"ban", "上报异常", settleBan};
+const ActionKind Actions::statsUpload{"stats", "上传成绩", settleUpload, uploadUnknown};
+const ActionKind Actions::banRow{"ban", "上报异常", settleBan, banUnknown};
 
 Task<> upData::checkAndUpload() {
     const std::string id = co_await playerId();

@@ -35,13 +35,7 @@ void wireJournal(Scene& scene) {
         }
         return Label{.shown = false};
     });
-    journal.readout("waiting", [journal] {
-        std::vector<std::string_view> titles;
-        for (const ActionKind* kind : Journal::kinds()) {
-            if (journal->waiting(*kind) && !kind->title.empty()) titles.push_back(kind->title);
-        }
-        return Label{.text = fmt::format("等待服务器确认：{}", fmt::join(titles, "、")), .shown = !titles.empty()};
-    });
+    journal.readout("waiting", [journal] { return journal->waitingLine(); });
 }
 
 void wireCloudSave(Scene& scene) {

@@ -180,6 +180,13 @@ Future<> FakeStore::removeFile(const std::string& objectId, const WriteKey& key)
 
 Future<Settled> FakeStore::settle(const std::string& action) {
     return later([=, this] {
+        if (settleRefusal == StoreError::unauthorized) user.reset();
+        if (settleRefusal != 0) throw StoreError(settleRefusal, "the store refuses to settle");
+        if (forgetsActions) {
+            Settled unknown;
+            unknown.unknown = true;
+            return unknown;
+        }
         settled.insert(action);
         return applied[action];
     });

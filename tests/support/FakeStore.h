@@ -27,6 +27,14 @@ public:
     /// The first call that fails is carried out all the same, and only its answer is lost.
     bool actsOnTheFirstFailure = false;
 
+    /// Unless it is 0, every `settle` that does not fail is refused with this status: 404 as by a store of an earlier
+    /// version, or 401 as by one that knows the login no more, which also signs the player out, since the client
+    /// forgets the token.
+    int settleRefusal = 0;
+
+    /// Every `settle` that does not fail answers that the store does not know what became of the action.
+    bool forgetsActions = false;
+
     /// Puts a row in at once, and gives its id.
     std::string add(const std::string& className, CloudFields fields);
 

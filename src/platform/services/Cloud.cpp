@@ -54,9 +54,8 @@ WriteKey WriteKey::fresh() {
 std::string WriteKey::text() const { return fmt::format("{}.{}", action, step); }
 
 Task<std::string> playerId() {
-    constexpr int unauthorized = 401;
     const std::optional<User> user = co_await accounts().currentUser();
-    if (!user) throw StoreError(unauthorized, "nobody is signed in");
+    if (!user) throw StoreError(StoreError::unauthorized, "nobody is signed in");
     co_return user->objectId;
 }
 

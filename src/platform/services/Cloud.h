@@ -21,6 +21,8 @@ struct StoreError : std::runtime_error {
     static constexpr int diskFailed = 1;
     /// The store was reached, and did not answer within the time limit.
     static constexpr int timedOut = 2;
+    /// Nobody is signed in, or the store knows the login no more.
+    static constexpr int unauthorized = 401;
     static constexpr int notFound = 404;
     /// A write that was computed from the row as it was read, and that somebody else's write has come before.
     static constexpr int changedSinceRead = 412;
@@ -122,7 +124,10 @@ struct WriteKey {
 };
 
 /// What the store carried out of an action: the steps, each with the fields of its answer.
-using Settled = std::map<int, CloudFields>;
+struct Settled : std::map<int, CloudFields> {
+    /// The store no longer knows what became of the action, and the steps say nothing.
+    bool unknown = false;
+};
 
 /// A call whose answer is lost is repeated, to no further effect. One that fails may still have been carried out.
 class Cloud {
@@ -154,7 +159,7 @@ public:
     virtual Future<std::string> download(const std::string& url) = 0;
 
     /// Which writes of the action the store carried out. From then on it carries out no other write of it, so the
-    /// answer holds for good.
+    /// answer holds for good, unless the store says that it does not know.
     virtual Future<Settled> settle(const std::string& action) = 0;
 
     /// How the last call ended when the store neither did it nor refused it: the next answer clears it.
