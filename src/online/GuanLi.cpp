@@ -90,7 +90,9 @@ Task<> GuanLi::liRen() {
     if (!liRenOffer().open()) co_return;
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
-    const std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
+    std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
+    // The master's own seat goes last: the store lets none but the master give up the guards' seats.
+    std::ranges::rotate(seats, seats.begin() + 1);
     std::vector<std::string> ids;
     for (const Row& seat : seats) ids.push_back(fmt::format("{}:{}", seat.id, Seat::of(seat).number));
     const Terms terms{{std::string(rowsTerm), fmt::format("{}", fmt::join(ids, ","))}};

@@ -270,6 +270,17 @@ TEST_F(Management, AResetThatBreaksOffIsFinishedOnceTheStoreAnswersOrNeverBegun)
     });
 }
 
+TEST_F(Management, AResetGivesUpTheMastersOwnSeatLast) {
+    // The store lets none but the master give up the guards' seats.
+    store.callsLeft = 7;
+    call("GuanLi.liRen");
+    EXPECT_EQ(vacantSeats(), 5);
+    EXPECT_EQ(seat(6)["userId"], CloudValue("me"));
+    store.callsLeft = -1;
+    call("Journal.settleAll");
+    EXPECT_EQ(vacantSeats(), 6);
+}
+
 TEST_F(Management, AFormerMasterLosesTheButtonsAndChangesNothing) {
     seatHolder(6, "usurper");
     seatHolder(3, "me");
