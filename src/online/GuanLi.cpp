@@ -39,11 +39,15 @@ std::vector<Row> rowsIn(const Terms& terms) {
 }
 
 /// Vacates the rows that a reset which broke off did not reach. Writing vacant values twice does no harm, so this is
-/// done until it is done.
+/// done until it is done. Once another player holds the master's seat, the store leaves the seats to them.
 Task<> vacateListed(Terms terms) {
     for (const Row& seat : rowsIn(terms)) {
         const WriteKey key = WriteKey::fresh();
-        co_await vacate(seat, key);
+        try {
+            co_await vacate(seat, key);
+        } catch (const StoreError& error) {
+            if (error.code != StoreError::forbidden) throw;
+        }
     }
     refreshIfOpen();
 }

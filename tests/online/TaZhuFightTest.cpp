@@ -1,4 +1,5 @@
 #include "combat/Fight.h"
+#include "online/Actions.h"
 #include "online/SeatsTest.h"
 #include "support/Outages.h"
 
@@ -151,6 +152,18 @@ TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) 
     EXPECT_EQ(post(), 11);
     EXPECT_EQ(text("TaZhu.top1"), "小云");
     EXPECT_TRUE(shown("TaZhu.guanliGO"));
+}
+
+TEST_F(Challenge, TheWinnerLeavesTheRowsThatTheStoreNoLongerLetsThemClear) {
+    addProgress("me", 95);
+    // As the store refuses once another has taken the master's seat.
+    store.forbidden.insert(store.add("TaZhuJinDu", {{"userId", "rival"}, {"userName", "rival"}, {"JinDu", 60}}));
+    addProgress("other", 50);
+    win(0);
+    EXPECT_EQ(post(), 11);
+    ASSERT_EQ(progress().size(), 1);
+    EXPECT_EQ(progress()[0].text("userId"), "rival");
+    EXPECT_FALSE(Journal::single->waiting(Actions::clearRace)) << "the rest is the other master's to clear";
 }
 
 TEST_F(Challenge, NoFailureCostsTheWinnerThePointsOrTheDayWithoutTheSeat) {

@@ -63,6 +63,10 @@ std::string FakeStore::add(const std::string& className, CloudFields fields) {
     return classes[className].emplace_back(std::to_string(++lastId), std::move(fields)).id;
 }
 
+void FakeStore::requireAllowed(const std::string& id) const {
+    if (forbidden.contains(id)) throw StoreError(StoreError::forbidden, "this row is another player's");
+}
+
 std::vector<Row>::iterator FakeStore::rowOf(const std::string& className, const std::string& id) {
     const auto row = std::ranges::find(classes[className], id, &Row::id);
     if (row == classes[className].end()) throw StoreError(StoreError::notFound, "no such row");
@@ -111,6 +115,7 @@ Future<std::string> FakeStore::create(const std::string& className, const CloudF
 Future<> FakeStore::update(const std::string& className, const std::string& id, const CloudFields& fields,
                            const WriteKey& key) {
     return later([=, this] {
+        requireAllowed(id);
         once(key, [&] {
             Row& row = *rowOf(className, id);
             for (const auto& [name, value] : fields) row.fields[name] = value;
@@ -121,6 +126,7 @@ Future<> FakeStore::update(const std::string& className, const std::string& id, 
 
 Future<> FakeStore::remove(const std::string& className, const std::string& id, const WriteKey& key) {
     return later([=, this] {
+        requireAllowed(id);
         once(key, [&] {
             std::erase_if(classes[className], [&](const Row& row) { return row.id == id; });
             return CloudFields();

@@ -27,6 +27,9 @@ public:
     /// The first call that fails is carried out all the same, and only its answer is lost.
     bool actsOnTheFirstFailure = false;
 
+    /// By id: rows that this player may not change or remove, as the real store keeps a player from the others' parts.
+    std::set<std::string> forbidden;
+
     /// Puts a row in at once, and gives its id.
     std::string add(const std::string& className, CloudFields fields);
 
@@ -62,6 +65,7 @@ private:
     /// Carries out a write once: a repeat gives the first answer.
     CloudFields once(const WriteKey& key, const std::function<CloudFields()>& write);
     std::vector<Row>::iterator rowOf(const std::string& className, const std::string& id);
+    void requireAllowed(const std::string& id) const;
 
     std::deque<std::function<void()>> waiting;
     int lastId = 0;

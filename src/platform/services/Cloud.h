@@ -21,6 +21,8 @@ struct StoreError : std::runtime_error {
     static constexpr int diskFailed = 1;
     /// The store was reached, and did not answer within the time limit.
     static constexpr int timedOut = 2;
+    /// Not this player's to do.
+    static constexpr int forbidden = 403;
     static constexpr int notFound = 404;
     static constexpr int loginCancelled = 80002;
 
