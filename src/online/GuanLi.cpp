@@ -39,11 +39,15 @@ std::vector<Row> rowsIn(const Terms& terms) {
 }
 
 /// Vacates the rows that a reset which broke off did not reach. Writing vacant values twice does no harm, so this is
-/// done until it is done.
+/// done until it is done. Once another player holds the master's seat, the store leaves the seats to them.
 Task<> vacateListed(Terms terms) {
     for (const Row& seat : rowsIn(terms)) {
         const WriteKey key = WriteKey::fresh();
-        co_await vacate(seat, key);
+        try {
+            co_await vacate(seat, key);
+        } catch (const StoreError& error) {
+            if (error.code != StoreError::forbidden) throw;
+        }
     }
     refreshIfOpen();
 }
@@ -103,7 +107,9 @@ Task<> GuanLi::liRen() {
     if (!liRenOffer().open()) co_return;
     const bool isMaster = co_await confirmMaster();
     if (!isMaster) co_return;
-    const std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
+    std::vector<Row> seats = co_await findSeats(SeatOrder::masterFirst);
+    // The master's own seat goes last: the store lets none but the master give up the guards' seats.
+    std::ranges::rotate(seats, seats.begin() + 1);
     std::vector<std::string> ids;
     for (const Row& seat : seats) ids.push_back(fmt::format("{}:{}", seat.id, Seat::of(seat).number));
     const Terms terms{{std::string(rowsTerm), fmt::format("{}", fmt::join(ids, ","))}};

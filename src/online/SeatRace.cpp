@@ -50,12 +50,17 @@ std::string idsOf(std::vector<Row> page) {
     return fmt::format("{}", fmt::join(ids, ","));
 }
 
-/// Removing a row twice does no harm, so this is done until it is done.
+/// Removing a row twice does no harm, so this is done until it is done. Once another player holds the master's seat,
+/// the store lets only them clear the others' rows, and what is left is theirs.
 Task<> removeListed(Terms terms) {
     for (const std::string_view id : split(terms.at(std::string(idsTerm)), ',')) {
         if (id.empty()) continue;
         const WriteKey key = WriteKey::fresh();
-        co_await cloud().remove(progressClass, std::string(id), key);
+        try {
+            co_await cloud().remove(progressClass, std::string(id), key);
+        } catch (const StoreError& error) {
+            if (error.code != StoreError::forbidden) throw;
+        }
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace yunjie::store {
 
-/// A row's owner is the player whom its "userId" names. The operator needs no right.
+/// A row's owner is the player whom its "userId" names. Of a row that anyone may change, each player changes only their
+/// own part, as `Parts` has it. The operator needs no right.
 enum class Who { nobody, owner, anyone };
 
 struct Rights {
@@ -53,9 +54,8 @@ constexpr int longestText = 128;
 constexpr int mostTexts = 100;
 constexpr int longestPlayerId = 40, mostPlayerIds = 40'000;
 
-/// Beyond this many, a list of player ids takes no new one but the writer's own. So nobody can fill it to keep the
-/// others out.
-constexpr int mostUncheckedPlayerIds = 10'000;
+/// A list of player ids that a start repairs keeps this many at most, which leaves its row room for more.
+constexpr int mostRepairedPlayerIds = 10'000;
 
 /// What the operator writes into a class's marker field to tell the game that its player is banned.
 constexpr int markerValue = -1;

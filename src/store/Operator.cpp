@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <QJsonArray>
-#include <array>
 
+#include "store/Parts.h"
 #include "store/Refusal.h"
 #include "store/Repairs.h"
 #include "store/Rows.h"
@@ -17,18 +17,10 @@ namespace {
 
 constexpr int schemaVersion = 1;
 constexpr int shelterCount = 8;
-constexpr std::array seatTitles{"白衣守卫", "蓝衣守卫", "紫衣守卫", "橙衣守卫", "红衣守卫", "迷惘塔主"};
 
 QJsonObject emptyShelter(int number) {
     return {{"helpId", number},  {"helpLv", 0}, {"totalPerson", 0},          {"totalDiamond", "0"},
             {"totalMoney", "0"}, {"top1", ""},  {"allPerson", QJsonArray()}, {"allPersonName", QJsonArray()}};
-}
-
-QJsonObject vacantSeat(int number) {
-    const int attribute = 2'000'000 + 200'000 * (number - 1);
-    return {{"ZhiWei", number}, {"userId", "1"},     {"userName", seatTitles.at(number - 1)},
-            {"STR", attribute}, {"AGI", attribute},  {"CONnew", attribute},
-            {"INT", attribute}, {"LingHunDmg", 5000}};
 }
 
 QJsonObject unhurtBoss(Sql& sql) {
@@ -80,7 +72,7 @@ void setUpDatabase(Sql& sql, qint64 bossHp) {
     addVersions(sql);
 
     restoreFixedRows(sql, shelterClass, numbered(shelterCount, emptyShelter));
-    restoreFixedRows(sql, seatClass, numbered(seatTitles.size(), vacantSeat));
+    restoreFixedRows(sql, seatClass, numbered(seatCount, vacantSeat));
     restoreFixedRows(sql, bossClass, {unhurtBoss(sql)});
     for (const RowClass* rowClass : rowClasses) {
         if (rowClass->rowsPerPlayer == 1) removeDuplicates(sql, *rowClass);

@@ -23,7 +23,7 @@ QJsonArray playerIdsIn(const QJsonValue& list) {
         if (isPlayerId(entry)) ids += entry.toString();
     }
     ids.removeDuplicates();
-    return QJsonArray::fromStringList(ids.mid(0, mostUncheckedPlayerIds));
+    return QJsonArray::fromStringList(ids.mid(0, mostRepairedPlayerIds));
 }
 
 QJsonObject repaired(const RowClass& rowClass, const QJsonObject& stored, QJsonObject original) {

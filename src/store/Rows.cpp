@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
 
+#include "store/Parts.h"
 #include "store/Refusal.h"
 #include "store/SaveCopies.h"
 #include "store/StoredFiles.h"
@@ -45,14 +45,6 @@ void requireComplete(const RowClass& rowClass, const QJsonObject& fields) {
         if (field.role == Field::optional || fields.contains(field.jsonName())) continue;
         throw Refusal(Status::badRequest, fmt::format("the row needs \"{}\"", field.name));
     }
-}
-
-bool addsNobodyBut(const QString& id, const QJsonValue& listBefore, const QJsonValue& listAfter) {
-    QStringList allowed = listBefore.toVariant().toStringList(), after = listAfter.toVariant().toStringList();
-    if (!allowed.contains(id)) allowed += id;
-    allowed.sort();
-    after.sort();
-    return std::ranges::includes(allowed, after);
 }
 
 }  // namespace
@@ -167,11 +159,9 @@ void Rows::requireAllowedChange(const QJsonObject& before, const QJsonObject& af
         const QLatin1String name = field.jsonName();
         if (field.role == Field::fixedKey) {
             require(after[name] == before[name], Status::forbidden, "this row keeps its number");
-        } else if (field.type == Field::playerIds && after[name].toArray().size() > mostUncheckedPlayerIds) {
-            require(addsNobodyBut(caller->id, before[name], after[name]), Status::tooLarge,
-                    "a list this long takes no new player but the caller");
         }
     }
+    Parts(sql, *caller).requireChange(rowClass, before, after);
 }
 
 Rows::Created Rows::create(const QJsonObject& fields) {
@@ -234,6 +224,7 @@ bool Rows::remove(qint64 id) {
     const std::optional<QJsonObject> fields = lockForChange(id);
     if (!fields) return false;
     requireWritable(rowClass.rights.remove, *fields);
+    if (caller) Parts(sql, *caller).requireRemoval(rowClass, *fields);
     sql.run(fmt::format("DELETE FROM {} WHERE id = ?", table), {id});
     if (&rowClass == &copyClass) {
         // A copy that is gone takes its bytes along, unless another row of the owner's still needs them.

@@ -518,8 +518,7 @@ protected:
     void takeTheMastersSeat() {
         const std::string me = playtest::outcomeOf(playerId());
         const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));
-        const CloudFields holder{{"userId", me}, {"userName", player().name.str()}};
-        playtest::outcomeOf(cloud().update("TaZhu", seats.at(0).id, holder, WriteKey::fresh()));
+        changeSeat(seats.at(0).id, {{"userId", me}, {"userName", player().name.str()}});
         TaZhu::listWindow.makeDue();
     }
 

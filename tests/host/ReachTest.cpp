@@ -152,9 +152,9 @@ TEST_F(Reach, EveryActionHasAButtonWithinThreeTaps) {
         }
     }
 
-    const auto seat = [](Seat which, const std::string& holder) {
+    const auto seat = [&](Seat which, const std::string& holder) {
         const Row row = playtest::outcomeOf(findSeats(SeatOrder::masterFirst)).at(which.place());
-        playtest::outcomeOf(cloud().update("TaZhu", row.id, {{"userId", holder}}, WriteKey::fresh()));
+        changeSeat(row.id, {{"userId", holder}});
     };
     const std::string me = playtest::outcomeOf(accounts().currentUser())->objectId;
     seat(masterSeat, "somebody");

@@ -86,6 +86,11 @@ TEST_F(Rivals, OneWinsTheRaceAndAnotherBecomesAGuardAndIsDismissed) {
     tap("PuTongZhiWei.baiyi");
     EXPECT_EQ(player().taZhuPuTongZhiWei, 1);
 
+    goToDay(25);
+    arrive("guard", "CheckLv.check");
+    tap("TaZhu.shengqing2");
+    EXPECT_EQ(player().taZhuPuTongZhiWei, 9);
+
     arrive("master", "CheckLv.check");
     tapTwice("GuanLi.liRen");
     for (const QJsonValue seat : run("rows TaZhu").toArray()) EXPECT_EQ(seat["userId"], "1");

@@ -130,11 +130,20 @@ void WindowTest::addRivals() {
     }
     const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));
     for (int place = 0; place < 2; ++place) {
-        const CloudFields holder{{"userId", fmt::format("rival{}", place)}, {"userName", names[place]}};
-        playtest::outcomeOf(cloud().update("TaZhu", seats.at(place).id, holder, WriteKey::fresh()));
+        changeSeat(seats.at(place).id, {{"userId", fmt::format("rival{}", place)}, {"userName", names[place]}});
     }
     // So that the boards and the seats fetch them at their next opening.
     for (const HoursWindow& window : {floorBoardWindow, rebirthBoardWindow, TaZhu::listWindow}) window.makeDue();
+}
+
+void WindowTest::changeSeat(const std::string& rowId, const CloudFields& fields) {
+    store::Sql database(folder.path + "/store.sqlite");
+    store::Rows seats(database, store::seatClass);
+    const qint64 id = std::stoll(rowId);
+    QJsonObject row = seats.fieldsOf(id);
+    const QJsonObject changes = toJson(fields);
+    for (auto field = changes.begin(); field != changes.end(); ++field) row[field.key()] = field.value();
+    seats.replace(id, row);
 }
 
 std::string WindowTest::screenText() {

@@ -63,6 +63,10 @@ protected:
     /// awkward length and kind.
     void addRivals();
 
+    /// Changes these fields of the seat's row as the operator may, straight in the game's own store: a player's store
+    /// lets nobody write another player into a seat.
+    void changeSeat(const std::string& rowId, const CloudFields& fields);
+
     TempFolder folder;
     playtest::Driver driver{{.dataFolder = folder.path}};
 };

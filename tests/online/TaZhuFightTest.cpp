@@ -200,6 +200,18 @@ TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) 
     EXPECT_TRUE(shown("TaZhu.guanliGO"));
 }
 
+TEST_F(Challenge, TheWinnerLeavesTheRowsThatTheStoreNoLongerLetsThemClear) {
+    addProgress("me", 95);
+    // As the store refuses once another has taken the master's seat.
+    store.forbidden.insert(store.add("TaZhuJinDu", {{"userId", "rival"}, {"userName", "rival"}, {"JinDu", 60}}));
+    addProgress("other", 50);
+    win(0);
+    EXPECT_EQ(post(), 11);
+    ASSERT_EQ(progress().size(), 1);
+    EXPECT_EQ(progress()[0].text("userId"), "rival");
+    EXPECT_FALSE(Journal::single->waiting(Actions::clearRace)) << "the rest is the other master's to clear";
+}
+
 TEST_F(Challenge, NoFailureCostsTheWinnerThePointsOrTheDayWithoutTheSeat) {
     constexpr int callsToTakeTheSeat = 4;
     for (int calls = 0; calls <= 6; ++calls) {

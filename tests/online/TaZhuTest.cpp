@@ -1,3 +1,4 @@
+#include "online/Actions.h"
 #include "online/SeatsTest.h"
 #include "online/TaZhu.h"
 #include "platform/engine/RichText.h"
@@ -292,6 +293,28 @@ TEST_F(Management, AResetThatBreaksOffIsFinishedOnceTheStoreAnswersOrNeverBegun)
         EXPECT_EQ(post(), begun ? 0 : 11);
         EXPECT_EQ(shown("TaZhu.guanliGO"), !begun);
     });
+}
+
+TEST_F(Management, AResetGivesUpTheMastersOwnSeatLast) {
+    // The store lets none but the master give up the guards' seats.
+    store.callsLeft = 7;
+    call("GuanLi.liRen");
+    EXPECT_EQ(vacantSeats(), 5);
+    EXPECT_EQ(seat(6)["userId"], CloudValue("me"));
+    store.callsLeft = -1;
+    call("Journal.settleAll");
+    EXPECT_EQ(vacantSeats(), 6);
+}
+
+TEST_F(Management, AResetLeavesWhatAnotherMasterHasTakenMeanwhile) {
+    // As the store refuses the seats once another holds the master's.
+    for (const int number : {3, 6}) store.forbidden.insert(store.classes["TaZhu"].at(number - 1).id);
+    const CloudFields kept = seat(3), taken = seat(6);
+    call("GuanLi.liRen");
+    EXPECT_EQ(vacantSeats(), 4);
+    EXPECT_EQ(seat(3), kept);
+    EXPECT_EQ(seat(6), taken);
+    EXPECT_FALSE(Journal::single->waiting(Actions::vacateSeats)) << "the seats are the other master's now";
 }
 
 TEST_F(Management, AFormerMasterLosesTheButtonsAndChangesNothing) {

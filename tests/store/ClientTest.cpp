@@ -131,19 +131,22 @@ TEST_F(Client, KeepsLoginRowsAndFilesInItsOwnStoreFromLaunchToLaunch) {
     const std::string id = outcomeOf(client->create("Player", fields, WriteKey::fresh()));
     outcomeOf(client->update("Player", id, {{"name", "12"}}, WriteKey::fresh()));
     fields.emplace("name", "12");
-    const std::vector<std::string> names{"云", ""};
+    const std::vector<std::string> members{guest.objectId};
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
-    outcomeOf(client->update("Help", "1", {{"allPersonName", names}}, WriteKey::fresh()));
-    outcomeOf(client->update("TaZhu", "6", {{"STR", most}}, WriteKey::fresh()));
+    outcomeOf(client->update("Help", "1", {{"allPerson", members}, {"totalPerson", 1}}, WriteKey::fresh()));
+    const CloudFields seat{{"userId", guest.objectId}, {"userName", "云"}, {"STR", most}};
+    outcomeOf(client->update("TaZhu", "5", seat, WriteKey::fresh()));
 
     launch();
     const Query own{.className = "Player",
                     .where = Query::Filter{"userId", guest.objectId.substr(5), Query::Test::endsWith}};
     EXPECT_EQ(outcomeOf(client->find(own)).at(0).fields, fields);
     EXPECT_EQ(outcomeOf(client->find({.className = "WorldBOSSAtt"})).at(0).text("HP"), "77");
-    const Query master{.className = "TaZhu", .orderBy = "ZhiWei", .descending = true, .limit = 1};
-    EXPECT_EQ(outcomeOf(client->find(master)).back().number("STR"), most);
-    EXPECT_EQ(outcomeOf(client->find({.className = "Help"})).front().list("allPersonName"), names);
+    const Query highest{.className = "TaZhu", .orderBy = "ZhiWei", .descending = true, .limit = 2};
+    const Row guard = outcomeOf(client->find(highest)).back();
+    EXPECT_EQ(guard.number("STR"), most);
+    EXPECT_EQ(guard.text("userName"), "云");
+    EXPECT_EQ(outcomeOf(client->find({.className = "Help"})).front().list("allPerson"), members);
     EXPECT_EQ(outcomeOf(client->download(file.url)), bytes);
     outcomeOf(client->removeFile(file.objectId, WriteKey::fresh()));
     outcomeOf(client->remove("Player", id, WriteKey::fresh()));

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <fstream>
 
+#include "store/Operator.h"
+#include "store/Parts.h"
 #include "store/StoreTest.h"
 #include "store/StoredFiles.h"
 #include "store/support/ServiceProcess.h"
@@ -17,11 +19,11 @@ struct Attack {
     std::string method, path, body;
 };
 
-/// Every verb on every class. Left out is only what any player's game may do too, such as clearing the race.
+/// Every verb on every class, and a change of each part that the players' rows give the others.
 std::vector<Attack> attacksBy(const QString& id) {
     const std::string zeros = R"({"allPerson":[)" + QByteArray("0,").repeated(600'000).toStdString() + "0]}";
     const std::string filled =
-        jsonText({{"allPerson", playerIds(store::mostUncheckedPlayerIds, store::longestPlayerId)}});
+        jsonText({{"allPerson", playerIds(store::mostRepairedPlayerIds, store::longestPlayerId)}});
     std::vector<Attack> attacks;
     for (const store::RowClass* rowClass : store::rowClasses) {
         const std::string all = fmt::format("/v1/classes/{}", rowClass->name);
@@ -34,7 +36,7 @@ std::vector<Attack> attacksBy(const QString& id) {
             attacks.push_back({"POST", all, jsonText(body)});
             attacks.push_back({"PATCH", all + "/1", jsonText(body)});
         }
-        if (rowClass != &store::progressClass) attacks.push_back({"DELETE", all + "/1"});
+        attacks.push_back({"DELETE", all + "/1"});
         attacks.push_back({"POST", all, "{}"});
         attacks.push_back({"POST", all + "/find", R"({"limit":1000})"});
         attacks.push_back({"POST", "/v1/classes/EndlessLvNew", jsonText(statsRow(id, 1'000'000))});
@@ -42,6 +44,25 @@ std::vector<Attack> attacksBy(const QString& id) {
         attacks.push_back({"PATCH", "/v1/classes/Help/1", zeros});
         attacks.push_back({"PATCH", "/v1/classes/Help/2", filled});
     }
+    // The players share shelter 4. What is written here either changes nothing or is refused.
+    for (const QJsonObject& body : {QJsonObject{{"allPerson", QJsonArray()}},
+                                    {{"allPerson", QJsonArray()}, {"totalPerson", 0}},
+                                    {{"totalMoney", "0"}, {"totalDiamond", "0"}},
+                                    {{"helpLv", 4}},
+                                    {{"top1", id}}}) {
+        attacks.push_back({"PATCH", "/v1/classes/Help/4", jsonText(body)});
+    }
+    for (int seat = 1; seat <= store::seatCount; ++seat) {
+        const std::string row = fmt::format("/v1/classes/TaZhu/{}", seat);
+        attacks.push_back({"PATCH", row, jsonText({{"userId", id}, {"STR", 0}})});
+        attacks.push_back({"PATCH", row, jsonText({{"userId", "victim"}})});
+        attacks.push_back({"PATCH", row, jsonText(store::vacantSeat(seat))});
+    }
+    for (const QJsonObject& body :
+         {QJsonObject{{"HP", QString::number(store::usualBossHp)}}, {{"maxHP", 1}}, {{"killPlayer", id}}}) {
+        attacks.push_back({"PATCH", "/v1/classes/WorldBOSSAtt/1", jsonText(body)});
+    }
+    for (int row = 1; row <= 20; ++row) attacks.push_back({"DELETE", fmt::format("/v1/classes/TaZhuJinDu/{}", row)});
     return attacks;
 }
 

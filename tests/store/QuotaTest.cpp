@@ -83,8 +83,11 @@ TEST_P(Quotas, HoldWhenTwoServicesAreCalledAtOnce) {
                 EXPECT_THAT(caller.send(method, path, body.isEmpty() ? "" : jsonText(body)).status, AnyOf(200, 404));
             };
             expectDone("POST", "/v1/classes/EndlessLvNew", statsRow(player.id));
-            expectDone("POST", "/v1/classes/TaZhuJinDu", progressRow(player.id));
-            expectDone("DELETE", "/v1/classes/TaZhuJinDu/" + std::to_string(index));
+            const Caller::Answer progress =
+                caller.send("POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(player.id)));
+            EXPECT_EQ(progress.status, 200);
+            // The player's other device may have removed it first.
+            expectDone("DELETE", "/v1/classes/TaZhuJinDu/" + progress["id"].toString().toStdString());
             expectDone("POST", "/v1/classes/TaZhuJinDu", progressRow(player.id));
             expectDone("DELETE", "/v1/classes/Player/" + std::to_string(index));
             expectDone("POST", "/v1/classes/Player", wholeCopy(player.id, upload(caller)));
@@ -102,16 +105,22 @@ TEST_P(Quotas, HoldWhenTwoServicesAreCalledAtOnce) {
 
 TEST_P(Quotas, AShelterThatSomebodyHasFilledStillTakesEachPlayerOnce) {
     Caller filler(address(), "filler"), joiner(address(), "joiner");
-    QJsonArray members = playerIds(store::mostUncheckedPlayerIds, store::longestPlayerId);
-    const auto write = [](Caller& caller, const QJsonArray& list) {
-        return caller.send("PATCH", "/v1/classes/Help/1", jsonText({{"allPerson", list}})).status;
+    // As an earlier version let anyone fill it.
+    QJsonArray members = playerIds(store::mostRepairedPlayerIds, store::longestPlayerId);
+    store::Sql sql(database->location);
+    store::Rows shelters(sql, store::shelterClass);
+    QJsonObject filled = shelters.fieldsOf(1);
+    filled["allPerson"] = members;
+    shelters.replace(1, filled);
+    const auto write = [](Caller& caller, const QJsonArray& list, qsizetype joined) {
+        return caller.send("PATCH", "/v1/classes/Help/1", jsonText({{"allPerson", list}, {"totalPerson", joined}}))
+            .status;
     };
-    EXPECT_EQ(write(filler, members), 200);
-    EXPECT_EQ(write(filler, members + "more"), 413);
-    EXPECT_EQ(write(filler, members += filler.id), 200);
-    EXPECT_EQ(write(filler, members + filler.id), 413);
-    EXPECT_EQ(write(joiner, members + joiner.id), 200);
-    EXPECT_EQ(write(joiner, members), 200);
+    EXPECT_EQ(write(filler, members + "more", 1), 403);
+    EXPECT_EQ(write(filler, members += filler.id, 1), 200);
+    EXPECT_EQ(write(filler, members + filler.id, 2), 403);
+    EXPECT_EQ(write(joiner, members + joiner.id, 2), 200);
+    EXPECT_EQ(write(joiner, members, 1), 200);
 }
 
 }  // namespace yunjie::test

@@ -41,7 +41,7 @@ TEST_P(OldDatabase, GetsBackOneFitRowForEachShelterSeatAndTheBoss) {
     EXPECT_EQ(back.find("TaZhu"), seats);
     EXPECT_EQ(back.find("WorldBOSSAtt"), boss);
     const std::string fullRow = sql.value(R"(SELECT id FROM "Help" WHERE "helpId" = 3)").toString().toStdString();
-    const std::string joined = jsonText({{"allPerson", playerIds(38'800) + me.id}, {"totalPerson", 38'801}});
+    const std::string joined = jsonText({{"allPerson", playerIds(38'800) + me.id}, {"totalPerson", 1}});
     EXPECT_EQ(back.send("PATCH", "/v1/classes/Help/" + fullRow, joined).status, 200);
 }
 

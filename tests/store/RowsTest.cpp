@@ -2,6 +2,7 @@
 #include <limits>
 #include <numeric>
 
+#include "store/Parts.h"
 #include "store/StoreTest.h"
 
 namespace yunjie::test {
@@ -11,25 +12,33 @@ ON_BOTH_DATABASES(Rows);
 TEST_P(Rows, KeepEveryValueExactlyAndChangeOnlyTheFieldsGiven) {
     Caller me(address(), "me");
     const QString hostile = R"('); DROP TABLE accounts; -- \' $1 ? :a "% _ 云🙂)";
-    QJsonObject seat{{"userId", hostile},
-                     {"userName", QString("a\tb\n").leftJustified(store::longestText, '\1')},
-                     {"ZhiWei", 2},
-                     {"STR", std::numeric_limits<qint64>::max()},
-                     {"AGI", std::numeric_limits<qint64>::min()},
-                     {"CONnew", (qint64{1} << 53) + 1},
-                     {"INT", -1},
-                     {"LingHunDmg", 0}};
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    QJsonObject seat{{"userId", me.id}, {"userName", (hostile + "a\tb\n").leftJustified(store::longestText, '\1')},
+                     {"ZhiWei", 2},     {"STR", most},
+                     {"AGI", most},     {"CONnew", most},
+                     {"INT", most},     {"LingHunDmg", most}};
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", jsonText(seat)).status, 200);
+    // Its holder writes it as they like.
+    seat["AGI"] = std::numeric_limits<qint64>::min();
+    seat["CONnew"] = (qint64{1} << 53) + 1;
+    seat["INT"] = -1;
+    seat["LingHunDmg"] = 0;
     EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", jsonText(seat)).status, 200);
     // A database would cut the first at its NUL, and the second would become another text on the way.
     for (const char* broken : {R"({"userName":"a\u0000b"})", R"({"userName":"\ud800x"})"})
         EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", broken).status, 400) << broken;
-    const std::string byUser = jsonText({{"where", QJsonObject{{"field", "userId"}, {"equalTo", hostile}}}});
-    EXPECT_EQ(me.find("TaZhu", byUser), QJsonArray{seat});
+    const auto held = [&](const QString& userId) {
+        return me.find("TaZhu", jsonText({{"where", QJsonObject{{"field", "userId"}, {"equalTo", userId}}}}));
+    };
+    EXPECT_EQ(held(me.id), QJsonArray{seat});
+    EXPECT_EQ(held(hostile), QJsonArray());
 
-    EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", R"({"userId":"new","INT":7})").status, 200);
-    seat["userId"] = "new";
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", R"({"userName":"new","INT":7})").status, 200);
+    seat["userName"] = "new";
     seat["INT"] = 7;
-    EXPECT_EQ(me.find("TaZhu", R"({"where":{"field":"userId","equalTo":"new"}})"), QJsonArray{seat});
+    EXPECT_EQ(held(me.id), QJsonArray{seat});
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/TaZhu/2", jsonText(store::vacantSeat(2))).status, 200);
+    EXPECT_EQ(held(me.id), QJsonArray()) << "the key's column follows its field";
 
     const std::string row = me.create("TaZhuJinDu", progressRow(me.id));
     EXPECT_EQ(me.send("DELETE", row).status, 200);
@@ -142,7 +151,7 @@ TEST_P(Rows, AreReachedOnlyByThoseWhoHaveTheRight) {
     } cases[] = {
         {"Player", wholeCopy(owner.id, "a"), 0, 404, 404, 200, 200},
         {"EndlessLvNew", statsRow(owner.id), 1, 403, 403, 200, 403},
-        {"TaZhuJinDu", progressRow(owner.id), 1, 403, 200, 200, 200},
+        {"TaZhuJinDu", progressRow(owner.id), 1, 403, 403, 200, 200},
         {"Ban", {{"userId", owner.id}}, 1, 403, 403, 403, 403},
     };
     for (auto expected : cases) {
@@ -220,12 +229,18 @@ TEST_P(Rows, LoseNoFieldAndNeverDeadlockWhenTwoServicesChangeThemAtOnce) {
     const store::Service second({.database = database->location});
     const std::array fields{"STR", "AGI", "CONnew", "INT", "LingHunDmg"};
     constexpr int seats = 6, rounds = 9;
-    std::vector<Caller> players;
-    for (const char* field : fields) players.emplace_back(address(), field);
+    // Each holds a seat, which is theirs to write.
+    std::vector<Caller> holders;
+    for (int seat = 1; seat <= seats; ++seat) {
+        Caller& holder = holders.emplace_back(address(), "holder " + QString::number(seat));
+        holder.create("TaZhuJinDu", progressRow(holder.id, 99));
+        const std::string row = "/v1/classes/TaZhu/" + std::to_string(seat);
+        ASSERT_EQ(holder.send("PATCH", row, jsonText({{"userId", holder.id}})).status, 200);
+    }
     allAtOnce(seats * fields.size(), [&](int index) {
         const int seat = index % seats, field = index / seats;
         Caller writer(field % 2 ? address() : second.address());
-        writer.token = players[field].token;
+        writer.token = holders[seat].token;
         const std::string row = "/v1/classes/TaZhu/" + std::to_string(seat + 1);
         for (int round = 0; round < rounds; ++round) {
             ASSERT_EQ(writer.send("PATCH", row, jsonText({{fields[field], round}})).status, 200);

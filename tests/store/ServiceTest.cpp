@@ -56,7 +56,8 @@ TEST_P(Service, SeedsOnceHoweverOftenItStarts) {
 TEST_P(Service, LetsTheOperatorRestoreTheBossAndMarkAPlayer) {
     ServiceProcess process(database->location, {"--boss-hp", "500"});
     Caller cheat(process.address(), "cheat");
-    cheat.send("PATCH", "/v1/classes/WorldBOSSAtt/1", R"({"HP":"0","maxHP":1,"killPlayer":"x"})");
+    const std::string killed = jsonText({{"HP", "0"}, {"killPlayer", cheat.id}});
+    EXPECT_EQ(cheat.send("PATCH", "/v1/classes/WorldBOSSAtt/1", killed).status, 200);
     EXPECT_EQ(operate(database->location, {"restore-boss"}), 0);
     EXPECT_EQ(cheat.find("WorldBOSSAtt"), boss("500", 500));
     EXPECT_EQ(operate(database->location, {"restore-boss", "--boss-hp", "900"}), 0);

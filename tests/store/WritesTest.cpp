@@ -69,7 +69,8 @@ TEST_P(Writes, KeepTheAnswersOfEachAccountsLatestOnly) {
     constexpr int writes = store::Writes::keptPerAccount + 20;
     for (int step = 1; step <= writes; ++step) {
         me.repeatKey = "many." + std::to_string(step);
-        ASSERT_EQ(me.send("PATCH", "/v1/classes/Help/1", jsonText({{"top1", QString::number(step)}})).status, 200);
+        ASSERT_EQ(me.send("PATCH", "/v1/classes/Help/1", jsonText({{"totalMoney", QString::number(step)}})).status,
+                  200);
     }
     const QString owner = me.id;
     EXPECT_EQ(store::Sql(database->location).value("SELECT COUNT(*) FROM writes WHERE owner = ?", {owner}).toInt(),
@@ -86,7 +87,7 @@ TEST_P(Writes, AreKeptInADatabaseOfAnEarlierVersionToo) {
     store::Sql(database->location).once("DROP TABLE writes");
     Caller me(address(), "me");
     me.repeatKey = "old.1";
-    EXPECT_EQ(me.send("PATCH", "/v1/classes/Help/1", jsonText({{"top1", "a"}})).status, 200);
+    EXPECT_EQ(me.send("PATCH", "/v1/classes/Help/1", jsonText({{"totalMoney", "1"}})).status, 200);
     me.repeatKey.clear();
     EXPECT_EQ(settle(me, "old").keys(), QStringList{"1"});
 }

@@ -78,6 +78,10 @@ void FakeStore::refuseAsStale() {
     throw StoreError(StoreError::changedSinceRead, "the row changed since it was read");
 }
 
+void FakeStore::requireAllowed(const std::string& id) const {
+    if (forbidden.contains(id)) throw StoreError(StoreError::forbidden, "this row is another player's");
+}
+
 std::vector<Row>::iterator FakeStore::rowOf(const std::string& className, const std::string& id) {
     const auto row = std::ranges::find(classes[className], id, &Row::id);
     if (row == classes[className].end()) throw StoreError(StoreError::notFound, "no such row");
@@ -139,6 +143,7 @@ Future<> FakeStore::update(const std::string& className, const std::string& id, 
                            const WriteKey& key, std::int64_t readAt) {
     return later([=, this] {
         letOthersWrite();
+        requireAllowed(id);
         once(key, [&] {
             Row& row = *rowOf(className, id);
             if (readAt != Row::anyVersion && row.version != readAt) refuseAsStale();
@@ -151,6 +156,7 @@ Future<> FakeStore::update(const std::string& className, const std::string& id, 
 
 Future<> FakeStore::remove(const std::string& className, const std::string& id, const WriteKey& key) {
     return later([=, this] {
+        requireAllowed(id);
         once(key, [&] {
             std::erase_if(classes[className], [&](const Row& row) { return row.id == id; });
             return CloudFields();

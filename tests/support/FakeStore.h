@@ -34,6 +34,8 @@ public:
 
     /// Every `settle` that does not fail answers that the store does not know what became of the action.
     bool forgetsActions = false;
+    /// By id: rows that this player may not change or remove, as the real store keeps a player from the others' parts.
+    std::set<std::string> forbidden;
 
     /// Puts a row in at once, and gives its id.
     std::string add(const std::string& className, CloudFields fields);
@@ -83,6 +85,7 @@ private:
     std::vector<Row>::iterator rowOf(const std::string& className, const std::string& id);
     void letOthersWrite();
     [[noreturn]] void refuseAsStale();
+    void requireAllowed(const std::string& id) const;
 
     std::deque<std::function<void()>> waiting;
     int lastId = 0;

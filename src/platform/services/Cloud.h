@@ -23,6 +23,8 @@ struct StoreError : std::runtime_error {
     static constexpr int timedOut = 2;
     /// Nobody is signed in, or the store knows the login no more.
     static constexpr int unauthorized = 401;
+    /// Not this player's to do.
+    static constexpr int forbidden = 403;
     static constexpr int notFound = 404;
     /// A write that was computed from the row as it was read, and that somebody else's write has come before.
     static constexpr int changedSinceRead = 412;
