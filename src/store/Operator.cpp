@@ -159,6 +159,7 @@ void removeAccount(Sql& sql, const Account& player) {
     for (const qint64 id : seats.idsWhere(ownerKey.name, player.id)) {
         seats.replace(id, vacantSeat(seats.fieldsOf(id)["ZhiWei"].toInt()));
     }
+    Writes::removeAll(sql, player.id);
     sql.run("DELETE FROM accounts WHERE id = ?", {player.id});
 }
 

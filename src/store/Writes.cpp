@@ -81,6 +81,8 @@ void Writes::dropTheOldest() {
     if (oldestKept.isValid()) sql.run("DELETE FROM writes WHERE owner = ? AND id < ?", {owner, oldestKept});
 }
 
+void Writes::removeAll(Sql& sql, const QString& owner) { sql.run("DELETE FROM writes WHERE owner = ?", {owner}); }
+
 QByteArray Writes::settle(const QString& action) {
     lock(action);
     QJsonObject applied;

@@ -47,6 +47,9 @@ public:
     /// other step of the action be carried out from now on.
     QByteArray settle(const QString& action);
 
+    /// Removes all that the account has left here.
+    static void removeAll(Sql& sql, const QString& owner);
+
 private:
     void lock(const QString& action);
     void dropTheOldest();
