@@ -30,10 +30,11 @@ struct PlayerCall {
     Capacity& capacity;
     /// Named by the game, so that the write is carried out once.
     const std::optional<Writes::Key> key = Writes::parse(call.repeatKey);
+    QByteArray body;
 
     /// Counted once it has come. While it comes, the lane that reads it bounds what it takes.
     QByteArray readBody(std::size_t limit) {
-        QByteArray body = call.readBody(limit);
+        body = call.readBody(limit);
         permit.reserve(body.size());
         return body;
     }
@@ -52,12 +53,13 @@ struct PlayerCall {
     /// The work gives nothing while the write is yet to come, in a later transaction.
     Reply once(const QString& subject, const std::function<std::optional<Writes::Answer>(Sql&)>& work,
                Size size = Size::small) {
+        const QString digest = key ? Writes::digestOf(call.method, call.path, body) : QString();
         const auto keyed = [&](Sql& sql) -> std::optional<Writes::Answer> {
             if (!key) return work(sql);
             Writes writes(sql, player.id);
-            if (auto earlier = writes.earlier(*key)) return earlier;
+            if (auto earlier = writes.earlier(*key, digest)) return earlier;
             std::optional<Writes::Answer> answer = work(sql);
-            if (answer) writes.record(*key, *answer);
+            if (answer) writes.record(*key, *answer, digest);
             return answer;
         };
         const std::optional<Writes::Answer> answer = database.write(subject, keyed, size);

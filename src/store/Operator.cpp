@@ -76,6 +76,7 @@ void setUpDatabase(Sql& sql, qint64 bossHp) {
     }
     StoredFiles::upgradeTable(sql);
     Writes::createTable(sql);
+    Writes::upgradeTable(sql);
     Users::upgradeTables(sql);
 
     restoreFixedRows(sql, shelterClass, numbered(shelterCount, emptyShelter));

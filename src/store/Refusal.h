@@ -13,6 +13,7 @@ enum class Status {
     notFound = 404,
     conflict = 409,
     tooLarge = 413,
+    unprocessable = 422,
     tooManyRequests = 429,
     internalError = 500,
     unavailable = 503,

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "store/Secrets.h"
+
 namespace yunjie::store {
 namespace {
 
@@ -42,6 +44,13 @@ std::optional<Writes::Key> Writes::parse(std::string_view header) {
     return Key{QString::fromLatin1(action.data(), static_cast<qsizetype>(action.size())), step};
 }
 
+QString Writes::digestOf(std::string_view method, std::string_view path, const QByteArray& body) {
+    // Neither a method nor a path holds a space or a line's end.
+    std::string request = fmt::format("{} {}\n", method, path);
+    request.append(body.constData(), body.size());
+    return store::digestOf(request);
+}
+
 void Writes::createTable(Sql& sql) {
     sql.once(
         fmt::format("CREATE TABLE IF NOT EXISTS writes (id {0}, owner {1} NOT NULL, action {1} NOT NULL, "
@@ -51,27 +60,40 @@ void Writes::createTable(Sql& sql) {
     sql.once("CREATE INDEX IF NOT EXISTS writes_owner ON writes (owner, id)");
 }
 
+void Writes::upgradeTable(Sql& sql) {
+    // Empty in what an earlier version kept, which then matches any request.
+    if (!sql.hasColumn("writes", "digest"))
+        sql.once(fmt::format("ALTER TABLE writes ADD COLUMN digest {}", sql.dialect.text));
+}
+
 void Writes::lock(const QString& action) { sql.lock(QString("writes %1 %2").arg(owner, action)); }
 
-std::optional<Writes::Answer> Writes::earlier(const Key& key) {
+std::optional<Writes::Answer> Writes::earlier(const Key& key, const QString& digest) {
     lock(key.action);
     std::optional<Answer> answer;
+    QVariant keptDigest;
     bool isSettled = false;
-    sql.forEach("SELECT step, status, answer FROM writes WHERE owner = ? AND action = ? AND step IN (?, ?)",
+    sql.forEach("SELECT step, status, answer, digest FROM writes WHERE owner = ? AND action = ? AND step IN (?, ?)",
                 {owner, key.action, settled, key.step}, [&](const QSqlQuery& row) {
                     if (row.value(0).toLongLong() == settled) {
                         isSettled = true;
                     } else {
                         answer = Answer{static_cast<Status>(row.value(1).toInt()), row.value(2).toByteArray()};
+                        keptDigest = row.value(3);
                     }
                 });
-    if (!answer && isSettled) throw Refusal(Status::conflict, "this action was settled, and this write is too late");
+    if (answer) {
+        require(keptDigest.isNull() || keptDigest.toString() == digest, Status::unprocessable,
+                "this Idempotency-Key came with another request");
+        return answer;
+    }
+    require(!isSettled, Status::conflict, "this action was settled, and this write is too late");
     return answer;
 }
 
-void Writes::record(const Key& key, const Answer& answer) {
-    sql.run("INSERT INTO writes (owner, action, step, status, answer) VALUES (?, ?, ?, ?, ?)",
-            {owner, key.action, key.step, static_cast<int>(answer.status), QString::fromUtf8(answer.body)});
+void Writes::record(const Key& key, const Answer& answer, const QString& digest) {
+    sql.run("INSERT INTO writes (owner, action, step, status, answer, digest) VALUES (?, ?, ?, ?, ?, ?)",
+            {owner, key.action, key.step, static_cast<int>(answer.status), QString::fromUtf8(answer.body), digest});
     dropTheOldest();
 }
 

@@ -32,16 +32,21 @@ public:
     /// `Refusal` for a key that is malformed.
     static std::optional<Key> parse(std::string_view header);
 
+    /// What tells the request that a key came with from any other: a key is carried out for that request alone.
+    static QString digestOf(std::string_view method, std::string_view path, const QByteArray& body);
+
     static void createTable(Sql& sql);
+    /// Gives a table that an earlier version made what this one keeps beside each answer.
+    static void upgradeTable(Sql& sql);
 
     Writes(Sql& connection, QString ownerId) : sql(connection), owner(std::move(ownerId)) {}
 
     /// For a write's transaction, before it changes anything: the answer that the same write was given before, if it
-    /// was. Refuses a write of an action that has been settled without it.
-    std::optional<Answer> earlier(const Key& key);
+    /// was. Refuses a key that came with another request, and a write of an action that has been settled without it.
+    std::optional<Answer> earlier(const Key& key, const QString& digest);
 
     /// For the same transaction, after the write.
-    void record(const Key& key, const Answer& answer);
+    void record(const Key& key, const Answer& answer, const QString& digest = {});
 
     /// Gives {"applied": {"STEP": {"status": …, "answer": {…}}, …}} with the steps that were carried out, and lets no
     /// other step of the action be carried out from now on.
