@@ -9,6 +9,8 @@
 namespace yunjie::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 Caller::Answer keyed(Caller& caller, const std::string& key, const std::string& method, const std::string& path,
                      const std::string& body = {}) {
     caller.repeatKey = key;
@@ -34,6 +36,18 @@ QString moneyOf(Caller& caller, int shelter = 1) {
 }
 
 int fileCount(const std::string& database) { return store::Sql(database).value("SELECT COUNT(*) FROM files").toInt(); }
+
+/// A service whose clock moves only when the test moves it, and which keeps of each account's writes only what it is
+/// told, looking them over at every write.
+struct Keeping {
+    Keeping(const std::string& database, store::Writes::Bounds bounds)
+        : service({.database = database, .clock = [this] { return now.load(); }, .writes = bounds}) {}
+
+    void wait(std::chrono::hours time) { now = now.load() + time; }
+
+    std::atomic<std::chrono::steady_clock::time_point> now = std::chrono::steady_clock::now();
+    store::Service service;
+};
 
 }  // namespace
 
@@ -80,6 +94,27 @@ TEST_P(Writes, AreCarriedOutOnceEachAndNoneOfASettledActionComesLate) {
     EXPECT_EQ(moneyOf(me), "5");
 }
 
+TEST_P(Writes, AreKeptUntilTheirActionIsSettledHoweverManyWritesComeAfter) {
+    Caller me(address(), "me");
+    const std::string first = "/v1/classes/Help/1", second = "/v1/classes/Help/2";
+    ASSERT_EQ(keyed(me, "unsettled.1", "PATCH", first, money("5")).status, 200);
+    ASSERT_EQ(keyed(me, "settled.1", "PATCH", second, money("5")).status, 200);
+    ASSERT_EQ(settle(me, "settled").keys(), QStringList{"1"});
+    for (int write = 1; write <= 300; ++write) {
+        ASSERT_EQ(keyed(me, fmt::format("other{}", write), "PATCH", "/v1/classes/Help/3", money("1")).status, 200);
+    }
+    me.send("PATCH", first, money("355"));
+    me.send("PATCH", second, money("355"));
+
+    EXPECT_EQ(keyed(me, "unsettled.1", "PATCH", first, money("5")).status, 200);
+    EXPECT_EQ(keyed(me, "settled.1", "PATCH", second, money("5")).status, 200);
+    EXPECT_EQ(keyed(me, "settled.2", "PATCH", second, money("7")).status, 409);
+    EXPECT_EQ(moneyOf(me, 1), "355") << "a late repeat is answered, and not carried out again";
+    EXPECT_EQ(moneyOf(me, 2), "355");
+    EXPECT_EQ(settle(me, "unsettled").keys(), QStringList{"1"});
+    EXPECT_EQ(settle(me, "settled").keys(), QStringList{"1"});
+}
+
 TEST_P(Writes, AreTiedToTheRequestThatTheirKeyCameWith) {
     Caller me(address(), "me");
     const std::string help = "/v1/classes/Help/1";
@@ -98,20 +133,67 @@ TEST_P(Writes, AreTiedToTheRequestThatTheirKeyCameWith) {
     EXPECT_EQ(settle(me, "update").keys(), QStringList{"1"});
 }
 
-TEST_P(Writes, KeepTheAnswersOfEachAccountsLatestOnly) {
-    Caller me(address(), "me");
-    constexpr int writes = store::Writes::keptPerAccount + 20;
-    for (int step = 1; step <= writes; ++step) {
-        me.repeatKey = "many." + std::to_string(step);
-        ASSERT_EQ(me.send("PATCH", "/v1/classes/Help/1", jsonText({{"top1", QString::number(step)}})).status, 200);
+TEST_P(Writes, BeyondTheirBoundAreForgottenByNameAndThenSaidToBeUnknown) {
+    constexpr int answers = 4, names = 4;
+    Keeping store(database->location, {.answers = answers, .names = names, .lookedOverEvery = 1});
+    Caller me(store.service.address(), "me");
+    const std::string help = "/v1/classes/Help/1";
+    const auto unknown = R"({"applied":{},"unknown":true})", none = R"({"applied":{}})";
+    ASSERT_EQ(keyed(me, "first.1", "PATCH", help, money("5")).status, 200);
+    ASSERT_EQ(keyed(me, "first.2", "PATCH", "/v1/classes/Help/2", money("5")).status, 200);
+    for (int action = 1; action <= answers; ++action) {
+        ASSERT_EQ(keyed(me, fmt::format("later{}", action), "PATCH", "/v1/classes/Help/3", money("1")).status, 200);
     }
-    const QString owner = me.id;
-    EXPECT_EQ(store::Sql(database->location).value("SELECT COUNT(*) FROM writes WHERE owner = ?", {owner}).toInt(),
-              store::Writes::keptPerAccount);
-    me.repeatKey.clear();
-    const QJsonObject applied = settle(me, "many");
-    EXPECT_TRUE(applied.contains(QString::number(writes)));
-    EXPECT_FALSE(applied.contains("1"));
+    me.send("PATCH", help, money("355"));
+
+    EXPECT_EQ(keyed(me, "first.1", "PATCH", help, money("5")).status, 409)
+        << "what may have been carried out is not carried out again";
+    EXPECT_EQ(keyed(me, "first.3", "PATCH", help, money("5")).status, 409);
+    EXPECT_EQ(moneyOf(me), "355");
+    EXPECT_EQ(settling(me, "first").body, unknown);
+    EXPECT_EQ(settling(me, "first").body, unknown);
+    EXPECT_EQ(settle(me, "later4").keys(), QStringList{"1"}) << "what is still kept is told";
+    EXPECT_EQ(settling(me, "never").body, none) << "while every name is kept, an action that none names never came";
+
+    // One name too many, after those of "first", "later4" and "never": the oldest goes.
+    EXPECT_EQ(settling(me, "gone").body, none);
+    EXPECT_EQ(settling(me, "unseen").body, unknown);
+    EXPECT_EQ(settling(me, "first").body, unknown);
+    EXPECT_EQ(settle(me, "later4").keys(), QStringList{"1"}) << "a name goes only after its action's answers";
+    EXPECT_EQ(keyed(me, "new.1", "PATCH", help, money("6")).status, 200) << "new actions go on";
+    EXPECT_EQ(moneyOf(me), "6");
+
+    for (int action = 1; action <= 20; ++action) {
+        ASSERT_EQ(keyed(me, fmt::format("flood{}", action), "PATCH", help, money("7")).status, 200);
+        settle(me, QString("flood%1").arg(action));
+    }
+    const qint64 kept =
+        store::Sql(database->location).value("SELECT COUNT(*) FROM writes WHERE owner = ?", {me.id}).toLongLong();
+    EXPECT_LE(kept, answers + names + answers + 1)
+        << "answers, names, the names of the actions that have answers, and the sign that names went";
+}
+
+TEST_P(Writes, OfASettledActionServeLateRepeatsForDaysAndThenOnlyRefuse) {
+    Keeping store(database->location, {.lookedOverEvery = 1});
+    Caller me(store.service.address(), "me");
+    const std::string help = "/v1/classes/Help/1";
+    const Caller::Answer done = keyed(me, "done.1", "POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(me.id)));
+    ASSERT_EQ(done.status, 200);
+    ASSERT_EQ(keyed(me, "open.1", "PATCH", help, money("5")).status, 200);
+    ASSERT_EQ(settle(me, "done").keys(), QStringList{"1"});
+
+    store.wait(24h * 6);
+    keyed(me, "tick.1", "PATCH", "/v1/classes/Help/2", money("1"));
+    EXPECT_EQ(keyed(me, "done.1", "POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(me.id))).body, done.body);
+    EXPECT_EQ(settle(me, "done").keys(), QStringList{"1"});
+
+    store.wait(24h * 2);
+    keyed(me, "tock.1", "PATCH", "/v1/classes/Help/2", money("2"));
+    EXPECT_EQ(keyed(me, "done.1", "POST", "/v1/classes/TaZhuJinDu", jsonText(progressRow(me.id))).status, 409);
+    EXPECT_EQ(keyed(me, "done.2", "PATCH", help, money("9")).status, 409);
+    EXPECT_EQ(settling(me, "done").body, R"({"applied":{},"unknown":true})");
+    EXPECT_EQ(settle(me, "open").keys(), QStringList{"1"}) << "what is not settled does not age";
+    EXPECT_EQ(moneyOf(me), "5");
 }
 
 TEST_P(Writes, AreKeptInADatabaseOfAnEarlierVersionToo) {
