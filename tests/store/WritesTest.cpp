@@ -37,8 +37,8 @@ QString moneyOf(Caller& caller, int shelter = 1) {
 
 int fileCount(const std::string& database) { return store::Sql(database).value("SELECT COUNT(*) FROM files").toInt(); }
 
-/// A service whose clock moves only when the test moves it, and which keeps of each account's writes only what it is
-/// told, looking them over at every write.
+/// A service whose clock moves only when the test moves it, and which keeps of each account's writes what the bounds
+/// let it.
 struct Keeping {
     Keeping(const std::string& database, store::Writes::Bounds bounds)
         : service({.database = database, .clock = [this] { return now.load(); }, .writes = bounds}) {}
