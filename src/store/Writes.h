@@ -33,8 +33,8 @@ public:
     /// whose answer it missed as soon as it can: it reaches `answers` only after months, with actions whose answers it
     /// had, and `names` not in a lifetime.
     struct Bounds {
-        /// The answers of the account's writes: all of an action that is not settled, however many writes come after
-        /// it, and those of a settled one for a while. Beyond this the oldest actions' answers go, and their names
+        /// The answers that the account's writes keep in all: every one of an action that is not settled, and those
+        /// of a settled one for a while. Beyond this the oldest actions' answers go, settled or not, and their names
         /// stay in their place.
         int answers = 4096;
         /// The names of actions that were settled, or whose answers went. Beyond this the oldest go too, and from
