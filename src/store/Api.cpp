@@ -48,14 +48,23 @@ struct PlayerCall {
     const Player player;
     Limiter::Permit& permit;
     Capacity& capacity;
+    WriteUpkeep& upkeep;
     /// Named by the game, so that the write is carried out once.
     const std::optional<Writes::Key> key = Writes::parse(call.repeatKey);
+    QByteArray body;
 
     /// Counted once it has come. While it comes, the lane that reads it bounds what it takes.
     QByteArray readBody(std::size_t limit) {
-        QByteArray body = call.readBody(limit);
+        body = call.readBody(limit);
         permit.reserve(body.size());
         return body;
+    }
+
+    /// Once the account's writes are due to be looked over, in a transaction that locks nothing else.
+    void lookOver() {
+        if (!upkeep.due(player.id)) return;
+        database.write(writesOf(player.id),
+                       [&](Sql& sql) { Writes(sql, player.id, upkeep.now()).tidy(upkeep.bounds); });
     }
 
     /// The answer is counted on the database's thread, before another as large can be made.
@@ -72,15 +81,17 @@ struct PlayerCall {
     /// The work gives nothing while the write is yet to come, in a later transaction.
     Reply once(const QString& subject, const std::function<std::optional<Writes::Answer>(Sql&)>& work,
                Size size = Size::small) {
+        const QString digest = key ? Writes::digestOf(call.method, call.path, body) : QString();
         const auto keyed = [&](Sql& sql) -> std::optional<Writes::Answer> {
             if (!key) return work(sql);
-            Writes writes(sql, player.id);
-            if (auto earlier = writes.earlier(*key)) return earlier;
+            Writes writes(sql, player.id, upkeep.now());
+            if (auto earlier = writes.earlier(*key, digest)) return earlier;
             std::optional<Writes::Answer> answer = work(sql);
-            if (answer) writes.record(*key, *answer);
+            if (answer) writes.record(*key, *answer, digest);
             return answer;
         };
         const std::optional<Writes::Answer> answer = database.write(subject, keyed, size);
+        if (key) lookOver();
         return answer ? Reply{answer->body, answer->status} : Reply{.status = Status::internalError};
     }
 
@@ -174,8 +185,10 @@ Reply PlayerCall::settle() {
     const QJsonValue action = parseObject(readBody(smallBody))["action"];
     const std::optional<Writes::Key> named = Writes::parse(action.toString().toStdString());
     require(action.isString() && named && named->step == 1, Status::badRequest, "\"action\" takes an action's name");
-    return {
-        database.write(writesOf(player.id), [&](Sql& sql) { return Writes(sql, player.id).settle(named->action); })};
+    Reply reply{database.write(writesOf(player.id),
+                               [&](Sql& sql) { return Writes(sql, player.id, upkeep.now()).settle(named->action); })};
+    lookOver();
+    return reply;
 }
 
 }  // namespace
@@ -187,6 +200,7 @@ Api::Api(Database& shared, const Options& options)
       strangers(options.clock),
       capacity(shared, options.mostBytes, StoredFiles::maxBytes),
       users(shared, strangers, capacity),
+      upkeep(options.writes, options.clock),
       clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}
 
 Reply Api::answer(const Call& call) {
@@ -223,7 +237,7 @@ Reply Api::route(const Call& call) {
     if (settles && call.method != "POST") noSuchCall();
 
     auto permit = std::make_unique<Limiter::Permit>(limiter, player.id);
-    PlayerCall admitted{database, call, player, *permit, capacity};
+    PlayerCall admitted{database, call, player, *permit, capacity, upkeep};
     Reply reply = onRows    ? admitted.onRows(call.path.substr(classesPath.size()))
                   : settles ? admitted.settle()
                             : admitted.onFiles(call.path.substr(filesPath.size()));

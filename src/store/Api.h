@@ -11,6 +11,7 @@
 #include "store/Refusal.h"
 #include "store/Strangers.h"
 #include "store/Users.h"
+#include "store/Writes.h"
 
 namespace yunjie::store {
 
@@ -51,7 +52,9 @@ public:
         /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
         /// account and no new file. 0 for none.
         std::uint64_t mostBytes = 0;
+        /// Slows callers' addresses down, and ages settled actions.
         std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
+        Writes::Bounds writes;
     };
 
     Api(Database& shared, const Options& options);
@@ -69,6 +72,7 @@ private:
     Capacity capacity;
     Users users;
     Limiter limiter;
+    WriteUpkeep upkeep;
     const QString clientDigest;
     std::atomic<bool> damaged = false;
 };

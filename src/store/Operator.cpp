@@ -68,6 +68,7 @@ void setUpDatabase(Sql& sql, qint64 bossHp) {
     }
     StoredFiles::upgradeTable(sql);
     Writes::createTable(sql);
+    Writes::upgradeTable(sql);
     Users::upgradeTables(sql);
     addVersions(sql);
 
@@ -152,6 +153,7 @@ void removeAccount(Sql& sql, const Account& player) {
     for (const qint64 id : seats.idsWhere(ownerKey.name, player.id)) {
         seats.replace(id, vacantSeat(seats.fieldsOf(id)["ZhiWei"].toInt()));
     }
+    Writes::removeAll(sql, player.id);
     sql.run("DELETE FROM accounts WHERE id = ?", {player.id});
 }
 

@@ -36,7 +36,8 @@ void writeMarker(Database& database, Marker marker, const Account& player);
 /// Signs the player out everywhere. Gives how many tokens they held.
 int revokeTokens(Sql& sql, const Account& player);
 
-/// Removes the account with its tokens, its rows and its files, and gives up the seat that it holds.
+/// Removes the account with its tokens, its rows, its files and the answers of its writes, and gives up the seat that
+/// it holds.
 void removeAccount(Sql& sql, const Account& player);
 
 }  // namespace yunjie::store

@@ -14,6 +14,7 @@ enum class Status {
     conflict = 409,
     preconditionFailed = 412,
     tooLarge = 413,
+    unprocessable = 422,
     tooManyRequests = 429,
     internalError = 500,
     unavailable = 503,

@@ -6,7 +6,10 @@ namespace yunjie::store {
 
 Service::Service(const Options& options)
     : database(options.database, options.readers),
-      api(database, {.onlyClient = options.client, .mostBytes = options.mostBytes, .clock = options.clock}) {
+      api(database, {.onlyClient = options.client,
+                     .mostBytes = options.mostBytes,
+                     .clock = options.clock,
+                     .writes = options.writes}) {
     database.write([&](Sql& sql) { setUpDatabase(sql, options.bossHp); });
     server.emplace(api, Server::Options{.host = options.host,
                                         .port = options.port,

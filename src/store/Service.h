@@ -33,8 +33,10 @@ public:
         /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
         /// account and no new file. 0 for none.
         std::uint64_t mostBytes = 0;
-        /// The clock by which callers' addresses are slowed down.
+        /// The clock by which callers' addresses are slowed down, and settled actions age.
         std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
+        /// What the store keeps of each account's keyed writes.
+        Writes::Bounds writes;
     };
 
     /// Sets the database up. Throws if the database or the port cannot be had.

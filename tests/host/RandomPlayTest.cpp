@@ -134,7 +134,7 @@ protected:
     Random luck{static_cast<std::uint64_t>(GetParam())};
 
     const TestDatabase database{Backend::SQLite};
-    const store::Service service{{.database = database.location}};
+    const store::Service service{{.database = database.location, .timeout = patience}};
     /// One write in three is carried out with its answer lost.
     std::mt19937 fates{static_cast<std::uint32_t>(GetParam())};
     AnswerProxy proxy{service.address(), [this](int) {

@@ -2,6 +2,7 @@
 
 #include "host/WindowTest.h"
 #include "store/Service.h"
+#include "store/support/TestDatabase.h"
 
 namespace yunjie::test {
 
@@ -19,7 +20,7 @@ protected:
     }
 
     std::map<std::string, TempFolder> devices;
-    store::Service service{{.database = folder.path + "/shared.sqlite"}};
+    store::Service service{{.database = folder.path + "/shared.sqlite", .timeout = patience}};
 };
 
 }  // namespace yunjie::test

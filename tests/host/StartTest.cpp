@@ -7,6 +7,7 @@
 #include "playtest/Entry.h"
 #include "playtest/StoreCalls.h"
 #include "store/Service.h"
+#include "store/support/TestDatabase.h"
 #include "support/Records.h"
 
 namespace yunjie::test {
@@ -118,7 +119,7 @@ TEST_F(Start, TheDriverSaysWhyItDidNotGetIn) {
 
 TEST_F(Start, ACloudSaveCarriesTheRecordToAnotherFolderOfTheSameAccountAndNoOther) {
     const TempFolder server, secondDevice, strangersDevice;
-    const store::Service service({.database = server.path + "/store.sqlite"});
+    const store::Service service({.database = server.path + "/store.sqlite", .timeout = patience});
     DiskFiles(folder.path).replace("settings.conf", "store.address = " + service.address());
 
     startPlaying("owner");

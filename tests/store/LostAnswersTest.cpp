@@ -162,7 +162,7 @@ struct Outcome {
 /// The story with the chosen write's fate, killed at that write if the case says so.
 Outcome play(const Case& tried, Fate fate) {
     const TestDatabase database(Backend::SQLite);
-    const store::Service service({.database = database.location});
+    const store::Service service({.database = database.location, .timeout = patience});
     AnswerProxy proxy(service.address(), [=](int write) { return write == tried.write ? fate : Fate::answered; });
     Outcome outcome{};
     Kill kill;

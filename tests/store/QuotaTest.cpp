@@ -71,7 +71,7 @@ TEST_P(Quotas, BrokenUploadsMakeRoomAndNeverCostTheWholeCopy) {
 }
 
 TEST_P(Quotas, HoldWhenTwoServicesAreCalledAtOnce) {
-    const store::Service second({.database = database->location});
+    const store::Service second({.database = database->location, .timeout = patience});
     std::vector<Caller> players;
     for (const char* name : {"a", "b", "c", "d"}) players.emplace_back(address(), name);
     allAtOnce(32, [&](int index) {

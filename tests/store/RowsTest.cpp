@@ -226,7 +226,7 @@ TEST_P(Rows, BearAMarkerOnlyByTheOperatorsHandAndNoneIsSharedByABannedPlayer) {
 }
 
 TEST_P(Rows, LoseNoFieldAndNeverDeadlockWhenTwoServicesChangeThemAtOnce) {
-    const store::Service second({.database = database->location});
+    const store::Service second({.database = database->location, .timeout = patience});
     const std::array fields{"STR", "AGI", "CONnew", "INT", "LingHunDmg"};
     constexpr int seats = 6, rounds = 9;
     // Each holds a seat, which is theirs to write.
@@ -309,7 +309,7 @@ TEST_P(Rows, TakeAWriteOnlyOverTheVersionThatItsWriterRead) {
 }
 
 TEST_P(Rows, LoseNoChangeThatWritersMakeOfWhatTheyReadWhenManyWriteAtOnce) {
-    const store::Service second({.database = database->location});
+    const store::Service second({.database = database->location, .timeout = patience});
     constexpr int writers = 8, rounds = 5;
     std::vector<Caller> players;
     for (int index = 0; index < writers; ++index) players.emplace_back(address(), QString("writer%1").arg(index));

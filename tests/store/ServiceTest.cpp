@@ -79,7 +79,10 @@ TEST_P(Service, LetsTheOperatorSayWhomAndRevokeOrRemoveAnAccount) {
     Caller impostor(address(), victim.id);  // named after the victim's id, which the boards show
     victim.create("TaZhuJinDu", progressRow(victim.id));
     victim.create("Player", wholeCopy(victim.id, victim.send("POST", "/v1/files/a", "save")["objectId"].toString()));
+    victim.repeatKey = "seat.1";
     victim.send("PATCH", "/v1/classes/TaZhu/3", jsonText({{"userId", victim.id}, {"userName", "victim"}}));
+    victim.repeatKey.clear();
+    victim.send("POST", "/v1/settle", jsonText({{"action", "seat"}}));
 
     QByteArray said;
     EXPECT_EQ(operate(database->location, {"ban", victim.id}, &said), 1);
@@ -98,10 +101,10 @@ TEST_P(Service, LetsTheOperatorSayWhomAndRevokeOrRemoveAnAccount) {
     EXPECT_THAT(said.toStdString(), HasSubstr("removed \"victim\""));
     EXPECT_EQ(victim.send("POST", "/v1/classes/Help/find", "{}").status, 401);
     store::Sql sql(database->location);
-    for (const char* table : {"files", "\"Player\"", "\"TaZhuJinDu\"", "tokens"}) {
+    for (const std::string_view table : {"files", "writes", "\"Player\"", "\"TaZhuJinDu\"", "tokens"}) {
         EXPECT_EQ(sql.value(fmt::format("SELECT COUNT(*) FROM {} WHERE {} = ?", table,
-                                        std::string_view(table) == "files"    ? "owner"
-                                        : std::string_view(table) == "tokens" ? "account"
+                                        table == "files" || table == "writes" ? "owner"
+                                        : table == "tokens"                   ? "account"
                                                                               : "\"userId\""),
                             {victim.id}),
                   0)
@@ -219,7 +222,7 @@ TEST(ServiceOptions, ThatAreWrongAreExplained) {
     const TestDatabase database(Backend::SQLite);
     const QString file = database.location.c_str();
     std::ofstream(database.location + ".damaged") << std::string(8192, 'x');
-    const store::Service taken({.database = database.location});
+    const store::Service taken({.database = database.location, .timeout = patience});
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(database.location).permissions(), perms::owner_read | perms::owner_write);
 

@@ -31,7 +31,7 @@ protected:
 
     /// Of a service that starts on first need.
     const std::string& address() {
-        if (!service) service.emplace(store::Service::Options{.database = database->location});
+        if (!service) service.emplace(store::Service::Options{.database = database->location, .timeout = patience});
         return service->address();
     }
 

@@ -99,7 +99,7 @@ TEST_P(Strangers, CannotMakeTheStorePassItsCapAndThoseThereGoOnWriting) {
     };
     store::Database(database->location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 1000); });
     const std::uint64_t cap = sizeOf() + (24 << 20);
-    const store::Service service({.database = database->location, .mostBytes = cap});
+    const store::Service service({.database = database->location, .timeout = patience, .mostBytes = cap});
     Caller player(service.address(), "player");
     const std::string row = player.create("TaZhuJinDu", progressRow(player.id, 1));
 

@@ -9,7 +9,7 @@ namespace yunjie::test {
 ON_BOTH_DATABASES(Users);
 
 TEST_P(Users, SignInOnAnyServiceAndLogOutOnAll) {
-    const store::Service second({.database = database->location});
+    const store::Service second({.database = database->location, .timeout = patience});
     Caller phone(address(), "小云"), tablet(second.address(), "小云"), thief(second.address());
     EXPECT_EQ(phone.id, tablet.id);
     EXPECT_NE(phone.id, Caller(address(), "小雨").id);
@@ -49,7 +49,9 @@ TEST_P(Users, WhoRegisterOneNameAtOnceGetOneAccount) {
 struct BehindAProxy {
     explicit BehindAProxy(const std::string& database)
         : location(database),
-          service({.database = database, .trustedProxies = {"127.0.0.1"}, .clock = [this] { return now.load(); }}) {}
+          service({.database = database, .timeout = patience, .trustedProxies = {"127.0.0.1"}, .clock = [this] {
+                       return now.load();
+                   }}) {}
 
     Caller from(const std::string& address) {
         Caller caller(service.address());
@@ -108,7 +110,8 @@ TEST_P(Users, WhoGuessAreSlowedEvenSideBySideButTheOwnerIsNot) {
 }
 
 TEST_P(Users, WhoGuessesTenTimesASecondDoesNotKeepTheOwnerOut) {
-    const store::Service service({.database = database->location, .trustedProxies = {"127.0.0.1"}});
+    const store::Service service(
+        {.database = database->location, .timeout = patience, .trustedProxies = {"127.0.0.1"}});
     Caller(service.address(), "me");
     std::atomic<int> guesses = 0;
     std::jthread stranger([&](const std::stop_token& stop) {

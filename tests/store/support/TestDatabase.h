@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "support/TempFolder.h"
@@ -7,6 +8,10 @@
 namespace yunjie::test {
 
 enum class Backend { SQLite, PostgreSQL };
+
+/// How long a store in a test lets a peer be silent: longer than any test, since a busy machine may keep a peer from
+/// its turn for seconds. Only a test of that limit sets one of its own.
+inline constexpr std::chrono::milliseconds patience = std::chrono::hours(1);
 
 const char* nameOf(Backend backend);
 
