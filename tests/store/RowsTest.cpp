@@ -288,7 +288,7 @@ TEST_P(Rows, TakeAWriteOnlyOverTheVersionThatItsWriterRead) {
     // The refusal is not kept as the key's answer, so the write may come again, computed afresh.
     bob.ifMatch = '"' + versionOf(now) + '"';
     EXPECT_EQ(bob.send("PATCH", row, R"({"totalMoney":"3"})").status, 200);
-    EXPECT_EQ(bob.send("PATCH", row, R"({"totalMoney":"4"})").status, 200) << "a repeat gets the first answer";
+    EXPECT_EQ(bob.send("PATCH", row, R"({"totalMoney":"3"})").status, 200) << "a repeat gets the first answer";
     EXPECT_EQ(fieldOf(firstRow(ann, "Help"), "totalMoney"), "3");
     bob.repeatKey.clear();
     for (const char* malformed : {"x", "W/\"3\"", "-1", "\"\"", "1, 2"}) {

@@ -161,11 +161,11 @@ TEST_P(Writes, BeyondTheirBoundAreForgottenByNameAndThenSaidToBeUnknown) {
     EXPECT_EQ(settling(me, "unseen").body, unknown);
     EXPECT_EQ(settling(me, "first").body, unknown);
     EXPECT_EQ(settle(me, "later4").keys(), QStringList{"1"}) << "a name goes only after its action's answers";
-    EXPECT_EQ(keyed(me, "new.1", "PATCH", help, money("6")).status, 200) << "new actions go on";
-    EXPECT_EQ(moneyOf(me), "6");
+    EXPECT_EQ(keyed(me, "new.1", "PATCH", help, money("356")).status, 200) << "new actions go on";
+    EXPECT_EQ(moneyOf(me), "356");
 
     for (int action = 1; action <= 20; ++action) {
-        ASSERT_EQ(keyed(me, fmt::format("flood{}", action), "PATCH", help, money("7")).status, 200);
+        ASSERT_EQ(keyed(me, fmt::format("flood{}", action), "PATCH", help, money("357")).status, 200);
         settle(me, QString("flood%1").arg(action));
     }
     const qint64 kept =
