@@ -21,11 +21,14 @@ public:
     explicit WriteGate(const std::string& store) {
         const httplib::Server::Handler pass = [=, this](const httplib::Request& request, httplib::Response& response) {
             waitForTheOthers(request);
-            const httplib::Response answer = httplib::Client(store).send(request).value();
+            httplib::Client client(store);
+            waitsForAnything(client);
+            const httplib::Response answer = client.send(request).value();
             response.status = answer.status;
             response.set_content(answer.body, "application/json");
         };
         server.Post(".*", pass).Get(".*", pass).Patch(".*", pass).Delete(".*", pass).set_keep_alive_max_count(1);
+        waitsForAnything(server);
         address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::jthread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -79,7 +82,7 @@ public:
     Device(const std::string& store, const std::string& account) : name(account) {
         process.setStandardErrorFile(QString::fromStdString(folder.path + "/driver.log"));
         process.start(PROGRAM_FOLDER "/playtest", {"--data", folder.path.c_str(), "--store", store.c_str()});
-        if (!process.waitForStarted()) throw std::runtime_error("the driver did not start");
+        if (!process.waitForStarted(-1)) throw std::runtime_error("the driver did not start");
     }
 
     ~Device() {
@@ -107,7 +110,7 @@ public:
         std::ranges::replace(command, '\n', ' ');
         process.write((command + "\n").c_str());
         // Else it would not leave before this process's output is next waited for.
-        process.waitForBytesWritten();
+        process.waitForBytesWritten(-1);
     }
 
     bool answered() const { return process.canReadLine(); }
