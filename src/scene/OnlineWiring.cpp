@@ -17,7 +17,6 @@
 #include "online/TaZhuFight.h"
 #include "online/World.h"
 #include "online/upData.h"
-#include "platform/engine/RichText.h"
 #include "platform/engine/Scene.h"
 #include "scene/Scenes.h"
 
@@ -53,7 +52,7 @@ void wireCloudSave(Scene& scene) {
     cloudSave.control("down", cloudSave->download.button);
     cloudSave.control("delete", cloudSave->deletion.button);
     cloudSave.readout("staysOnThisMachine", [] { return Object{CloudSave::address().empty()}; });
-    cloudSave.readout("localName", [] { return literal(player().name.str()); });
+    cloudSave.readout("localName", heroName);
     cloudSave.readout("localProgress", [] {
         return fmt::format("{}转 · {}级", player().playerData.reincarnationCnt, player().playerData.level);
     });

@@ -19,7 +19,8 @@ TEST_F(Leaderboards, KeepEachPlaceOnOneLineWithItsWholeScoreAndTheRulesInView) {
         int places = 0;
         for (const Writing& writing : writings()) {
             SCOPED_TRACE(writing.text);
-            const bool isScore = QString::fromStdString(writing.text).contains(QRegularExpression("^[0-9]+[层转]$"));
+            const bool isScore =
+                QString::fromStdString(writing.text).contains(QRegularExpression("^\\x{2068}[0-9]+\\x{2069}[层转]$"));
             const bool isRules = writing.text.starts_with(rules);
             places += isScore;
             EXPECT_FALSE(isScore && writing.cut);

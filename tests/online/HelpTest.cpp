@@ -28,8 +28,9 @@ TEST_F(Shelters, TheFillTellsOfTheShelterThatListsThePlayerAndSavesItsBonuses) {
     fetchLater();
 
     EXPECT_EQ(text("Help.sayText"),
-              "冒险家在3号庇护所\n3号庇护所等级为2\n3号庇护所管理者暂无\n3号庇护所总人数为2\n3号庇护所投入钻石123颗\n"
-              "3号庇护所投入金币45678枚\n冒险家贡献等级为D\n冒险家贡献等级加成10%最终经验\n"
+              "\u2068冒险家\u2069在3号庇护所\n3号庇护所等级为2\n3号庇护所管理者暂无\n3号庇护所总人数为2\n"
+              "3号庇护所投入钻石\u2068123\u2069颗\n3号庇护所投入金币\u206845678\u2069枚\n"
+              "\u2068冒险家\u2069贡献等级为D\n\u2068冒险家\u2069贡献等级加成10%最终经验\n"
               "3号庇护所最终经验加成40%\n3号庇护所最终防御加成300%\n");
     const Data::PlayerSaveData record = saved();
     EXPECT_EQ(record.helpIdForMe, 3);
@@ -42,7 +43,7 @@ TEST_F(Shelters, TheFillTellsOfTheShelterThatListsThePlayerAndSavesItsBonuses) {
 
     setMembers(3, {});
     fetchLater();
-    EXPECT_EQ(text("Help.sayText"), "冒险家未加入任意庇护所");
+    EXPECT_EQ(text("Help.sayText"), "\u2068冒险家\u2069未加入任意庇护所");
     EXPECT_EQ(player().helpIdForMe, 3);
     EXPECT_EQ(player().helpDefMult, 3);
 }

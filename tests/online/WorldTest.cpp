@@ -43,7 +43,7 @@ TEST_F(SharedBoss, TwoHundredTurnsAreWrittenBackWithTheHealing) {
     random.script(draws);
     frames(1, 1);
     EXPECT_EQ(log(),
-              "09:00:02 <color=brown>冒险家</color>攻击,造成<color=red><size=60>9000</size></color>点伤害\n"
+              "09:00:02 <color=brown>\u2068冒险家\u2069</color>攻击,造成<color=red><size=60>9000</size></color>点伤害\n"
               "09:00:02 <color=green>复刻之眼</color>,恢复生命值<color=red>9</color>点伤害\n");
     frames(198, 1);
     EXPECT_EQ(text("World.cntText"), "剩余回合:2");
