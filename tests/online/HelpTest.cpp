@@ -144,7 +144,8 @@ TEST_F(Shelters, JoiningTakesTwentyRebirthsAndOneShelterAtATime) {
 TEST_F(Shelters, AJoinThatFailsOrFindsNoRowChangesNothing) {
     const auto expectOutside = [&](int) {
         EXPECT_EQ(player().helpIdForMe, 0);
-        EXPECT_EQ(text("Help.sayText"), "");
+        // Or, when the store was asked what became of the join, that.
+        EXPECT_THAT(text("Help.sayText"), testing::AnyOf("", "加入1号庇护所没有完成"));
         expectMembers(1, {});
     };
     failAtEachStep(*this, "Help.join1", expectOutside);
@@ -192,6 +193,32 @@ TEST_F(Shelters, WhatCameFromOneStoreIsNotShownOnAnotherAndBlocksNoJoin) {
     EXPECT_EQ(player().helpIdForMe, 0);
 }
 
+TEST_F(Shelters, AJoinOrALeaveWhoseAnswerIsLostIsToldAsTheStoreSettlesIt) {
+    open("Help");
+    call("Help.join1");
+    // Each time, the shelters are found, and the write of the members is the call that fails.
+    const auto lose = [&](const char* action, bool carriedOut) {
+        store.actsOnTheFirstFailure = carriedOut;
+        store.callsLeft = 1;
+        call(action);
+        EXPECT_TRUE(shown("Journal.waiting"));
+        // The journal asks again a while later.
+        store.callsLeft = -1;
+        frames(90);
+        EXPECT_FALSE(shown("Journal.waiting"));
+    };
+    lose("Help.leave", true);
+    EXPECT_EQ(text("Help.home"), "尚未加入庇护所");
+    EXPECT_EQ(text("Help.sayText"), "离开庇护所已经完成，失去了庇护所的加成");
+    lose("Help.join2", false);
+    EXPECT_EQ(text("Help.home"), "尚未加入庇护所");
+    EXPECT_EQ(text("Help.sayText"), "加入2号庇护所没有完成");
+    lose("Help.join2", true);
+    EXPECT_EQ(text("Help.home"), "我的庇护所：2号");
+    EXPECT_EQ(text("Help.sayText"), "加入2号庇护所已经完成");
+    expectMembers(2, {"me"});
+}
+
 TEST_F(Shelters, LeavingCostsTheBonusesButNotWhatWasEarnedAndWorksOnceADay) {
     call("Help.leave");
     EXPECT_EQ(text("Help.sayText"), "你并没有加入任何庇护所");
@@ -203,7 +230,7 @@ TEST_F(Shelters, LeavingCostsTheBonusesButNotWhatWasEarnedAndWorksOnceADay) {
 
     failAtEachStep(*this, "Help.leave", [&](int) {
         EXPECT_EQ(player().helpAPMult, 20);
-        EXPECT_THAT(text("Help.sayText"), Not(HasSubstr("离开")));
+        EXPECT_THAT(text("Help.sayText"), testing::AnyOf(Not(HasSubstr("离开")), HasSubstr("离开庇护所没有完成")));
         press("Help.leave");
         call("Help.leave");
         EXPECT_EQ(text("Help.sayText"), "你已经离开了该庇护所,失去了庇护所的加成");
