@@ -78,14 +78,19 @@ TEST_F(Panels, TheRenameDialogTakesChineseFromAnInputMethod) {
 
 TEST_F(Panels, TheRenameDialogSaysItsLimitRightBelowTheName) {
     run("start tester");
-    run("type 守望云阶之人");
-    const QJsonArray screen = run("screen").toArray();
-    const auto typed =
-        std::ranges::find(screen, QJsonValue("守望云阶之人"), [](const QJsonValue& entry) { return entry["text"]; });
-    ASSERT_NE(typed, screen.end());
-    EXPECT_EQ((typed + 1)->toObject()["text"].toString().toStdString(),
-              fmt::format("名字最多{}个字，现在是6个", NickName::longestName));
-    EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
+    // Three emoji take two cells each, as the rule counts them.
+    for (const char* name : {"守望云阶之人", "😀😀😀"}) {
+        SCOPED_TRACE(name);
+        run(std::string("type ") + name);
+        const QJsonArray screen = run("screen").toArray();
+        const auto typed =
+            std::ranges::find(screen, QJsonValue(name), [](const QJsonValue& entry) { return entry["text"]; });
+        ASSERT_NE(typed, screen.end());
+        EXPECT_EQ((typed + 1)->toObject()["text"].toString().toStdString(),
+                  fmt::format("名字最多{}格，现在是6格", NickName::longestName));
+        EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
+        engine().scene()->find("NickName.inputFieldText")->write("");
+    }
 }
 
 TEST_F(Panels, PointsAreSpentByTappingAndBackReturnsToTheFight) {
