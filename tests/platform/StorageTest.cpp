@@ -226,6 +226,23 @@ TEST(DataFolder, IsClaimedByOneGameAtATimeAndKeepsItsFilesPrivate) {
     EXPECT_EQ(std::filesystem::status(folder.path + "/secret").permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST(DataFolder, TellsAGameThatFindsItTakenThatItsHolderIsClosing) {
+    const TempFolder folder;
+    DiskFiles other(folder.path);
+    other.sayClosing();
+    {
+        DiskFiles first(folder.path);
+        ASSERT_TRUE(first.claim());
+        EXPECT_FALSE(other.claim());
+        EXPECT_FALSE(other.holderIsClosing()) << "only the holder speaks";
+        first.sayClosing();
+        EXPECT_TRUE(other.holderIsClosing());
+    }
+    DiskFiles next(folder.path);
+    ASSERT_TRUE(next.claim());
+    EXPECT_FALSE(DiskFiles(folder.path).holderIsClosing()) << "what the last game said is no longer true";
+}
+
 TEST(DataFolder, AFileIsSyncedBeforeItReplacesTheOldOneAndTheFolderAfterwards) {
     const TempFolder folder;
     DiskFiles disk(folder.path);
