@@ -2,6 +2,7 @@
 
 #include "combat/Fight.h"
 #include "combat/SpawnTable.h"
+#include "core/Gates.h"
 #include "core/NickName.h"
 #include "core/Towers.h"
 #include "host/Pictures.h"
@@ -91,6 +92,18 @@ TEST_F(Panels, TheRenameDialogSaysItsLimitRightBelowTheName) {
         EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
         engine().scene()->find("NickName.inputFieldText")->write("");
     }
+}
+
+TEST_F(Panels, TheDriverSaysWhichGateRefusesOnTheWayAndWhatItNeeds) {
+    startPlaying();
+    const std::string refused = fmt::format("the gate LimitRecCnt.help of Help refused: {}", shelterGate.condition());
+    for (const char* panel : {"Help", "HelpShop"}) {
+        const QJsonObject answer = driver.answer(std::string("open ") + panel);
+        EXPECT_FALSE(answer["ok"].toBool()) << panel;
+        EXPECT_EQ(answer["error"].toString().toStdString(), refused) << panel;
+    }
+    player().playerData.reincarnationCnt = shelterGate.rebirths;
+    EXPECT_TRUE(driver.answer("open HelpShop")["ok"].toBool());
 }
 
 TEST_F(Panels, PointsAreSpentByTappingAndBackReturnsToTheFight) {
