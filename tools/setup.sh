@@ -7,7 +7,7 @@ game_packages=(
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window
-    fonts-noto-cjk tzdata
+    fonts-noto-cjk fonts-noto-color-emoji tzdata
 )
 test_packages=(clang-format qt6-declarative-dev-tools qmake6 xvfb xauth xdotool openssl postgresql)
 # libFuzzer comes with clang's runtime, and llvm's symbolizer names the lines of what it finds.

@@ -18,7 +18,7 @@ public:
     void PlayRewardVideoAd();
     Offer PlayRewardVideoAdOffer() const;
     /// Both buttons stay dimmed for a player who declined ads.
-    Offer LoadRewardVideoAdOffer() const;
+    Offer LoadRewardVideoAdOffer() const override;
     void getAdsReward() override { PlayerADD::single->reSet(); }
 
     Button& loadAdsButton;

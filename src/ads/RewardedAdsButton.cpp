@@ -13,6 +13,10 @@ void RewardedAdsButton::start() {
     debugLog("调用！！！");
 }
 
+Offer RewardedAdsButton::LoadRewardVideoAdOffer() const {
+    return Offer{.terms = "每看一次加载一次"}.unless(videosLeftToday(), "今日次数已用完");
+}
+
 Offer RewardedAdsButton::PlayRewardVideoAdOffer() const {
     const bool noVideo = player().isNoAds;
     return Offer{.terms = !playAdsButton.interactable ? "加载后可观看"

@@ -12,7 +12,8 @@ public:
     /// The only step that notices a new day.
     void start() override;
 
-    Offer LoadRewardVideoAdOffer() const { return {.terms = "每看一次加载一次"}; }
+    /// Nothing is left to load a video for once the day's videos are used up.
+    Offer LoadRewardVideoAdOffer() const override;
     /// Refuses in silence at the day's limit.
     void PlayRewardVideoAd();
     Offer PlayRewardVideoAdOffer() const;

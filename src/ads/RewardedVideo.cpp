@@ -13,6 +13,7 @@ void RewardedVideo::start() { playButton.interactable = player().isNoAds; }
 
 Task<> RewardedVideo::LoadRewardVideoAd() {
     debugLog("点击加载按钮");
+    if (!LoadRewardVideoAdOffer().open()) co_return;
     if (!serviceIsReady()) {
         while (!service.initialised()) co_await engine().nextFrame();
     }

@@ -17,8 +17,9 @@ public:
     /// Made anew during its video, the component would never hear that the video closed.
     bool busy() const override { return playing || Component::busy(); }
 
-    /// Waits for the service if need be, and replaces the ad with a new one.
+    /// Waits for the service if need be, and replaces the ad with a new one. Refuses in silence by its offer.
     Task<> LoadRewardVideoAd();
+    virtual Offer LoadRewardVideoAdOffer() const = 0;
 
     virtual void getAdsReward() = 0;
 

@@ -30,7 +30,7 @@ void showHealth(Int64 hp, Int64 maxHp, Label& text, Slider& gauge) {
     gauge.show(hp, maxHp);
 }
 
-std::string heroName() { return literal(player().name.str()); }
+std::string heroName() { return isolated(player().name.str()); }
 
 void countDamage(Int64 damage) {
     Text& total = player().statistics.toMonsterDmg;

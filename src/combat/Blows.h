@@ -19,7 +19,7 @@ inline void floorAtZero(Int64& hp) { hp = std::max<Int64>(hp, 0); }
 /// Writes "HP/maximum" and sets the gauge beside it.
 void showHealth(Int64 hp, Int64 maxHp, Label& text, Slider& gauge);
 
-/// The player's name, safe to put into a log line.
+/// The player's name, safe to put into a log line, and isolated.
 std::string heroName();
 
 /// Adds a swing's damage to the statistics.

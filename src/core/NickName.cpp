@@ -12,7 +12,7 @@ Offer NickName::resetNameOffer() const {
     const std::size_t length = utf16Length(name);
     return Offer()
         .unless(!name.empty(), "先输入名字")
-        .unless(length <= longestName, fmt::format("名字最多{}个字，现在是{}个", longestName, length))
+        .unless(length <= longestName, fmt::format("名字最多{}格，现在是{}格", longestName, length))
         .unless(name != defaultName && name != reservedName, fmt::format("不能叫“{}”", name));
 }
 

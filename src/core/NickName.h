@@ -10,6 +10,8 @@ namespace yunjie {
 /// The one chance to name the character. The dialog comes back at every start until it is used.
 class NickName : public Component {
 public:
+    /// In 16-bit text units, which the player is told of as cells: a common character takes one, and most emoji and
+    /// the rarest characters two.
     static constexpr std::size_t longestName = 5;
     static constexpr std::string_view reservedName = "竹溪鸣";
 

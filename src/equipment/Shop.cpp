@@ -88,11 +88,15 @@ Offer Shop::priceOf(const CurrencyTab& currencyTab, Int64 price) {
         currencyTab.balance >= price, fmt::format("{}不足", currencyTab.currency), "没钱装什么大佬,赶紧去卖装备赚钱");
 }
 
-void Shop::buy(const CurrencyTab& currencyTab, Int64 price, std::string success, const std::function<void()>& deliver) {
-    if (const Offer offer = priceOf(currencyTab, price); !offer.open()) {
-        currencyTab.status.text = offer.answer;
-        return;
-    }
+Offer Shop::offerOf(const CurrencyTab& currencyTab, const Good& good) {
+    return priceOf(currencyTab, good.price)
+        .unless(good.raised <= Int64::highest - good.amount, fmt::format("{}已到上限", good.name),
+                fmt::format("{}已到上限,无法{}", good.name, good.deal));
+}
+
+void Shop::buy(const CurrencyTab& currencyTab, Int64 price, const Offer& offer, std::string success,
+               const std::function<void()>& deliver) {
+    if (offer.refuses(currencyTab.status.text)) return;
     currencyTab.balance -= price;
     deliver();
     currencyTab.status.text = std::move(success);
@@ -101,12 +105,12 @@ void Shop::buy(const CurrencyTab& currencyTab, Int64 price, std::string success,
 }
 
 void Shop::buy(const CurrencyTab& currencyTab, const Good& good) {
-    buy(currencyTab, good.price, fmt::format("大佬牛的!{}成功,{}", good.deal, good.gives()),
+    buy(currencyTab, good.price, offerOf(currencyTab, good), fmt::format("大佬牛的!{}成功,{}", good.deal, good.gives()),
         [&] { good.raised += good.amount; });
 }
 
 void Shop::jb5() {
-    buy(goldTab(), debtPrice, "成功偿还欠呗", [] { base().diamond = 0; });
+    buy(goldTab(), debtPrice, jb5Offer(), "成功偿还欠呗", [] { base().diamond = 0; });
 }
 
 Offer Shop::jb5Offer() {

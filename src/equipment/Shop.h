@@ -55,10 +55,10 @@ public:
     void jb3() { buy(goldTab(), goldGoods()[2]); }
     void jb4() { buy(goldTab(), goldGoods()[3]); }
     void jb5();
-    Offer jb1Offer() { return priceOf(goldTab(), goldGoods()[0].price); }
-    Offer jb2Offer() { return priceOf(goldTab(), goldGoods()[1].price); }
-    Offer jb3Offer() { return priceOf(goldTab(), goldGoods()[2].price); }
-    Offer jb4Offer() { return priceOf(goldTab(), goldGoods()[3].price); }
+    Offer jb1Offer() { return offerOf(goldTab(), goldGoods()[0]); }
+    Offer jb2Offer() { return offerOf(goldTab(), goldGoods()[1]); }
+    Offer jb3Offer() { return offerOf(goldTab(), goldGoods()[2]); }
+    Offer jb4Offer() { return offerOf(goldTab(), goldGoods()[3]); }
     Offer jb5Offer();
 
     // Allocated points, endless coins and gold.
@@ -68,12 +68,12 @@ public:
     void zs4() { buy(diamondTab(), diamondGoods()[3]); }
     void zs5() { buy(diamondTab(), diamondGoods()[4]); }
     void zs6() { buy(diamondTab(), diamondGoods()[5]); }
-    Offer zs1Offer() { return priceOf(diamondTab(), diamondGoods()[0].price); }
-    Offer zs2Offer() { return priceOf(diamondTab(), diamondGoods()[1].price); }
-    Offer zs3Offer() { return priceOf(diamondTab(), diamondGoods()[2].price); }
-    Offer zs4Offer() { return priceOf(diamondTab(), diamondGoods()[3].price); }
-    Offer zs5Offer() { return priceOf(diamondTab(), diamondGoods()[4].price); }
-    Offer zs6Offer() { return priceOf(diamondTab(), diamondGoods()[5].price); }
+    Offer zs1Offer() { return offerOf(diamondTab(), diamondGoods()[0]); }
+    Offer zs2Offer() { return offerOf(diamondTab(), diamondGoods()[1]); }
+    Offer zs3Offer() { return offerOf(diamondTab(), diamondGoods()[2]); }
+    Offer zs4Offer() { return offerOf(diamondTab(), diamondGoods()[3]); }
+    Offer zs5Offer() { return offerOf(diamondTab(), diamondGoods()[4]); }
+    Offer zs6Offer() { return offerOf(diamondTab(), diamondGoods()[5]); }
 
     // Open a wooden, an iron or a gold box.
     void wjMy1() { openBox(0); }
@@ -121,8 +121,12 @@ private:
     CurrencyTab diamondTab();
     void choose(std::size_t tab);
     static Offer priceOf(const CurrencyTab& currencyTab, Int64 price);
+    /// Its price, and room for all of it: a value at its ceiling would take the price and give nothing.
+    static Offer offerOf(const CurrencyTab& currencyTab, const Good& good);
     void buy(const CurrencyTab& currencyTab, const Good& good);
-    void buy(const CurrencyTab& currencyTab, Int64 price, std::string success, const std::function<void()>& deliver);
+    /// Refuses by the offer.
+    void buy(const CurrencyTab& currencyTab, Int64 price, const Offer& offer, std::string success,
+             const std::function<void()>& deliver);
 
     void showEndlessCounts();
     /// Counted from 0, the wooden box first.

@@ -80,6 +80,9 @@ void Session::launch(const std::string& dataFolder) {
     try {
         if (folder.claim()) return engine.launch();
         debugLog("yunjie: another game is already using {}", dataFolder);
+        if (folder.holderIsClosing()) {
+            return engine.refuse("上一次的游戏已经关闭，还在保存进度，请稍等几秒再打开：\n" + literal(dataFolder));
+        }
         engine.refuse("游戏已经在运行。同一份存档只能由一个窗口打开：\n" + literal(dataFolder));
     } catch (const std::system_error& error) {
         debugLog("yunjie: {}", error.what());

@@ -172,7 +172,9 @@ Task<> CloudSave::lookForCopy() {
 
 Offer CloudSave::offerOf(const Action& action, std::string warning) const {
     // Once pressed, a button stays off for the life of the panel.
-    const std::string terms = action.button.interactable ? "今日还可用一次" : "未完成，重启游戏后可再试";
+    const std::string terms = action.uses.count() != 0     ? "明天可再用一次"
+                              : action.button.interactable ? "今日还可用一次"
+                                                           : "未完成，重启游戏后可再试";
     return Offer{.terms = terms, .warning = std::move(warning)}
         .unless(!action.task.running(), std::string(askingTheStore))
         .unless(writesWait())
@@ -268,9 +270,12 @@ Task<> CloudSave::DownloadSave(std::vector<Row> copies) {
         PlayerSaveProgress::single->install(bytes, markersFor(decodeSave(bytes).playerSaveDataList.front()));
         debugLog("File downloaded to: {}", savePath);
         engine().quit();
+    } catch (const NewerSave& error) {
+        debugLog("Error downloading file: {}", error.what());
+        fetchFailed = {.text = "云端的存档来自更新版本的游戏，请先更新游戏。本机的进度没有改动。"};
     } catch (const std::exception& error) {
         debugLog("Error downloading file: {}", error.what());
-        fetchFailed.shown = true;
+        fetchFailed = {.text = "没能取回完整的存档，本机的进度没有改动。"};
     }
     fetching.shown = false;
 }

@@ -49,8 +49,10 @@ public:
     Action deletion{deletions, "今日已经删除过云存档了"};
     Label msg;
 
-    /// Shown while the file is on its way, and when it did not arrive whole.
-    Object fetching, fetchFailed;
+    /// Shown while the file is on its way.
+    Object fetching;
+    /// Why a download changed nothing: the file did not arrive whole, or comes from a newer version of the game.
+    Label fetchFailed{.shown = false};
 
     /// What the panel has learned of the store: whether it keeps a copy. Unset until it has asked, and while an
     /// upload or a removal waits for its answer.

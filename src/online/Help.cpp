@@ -42,7 +42,7 @@ void grantGoods() {
 
 }  // namespace
 
-Help::Help() {
+Help::Help() : Single(this) {
     for (int index = 0; index < shelterCount; ++index) doors[index].caption.text = fmt::format("{}号庇护所", index + 1);
 }
 

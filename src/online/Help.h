@@ -9,7 +9,7 @@
 
 namespace yunjie {
 
-class Help : public Component {
+class Help : public Component, public Single<Help> {
 public:
     Help();
 
@@ -31,6 +31,9 @@ public:
     Offer joinOffer(int number) const;
     Task<> leave();
     Offer leaveOffer() const;
+    /// Says what became of a join or a leave whose answer came only once its task had ended, so that the panel tells
+    /// the same as the record.
+    void showSettled(std::string said, bool hasLeft);
 
     // Strengthening, and what it earns: HelpStrengthening.cpp.
     Task<> strHelp();

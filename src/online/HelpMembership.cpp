@@ -14,6 +14,12 @@ std::string memberText(int home, int asked) {
 
 constexpr std::string_view shelterTerm = "shelter", dayTerm = "day";
 
+/// On the panel too, if it is open.
+std::string shown(std::string said, bool hasLeft) {
+    if (Help::single) Help::single->showSettled(said, hasLeft);
+    return said;
+}
+
 void joined(int number) { player().helpIdForMe = number; }
 
 void left(const Terms& terms) {
@@ -23,15 +29,15 @@ void left(const Terms& terms) {
 
 std::string settleJoining(const Terms& terms, const Settled& applied) {
     const int number = std::stoi(terms.at(std::string(shelterTerm)));
-    if (!applied.contains(1)) return fmt::format("加入{}号庇护所没有完成", number);
+    if (!applied.contains(1)) return shown(fmt::format("加入{}号庇护所没有完成", number), false);
     joined(number);
-    return fmt::format("加入{}号庇护所已经完成", number);
+    return shown(fmt::format("加入{}号庇护所已经完成", number), false);
 }
 
 std::string settleLeaving(const Terms& terms, const Settled& applied) {
-    if (!applied.contains(1)) return "离开庇护所没有完成：你还在原来的庇护所，今天还可以离开";
+    if (!applied.contains(1)) return shown("离开庇护所没有完成：你还在原来的庇护所，今天还可以离开", false);
     left(terms);
-    return "离开庇护所已经完成，失去了庇护所的加成";
+    return shown("离开庇护所已经完成，失去了庇护所的加成", true);
 }
 
 // Should the store list the player after all, the next join finds the listing, and the next leave removes it.
@@ -90,6 +96,12 @@ Task<> Help::join(int number) {
     }
     strBt.interactable = true;
     sayAndSave(memberText(player().helpIdForMe, number));
+}
+
+void Help::showSettled(std::string said, bool hasLeft) {
+    // A list from before the player left would make them a member again.
+    if (hasLeft) helpList.clear();
+    sayText.text = std::move(said);
 }
 
 Offer Help::leaveOffer() const {

@@ -39,7 +39,7 @@ Task<> PaihangFight::initData() {
 }
 
 void PaihangFight::updateUI() {
-    monsterNameText.text = literal(monsterData.name);
+    monsterNameText.text = isolated(monsterData.name);
     showHealth(monsterData.HP, monsterData.maxHP, monsterHPText, monsterHPSlider);
     showHealth(playerData.HP, playerData.maxHP, playerHPText, playerHPSlider);
 }
@@ -52,13 +52,13 @@ void PaihangFight::playerFightLogic() {
 
 void PaihangFight::monsterFightLogic() {
     if (monsterData.HP <= 0 || !swingIsDue(monsterData)) return;
-    strike(fightText, literal(monsterData.name), monsterData, playerData);
+    strike(fightText, isolated(monsterData.name), monsterData, playerData);
     monsterData.attackTiming = 0;
 }
 
 void PaihangFight::winOrLoseJudgment() {
     if (playerData.HP > 0 && monsterData.HP > 0) return;
-    const std::string rival = literal(monsterData.name);
+    const std::string rival = isolated(monsterData.name);
     if (playerData.HP <= 0) fightText.add(" <color=yellow><size=65>你被{}揍死了</size></color>\n", rival);
     if (monsterData.HP <= 0) fightText.add(" <color=yellow><size=65>成功锤死{}</size></color>\n", rival);
     halt();

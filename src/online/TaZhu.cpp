@@ -100,7 +100,11 @@ void TaZhu::showCachedView() {
 }
 
 void TaZhu::showNames() {
-    for (int place = 0; place < Seat::count; ++place) tops[place].text = shownName(player().TaZhuNames[place].str());
+    for (int place = 0; place < Seat::count; ++place) {
+        const std::string& name = player().TaZhuNames[place].str();
+        // A vacant seat bears its own title, which the page tells from a player's name.
+        tops[place].text = name == Seat::listedAt(place).title() ? name : shownName(name);
+    }
 }
 
 Task<> TaZhu::initTaZhuName() {

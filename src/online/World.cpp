@@ -73,6 +73,7 @@ void remember(Int64 hpLeft, Int64 maxHp, Int64 dealt) {
     player().bossHP = std::max<Int64>(hpLeft, 0);
     player().bossMaxHP = maxHp;
     player().endHt = dealt;
+    if (World::single) World::single->sayText.text = fmt::format("\n上次造成伤害{}", dealt);
 }
 
 /// The store has the fight: the record takes it, and the day's award is paid.
@@ -203,6 +204,8 @@ void World::winOrLoseJudgment() {
     if (cnt > 0 && monsterData.HP > 0) return;
     fightText.add(" <color=yellow><size=65>战斗结束</size></color>\n");
     if (prefs().getInt(rewardedKey) == 0) spawn(awardGeneration());
+    // The screen step of this frame came before its blows.
+    updateUI();
     halt();
 }
 

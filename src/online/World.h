@@ -38,8 +38,11 @@ public:
     Task<> initWorld();
     Offer initWorldOffer() const;
 
-    /// Nothing is written back or paid, and the day stays used.
-    void stopForce() { halt(); }
+    /// Nothing is written back or paid, and the day stays used. The page shows the boss as the fight left it.
+    void stopForce() {
+        updateUI();
+        halt();
+    }
     Offer stopForceOffer() const { return {.terms = "没有奖励，今日不能再战", .warning = "放弃本场的伤害和奖励"}; }
 
     /// Whether today's fight has begun, as the daily reset would find it.

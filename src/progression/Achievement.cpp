@@ -14,20 +14,35 @@ void credit(const auto& families, std::string_view monster, Int64 times) {
     }
 }
 
+/// The share of the goal that is done, in whole percents rounded down. Only a reached goal has all of it, however
+/// close a large count comes.
+Int64 percentDone(const Goal& goal) {
+    if (goal.reached()) return 100;
+    if (goal.count <= 0) return 0;
+    constexpr Int64 exactUpTo = Int64::highest / 100;
+    const Int64 share =
+        goal.count <= exactUpTo ? goal.count * 100 / goal.threshold : goal.count / (goal.threshold / 100);
+    return std::min<Int64>(share, 99);
+}
+
 void showCount(Achievement::Row& row, const Goal& goal) {
     // "w" is 万, ten thousand.
     const std::string target = fmt::format("{}w", goal.threshold / 10'000);
     row.text.text =
         fmt::format("{}{}/{}", goal.label, goal.reached() ? target : Const::convertData(goal.count), target);
     row.progress.show(goal.count, goal.threshold);
+    // Its bonus is granted when the page opens.
+    row.standing.text = row.reached.shown ? "已达成"
+                        : goal.reached()  ? "重开本页后生效"
+                                          : fmt::format("{}%", percentDone(goal));
 }
 
 void fill(Achievement::Row& row, const Goal& goal) {
+    row.reached.shown = goal.reached();
     showCount(row, goal);
     if (goal.reached()) row.text.color = "#FFFFFFFF";
     row.gives.text = goal.gives;
     row.picture.name = goal.picture;
-    row.reached.shown = goal.reached();
 }
 
 }  // namespace

@@ -18,8 +18,10 @@ public:
         Picture picture;
         Slider progress;
         Object reached;
+        /// Reached, reached since the page opened, or the share done.
+        Label standing;
 
-        FIELDS(text, gives, picture, progress, reached);
+        FIELDS(text, gives, picture, progress, reached, standing);
     };
 
     Achievement() : Single(this) {}

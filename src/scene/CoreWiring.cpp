@@ -104,7 +104,7 @@ void wireGates(Scene& scene) {
 void wireStartDialogs(Scene& scene) {
     const auto nickName = scene.add<NickName>("NickName");
     EXPOSE(nickName, resetName, obj, inputFieldText);
-    nickName.words("lengthHint", "输入一到{}个字", Const::numeral(NickName::longestName));
+    nickName.words("lengthHint", "名字最多{}格：一般的字一格，表情多为两格", Const::numeral(NickName::longestName));
     nickName.words("terms", "名字只能起一次，会出现在排行榜上。不能叫“{}”或“{}”。", defaultName,
                    NickName::reservedName);
     nickName.action("later", [nickName] { nickName->obj.shown = false; });

@@ -17,7 +17,6 @@
 #include "online/TaZhuFight.h"
 #include "online/World.h"
 #include "online/upData.h"
-#include "platform/engine/RichText.h"
 #include "platform/engine/Scene.h"
 #include "scene/Scenes.h"
 
@@ -47,7 +46,7 @@ void wireCloudSave(Scene& scene) {
     cloudSave.control("down", cloudSave->download.button);
     cloudSave.control("delete", cloudSave->deletion.button);
     cloudSave.readout("staysOnThisMachine", [] { return Object{CloudSave::address().empty()}; });
-    cloudSave.readout("localName", [] { return literal(player().name.str()); });
+    cloudSave.readout("localName", heroName);
     cloudSave.readout("localProgress", [] {
         return fmt::format("{}转 · {}级", player().playerData.reincarnationCnt, player().playerData.level);
     });
@@ -75,10 +74,17 @@ void wireWorld(Scene& scene) {
     world.words("terms", "所有玩家共用它的生命。每日一战，共{}回合；它不会还手，你每一击的伤害约等于四维总和。",
                 World::bossTurns);
     world.readout("running", [world] { return Object{world->enabled()}; });
-    world.readout("usedToday", [] { return Object{World::foughtToday()}; });
     world.readout("seen", [world] { return Object{world->bossMaxHp > 0 || player().bossMaxHP > 0}; });
     world.readout("slain", [world] { return Object{world->endHt > 0 && world->monsterData.HP == 0}; });
     world.readout("heroName", heroName);
+    world.readout("logHint", [world]() -> std::string {
+        if (world->enabled()) return "讨伐开始……";
+        if (World::foughtToday()) return "今日已参与，请明日再来。";
+        if (world->fightBT.interactable) return "首领还活着，可以开始讨伐。";
+        if (!world->searchBT.interactable && world->bossMaxHp > 0 && world->bossHp == 0)
+            return "首领已被击倒，无法讨伐。";
+        return "先搜寻首领，再开始讨伐。";
+    });
     world.readout("damage", [world] { return Label{fmt::format("本场伤害{}", world->endHt), world->endHt > 0}; });
     world.readout("prospect", worldBossProspect);
 }

@@ -49,10 +49,15 @@ TEST_F(Videos, ALongerDayPaysContributionThenCardsThenOnlyDiamonds) {
     }
     EXPECT_EQ(prefs().getInt("contribute"), 5);
 
+    // Nothing is left to load a video for.
+    EXPECT_EQ(offer("RewardedAdsButton.LoadRewardVideoAd").lock, "今日次数已用完");
     play();
     EXPECT_FALSE(videoIsOnScreen());
-    EXPECT_TRUE(interactable("RewardedAdsButton.playAdsButton"));
+    EXPECT_FALSE(interactable("RewardedAdsButton.playAdsButton"));
     EXPECT_THAT(text("RewardedAdsButton.nextReward"), HasSubstr("已用完"));
+    wait(24h);
+    open("Setting");
+    EXPECT_TRUE(offer("RewardedAdsButton.LoadRewardVideoAd").open());
 }
 
 TEST_F(Videos, LoadingWaitsForTheServiceAndEachLoadGivesOneShowing) {

@@ -12,10 +12,10 @@ TEST_F(Turns, ThePlayerHitsCritsAndMissesTheFirstLivingMonster) {
     heroSwings({0.51, 0.05});
     heroSwings({0.5});
     EXPECT_EQ(log(),
-              "09:00:00 <color=brown>冒险家</color>攻击,造成<color=red>100</color>点伤害\n"
-              "09:00:00 <color=brown>冒险家</color>攻击发生<color=red><size=60>暴击!</size></color>,"
+              "09:00:00 <color=brown>\u2068冒险家\u2069</color>攻击,造成<color=red>100</color>点伤害\n"
+              "09:00:00 <color=brown>\u2068冒险家\u2069</color>攻击发生<color=red><size=60>暴击!</size></color>,"
               "造成<color=red><size=60>150</size></color>点伤害\n"
-              "09:00:00 <color=green>冒险家</color>攻击,怪物<color=red><size=60>Miss</size></color>\n");
+              "09:00:00 <color=green>\u2068冒险家\u2069</color>攻击,怪物<color=red><size=60>Miss</size></color>\n");
     EXPECT_EQ(std::tie(foe(1).HP, foe(2).HP), std::tuple(750, 1000));
     EXPECT_EQ(player().statistics.toMonsterDmg.str(), "251");
     EXPECT_EQ(speaker.played, 3);
@@ -90,7 +90,7 @@ TEST_F(Turns, AMonsterMissesCritsAndAddsPlainExtraHits) {
     foe().characteristic = 2;
     foe().criticalRate = hero().dodgeRate = 10;
     foeSwings({0.1, 0});
-    EXPECT_THAT(log(), HasSubstr(" <color=green>靶</color>攻击,冒险家<color=red><size=60>Miss"));
+    EXPECT_THAT(log(), HasSubstr(" <color=green>靶</color>攻击,\u2068冒险家\u2069<color=red><size=60>Miss"));
     foeSwings({0.11, 0.1});
     EXPECT_EQ(hero().HP, 960);
 

@@ -129,6 +129,8 @@ TEST_F(Character, IsNamedOnceWithOneToFiveUnits) {
     };
     for (const auto* refused : {"", "一二三四五六", "😀😀😀", "冒险家", "竹溪鸣"})
         EXPECT_FALSE(tryName(refused)) << refused;
+    tryName("😀😀😀");
+    EXPECT_EQ(offer("NickName.resetName").lock, "名字最多5格，现在是6格");
     restart();
     EXPECT_TRUE(tryName("一二三😀"));
     restart();

@@ -54,6 +54,32 @@ TEST_F(Shops, AGoodIsRefusedOneCoinShortAndAtItsPriceChangesNothingButItsOwnValu
     }
 }
 
+TEST_F(Shops, AGoodThatWouldPassItsValuesCeilingIsRefusedAndTakesNothing) {
+    const std::tuple<std::string, Int64&, std::string, std::string> goods[] = {
+        {"zs6", base().money, "金币已到上限", "金币已到上限,无法兑换"},
+        {"zs5", player().EndlessMoney, "无尽币已到上限", "无尽币已到上限,无法兑换"},
+        {"jb1", base().AD, "攻击已到上限", "攻击已到上限,无法购买"},
+    };
+    for (const auto& [good, raised, lock, answer] : goods) {
+        SCOPED_TRACE(good);
+        base().diamond = base().money = 1'000'000'000;
+        for (const Int64 value : {Int64::highest, Int64::highest - 1}) {
+            raised = value;
+            const Data::PlayerSaveData before = player();
+            EXPECT_EQ(offer("Shop." + good).lock, lock);
+            EXPECT_FALSE(saves("Shop." + good));
+            EXPECT_EQ(text("Shop." + good.substr(0, 2) + "Text"), answer);
+            EXPECT_TRUE(player() == before);
+        }
+        raised = 0;
+    }
+    // Room for all of it is enough.
+    base().diamond = 100'000;
+    base().money = Int64::highest - 5'000'000;
+    EXPECT_TRUE(saves("Shop.zs6"));
+    EXPECT_EQ(base().money, Int64::highest);
+}
+
 TEST_F(Shops, ABoxNeedsRoomFirstAndItsPieceShowsAtTheBagsNextOpening) {
     const std::tuple<std::string, Int32&, std::string, std::string> boxes[] = {
         {"1", player().Endlessbox1, "你已经没木箱子了", "命中的</color><color=#FF8B00>无尽命运</color>1"},

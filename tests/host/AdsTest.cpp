@@ -42,6 +42,9 @@ TEST_F(Ads, ADayOfVideosPaysStopsAtTheLimitAndStaysStoppedAfterARestart) {
             openSettings();
         }
         EXPECT_FALSE(button("RewardedAdsButton.PlayRewardVideoAd").value()["interactable"].toBool());
+        const QJsonObject load = button("RewardedAdsButton.LoadRewardVideoAd").value();
+        EXPECT_FALSE(load["interactable"].toBool());
+        EXPECT_THAT(load["text"].toString().toStdString(), HasSubstr("今日次数已用完"));
         for (const char* command :
              {"call RewardedAdsButton.LoadRewardVideoAd", "frames 25", "call RewardedAdsButton.PlayRewardVideoAd"})
             run(command);

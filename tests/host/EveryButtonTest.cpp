@@ -314,11 +314,13 @@ bool shownElsewhere(const std::string& name) {
            name.starts_with("PaiHang.top");
 }
 
+/// Also without the marks that isolate a name, which cannot be seen.
 std::string withoutTags(const QString& text) {
-    static const QRegularExpression tag("<[^>]*>");
+    static const QRegularExpression tag("<[^>]*>"), isolate("[\\x{2066}-\\x{2069}]");
     return QString(text)
         .replace("<br>", "\n")
         .remove(tag)
+        .remove(isolate)
         .replace("&nbsp;", " ")
         .replace("&lt;", "<")
         .replace("&gt;", ">")

@@ -2,6 +2,7 @@
 
 #include "combat/Fight.h"
 #include "combat/SpawnTable.h"
+#include "core/Gates.h"
 #include "core/NickName.h"
 #include "core/Towers.h"
 #include "host/Pictures.h"
@@ -78,14 +79,31 @@ TEST_F(Panels, TheRenameDialogTakesChineseFromAnInputMethod) {
 
 TEST_F(Panels, TheRenameDialogSaysItsLimitRightBelowTheName) {
     run("start tester");
-    run("type 守望云阶之人");
-    const QJsonArray screen = run("screen").toArray();
-    const auto typed =
-        std::ranges::find(screen, QJsonValue("守望云阶之人"), [](const QJsonValue& entry) { return entry["text"]; });
-    ASSERT_NE(typed, screen.end());
-    EXPECT_EQ((typed + 1)->toObject()["text"].toString().toStdString(),
-              fmt::format("名字最多{}个字，现在是6个", NickName::longestName));
-    EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
+    // Three emoji take two cells each, as the rule counts them.
+    for (const char* name : {"守望云阶之人", "😀😀😀"}) {
+        SCOPED_TRACE(name);
+        run(std::string("type ") + name);
+        const QJsonArray screen = run("screen").toArray();
+        const auto typed =
+            std::ranges::find(screen, QJsonValue(name), [](const QJsonValue& entry) { return entry["text"]; });
+        ASSERT_NE(typed, screen.end());
+        EXPECT_EQ((typed + 1)->toObject()["text"].toString().toStdString(),
+                  fmt::format("名字最多{}格，现在是6格", NickName::longestName));
+        EXPECT_FALSE(button("NickName.resetName").value()["interactable"].toBool());
+        engine().scene()->find("NickName.inputFieldText")->write("");
+    }
+}
+
+TEST_F(Panels, TheDriverSaysWhichGateRefusesOnTheWayAndWhatItNeeds) {
+    startPlaying();
+    const std::string refused = fmt::format("the gate LimitRecCnt.help of Help refused: {}", shelterGate.condition());
+    for (const char* panel : {"Help", "HelpShop"}) {
+        const QJsonObject answer = driver.answer(std::string("open ") + panel);
+        EXPECT_FALSE(answer["ok"].toBool()) << panel;
+        EXPECT_EQ(answer["error"].toString().toStdString(), refused) << panel;
+    }
+    player().playerData.reincarnationCnt = shelterGate.rebirths;
+    EXPECT_TRUE(driver.answer("open HelpShop")["ok"].toBool());
 }
 
 TEST_F(Panels, PointsAreSpentByTappingAndBackReturnsToTheFight) {

@@ -84,7 +84,21 @@ TEST_F(Program, SaysInItsWindowWhyAFolderCannotBeUsed) {
         EXPECT_THAT(screenText(), HasSubstr(reason));
         run("stop");
     }
+    // As a game says while its last save takes its time on a slow disk.
+    otherGame.sayClosing();
+    driver.moveTo({.dataFolder = folder.path});
+    run("start");
+    EXPECT_THAT(screenText(), HasSubstr("上一次的游戏已经关闭，还在保存进度"));
+    run("stop");
     EXPECT_THAT(otherGame.names(), testing::ElementsAre("lock"));
+}
+
+TEST_F(Program, LeavesWordInTheLockThatItIsClosingWhichTheNextGameClears) {
+    startPlaying();
+    run("stop");
+    EXPECT_TRUE(DiskFiles(folder.path).holderIsClosing());
+    startPlaying();
+    EXPECT_FALSE(DiskFiles(folder.path).holderIsClosing());
 }
 
 TEST_F(Program, NeverClaimsASaveThatFailed) {

@@ -55,7 +55,8 @@ TEST_F(Rivals, OneWinsTheRaceAndAnotherBecomesAGuardAndIsDismissed) {
     winAChallenge();
 
     arrive("master", "CheckLv.check");
-    EXPECT_THAT(run("get TaZhu.jinDuText")["text"].toString().toStdString(), testing::MatchesRegex("guard:[567]\n"));
+    EXPECT_THAT(run("get TaZhu.jinDuText")["text"].toString().toStdString(),
+                testing::MatchesRegex("\u2068guard\u2069:[567]\n"));
     int wins = 0;
     while (player().taZhuPuTongZhiWei != 11) {
         ASSERT_LE(++wins, 20);

@@ -41,6 +41,21 @@ TEST_F(TrueWords, AnOpenPageFollowsTheRecord) {
     EXPECT_EQ(player().achieveMent.damageBonus(), 0) << "only the opening of its page grants a bonus";
 }
 
+TEST_F(TrueWords, AGoalOneKillShortOfALargeTargetIsNotTakenForReached) {
+    // The slime's third goal is 5000万, which a share in single precision would round up to all of it.
+    runAll({"open Achievement", "set player.achieveMent.slimeCnt 49999999", "frames 1"});
+    EXPECT_THAT(screenText(), HasSubstr("伤害+1000%\n99%"));
+    // The first two are reached since the page opened, and their rows make room for the longer words.
+    int waiting = 0;
+    for (const Writing& writing : writings()) {
+        if (writing.text != "重开本页后生效") continue;
+        ++waiting;
+        EXPECT_EQ(writing.lines, 1);
+        EXPECT_TRUE(writing.surface.contains(writing.area) && writing.visible == writing.area);
+    }
+    EXPECT_EQ(waiting, 2);
+}
+
 TEST_F(TrueWords, TheHeroPageShowsTheNewLifeRightAfterARebirth) {
     runAll({R"(set player.playerData {"level": 100, "STR": 100, "dodgeRate": 6.6099997})", "frames 40", "open Hero"});
     EXPECT_THAT(screenText(), AllOf(HasSubstr("力量:100("), HasSubstr("闪避率:6.61%")));

@@ -115,7 +115,7 @@ void WindowTest::addRivals() {
         "龍" + std::string(40, 'm'),
         "甲",
         "<color=red>乙</color>",
-        "丙丁",
+        "丙🐉丁🔥",
         "戊己庚辛壬癸",
         std::string(26, 'Z'),
     };

@@ -1,4 +1,5 @@
 #include "core/PlayerSaveProgress.h"
+#include "core/SaveFormat.h"
 #include "support/GameTest.h"
 #include "support/Outages.h"
 
@@ -231,13 +232,18 @@ TEST_F(CloudSaveTest, ADownloadQuitsAndNothingWritesOverTheInstalledFile) {
 TEST_F(CloudSaveTest, AFailedDownloadUsesUpTheDayAndLeavesTheGameAsItWas) {
     upload("云端");
     std::string& stored = store.storedFiles.begin()->second;
-    const std::pair<const char*, std::function<void()>> faults[] = {
-        {"the connection breaks", [&] { store.callsLeft = 1; }},
-        {"the file is cut short", [&] { stored.pop_back(); }},
-        {"the file is a web page", [&] { stored = "<html>"; }},
+    const std::string whole = stored;
+    const std::string broken = "没能取回完整的存档，本机的进度没有改动。";
+    const std::tuple<const char*, std::function<void()>, std::string> faults[] = {
+        {"the connection breaks", [&] { store.callsLeft = 1; }, broken},
+        {"the file is cut short", [&] { stored.pop_back(); }, broken},
+        {"the file is a web page", [&] { stored = "<html>"; }, broken},
+        {"the file comes from a newer version", [&] { stored = sealSave(unsealSave(stored), saveFormatVersion + 1); },
+         "云端的存档来自更新版本的游戏，请先更新游戏。本机的进度没有改动。"},
     };
-    for (const auto& [name, arrange] : faults) {
+    for (const auto& [name, arrange, said] : faults) {
         SCOPED_TRACE(name);
+        stored = whole;
         nextDay();
         saveAs("本机");
         logged.clear();
@@ -246,6 +252,9 @@ TEST_F(CloudSaveTest, AFailedDownloadUsesUpTheDayAndLeavesTheGameAsItWas) {
         store.callsLeft = -1;
         EXPECT_THAT(logged, Contains(StartsWith("Error downloading file: ")));
         EXPECT_TRUE(shown("CloudSave.fetchFailed"));
+        EXPECT_EQ(text("CloudSave.fetchFailed"), said);
+        EXPECT_EQ(offer("CloudSave.StartDownload").lock, "今日已用，明天再来");
+        EXPECT_EQ(offer("CloudSave.StartDownload").terms, "明天可再用一次");
         EXPECT_FALSE(engine().hasQuit());
         EXPECT_EQ(prefs().getInt("downYun"), 1);
         EXPECT_EQ(saved().name.str(), "本机");

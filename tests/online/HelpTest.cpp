@@ -29,8 +29,9 @@ TEST_F(Shelters, TheFillTellsOfTheShelterThatListsThePlayerAndSavesItsBonuses) {
     fetchLater();
 
     EXPECT_EQ(text("Help.sayText"),
-              "冒险家在3号庇护所\n3号庇护所等级为2\n3号庇护所管理者暂无\n3号庇护所总人数为2\n3号庇护所投入钻石123颗\n"
-              "3号庇护所投入金币45678枚\n冒险家贡献等级为D\n冒险家贡献等级加成10%最终经验\n"
+              "\u2068冒险家\u2069在3号庇护所\n3号庇护所等级为2\n3号庇护所管理者暂无\n3号庇护所总人数为2\n"
+              "3号庇护所投入钻石\u2068123\u2069颗\n3号庇护所投入金币\u206845678\u2069枚\n"
+              "\u2068冒险家\u2069贡献等级为D\n\u2068冒险家\u2069贡献等级加成10%最终经验\n"
               "3号庇护所最终经验加成40%\n3号庇护所最终防御加成300%\n");
     const Data::PlayerSaveData record = saved();
     EXPECT_EQ(record.helpIdForMe, 3);
@@ -43,7 +44,7 @@ TEST_F(Shelters, TheFillTellsOfTheShelterThatListsThePlayerAndSavesItsBonuses) {
 
     setMembers(3, {});
     fetchLater();
-    EXPECT_EQ(text("Help.sayText"), "冒险家未加入任意庇护所");
+    EXPECT_EQ(text("Help.sayText"), "\u2068冒险家\u2069未加入任意庇护所");
     EXPECT_EQ(player().helpIdForMe, 3);
     EXPECT_EQ(player().helpDefMult, 3);
 }
@@ -169,7 +170,8 @@ TEST_F(Shelters, JoiningAndLeavingKeepWhatOthersChangedSinceTheRead) {
 TEST_F(Shelters, AJoinThatFailsOrFindsNoRowChangesNothing) {
     const auto expectOutside = [&](int) {
         EXPECT_EQ(player().helpIdForMe, 0);
-        EXPECT_EQ(text("Help.sayText"), "");
+        // Or, when the store was asked what became of the join, that.
+        EXPECT_THAT(text("Help.sayText"), testing::AnyOf("", "加入1号庇护所没有完成"));
         expectMembers(1, {});
     };
     failAtEachStep(*this, "Help.join1", expectOutside);
@@ -217,6 +219,32 @@ TEST_F(Shelters, WhatCameFromOneStoreIsNotShownOnAnotherAndBlocksNoJoin) {
     EXPECT_EQ(player().helpIdForMe, 0);
 }
 
+TEST_F(Shelters, AJoinOrALeaveWhoseAnswerIsLostIsToldAsTheStoreSettlesIt) {
+    open("Help");
+    call("Help.join1");
+    // Each time, the shelters are found, and the write of the members is the call that fails.
+    const auto lose = [&](const char* action, bool carriedOut) {
+        store.actsOnTheFirstFailure = carriedOut;
+        store.callsLeft = 1;
+        call(action);
+        EXPECT_TRUE(shown("Journal.waiting"));
+        // The journal asks again a while later.
+        store.callsLeft = -1;
+        frames(90);
+        EXPECT_FALSE(shown("Journal.waiting"));
+    };
+    lose("Help.leave", true);
+    EXPECT_EQ(text("Help.home"), "尚未加入庇护所");
+    EXPECT_EQ(text("Help.sayText"), "离开庇护所已经完成，失去了庇护所的加成");
+    lose("Help.join2", false);
+    EXPECT_EQ(text("Help.home"), "尚未加入庇护所");
+    EXPECT_EQ(text("Help.sayText"), "加入2号庇护所没有完成");
+    lose("Help.join2", true);
+    EXPECT_EQ(text("Help.home"), "我的庇护所：2号");
+    EXPECT_EQ(text("Help.sayText"), "加入2号庇护所已经完成");
+    expectMembers(2, {"me"});
+}
+
 TEST_F(Shelters, LeavingCostsTheBonusesButNotWhatWasEarnedAndWorksOnceADay) {
     call("Help.leave");
     EXPECT_EQ(text("Help.sayText"), "你并没有加入任何庇护所");
@@ -228,7 +256,7 @@ TEST_F(Shelters, LeavingCostsTheBonusesButNotWhatWasEarnedAndWorksOnceADay) {
 
     failAtEachStep(*this, "Help.leave", [&](int) {
         EXPECT_EQ(player().helpAPMult, 20);
-        EXPECT_THAT(text("Help.sayText"), Not(HasSubstr("离开")));
+        EXPECT_THAT(text("Help.sayText"), testing::AnyOf(Not(HasSubstr("离开")), HasSubstr("离开庇护所没有完成")));
         press("Help.leave");
         call("Help.leave");
         EXPECT_EQ(text("Help.sayText"), "你已经离开了该庇护所,失去了庇护所的加成");

@@ -12,30 +12,30 @@ TEST_F(Leaderboards, EachRanksByItsOwnFieldAndIsDrawnFromTheSaveForSixHours) {
     for (const bool fromTheSave : {false, true}) {
         SCOPED_TRACE(fromTheSave);
         open("PaiHang");
-        EXPECT_EQ(text("PaiHang.top0"), "排名一:甲，50层");
-        EXPECT_EQ(text("PaiHang.name0") + text("PaiHang.score0"), "甲50层");
-        EXPECT_EQ(text("PaiHang.top2"), "排名三:冒险家，1层");
+        EXPECT_EQ(text("PaiHang.top0"), "排名一:\u2068甲\u2069，\u206850\u2069层");
+        EXPECT_EQ(text("PaiHang.name0") + text("PaiHang.score0"), "\u2068甲\u2069\u206850\u2069层");
+        EXPECT_EQ(text("PaiHang.top2"), "排名三:\u2068冒险家\u2069，\u20681\u2069层");
         EXPECT_EQ(text("PaiHang.top3"), "");
         EXPECT_FALSE(player().names[3]);
-        EXPECT_EQ(text("PaiHang.myText"), "我的排名:3，层数1");
+        EXPECT_EQ(text("PaiHang.myText"), "我的排名:3，层数\u20681\u2069");
         call("PaiHang.change1");
         EXPECT_TRUE(shown("PaiHang.go2") && !shown("PaiHang.go1"));
-        EXPECT_EQ(text("PaiHang.top01"), "乙，40转");
-        EXPECT_EQ(text("PaiHang.name01") + text("PaiHang.score01"), "乙40转");
-        EXPECT_EQ(text("PaiHang.myText1"), "我的排名:3，0转");
+        EXPECT_EQ(text("PaiHang.top01"), "\u2068乙\u2069，\u206840\u2069转");
+        EXPECT_EQ(text("PaiHang.name01") + text("PaiHang.score01"), "\u2068乙\u2069\u206840\u2069转");
+        EXPECT_EQ(text("PaiHang.myText1"), "我的排名:3，\u20680\u2069转");
         addRival("丙", 99, 99);
         restart(2h + 59min);
     }
     wait(3min);
     open("PaiHang");
-    EXPECT_EQ(text("PaiHang.top0"), "排名一:丙，99层");
+    EXPECT_EQ(text("PaiHang.top0"), "排名一:\u2068丙\u2069，\u206899\u2069层");
 }
 
 TEST_F(Leaderboards, TheOwnRankReachesToAHundredAndThenKeepsTheLastFloor) {
     const std::pair<int, const char*> cases[] = {{101, "我的排名:100+，层数"},
-                                                 {42, "我的排名:42，层数1"},
-                                                 {100, "我的排名:100，层数1"},
-                                                 {101, "我的排名:100+，层数1"}};
+                                                 {42, "我的排名:42，层数\u20681\u2069"},
+                                                 {100, "我的排名:100，层数\u20681\u2069"},
+                                                 {101, "我的排名:100+，层数\u20681\u2069"}};
     for (const auto& [place, line] : cases) {
         standAt(place);
         wait(7h);
@@ -43,7 +43,7 @@ TEST_F(Leaderboards, TheOwnRankReachesToAHundredAndThenKeepsTheLastFloor) {
         EXPECT_EQ(text("PaiHang.myText"), line);
         EXPECT_EQ(player().myLv, place > 100 ? 100'001 : place);
     }
-    EXPECT_EQ(text("PaiHang.top9"), "排名十:对手10，990层");
+    EXPECT_EQ(text("PaiHang.top9"), "排名十:\u2068对手10\u2069，\u2068990\u2069层");
 }
 
 TEST_F(Leaderboards, ANameIsShownAsItStandsButNotAtAnyLength) {
@@ -52,7 +52,8 @@ TEST_F(Leaderboards, ANameIsShownAsItStandsButNotAtAnyLength) {
     for (int count = 0; count < 5000; ++count) endless += "长";
     addRival(endless, 8);
     open("PaiHang");
-    EXPECT_THAT(parseRichText(text("PaiHang.top0")), testing::ElementsAre(TextRun{"排名一:<size=900>甲 ，9层"}));
+    EXPECT_THAT(parseRichText(text("PaiHang.top0")),
+                testing::ElementsAre(TextRun{"排名一:\u2068<size=900>甲 \u2069，\u20689\u2069层"}));
     EXPECT_EQ(player().names[1].str(), endless.substr(0, 45) + "…");
 }
 
@@ -61,8 +62,8 @@ TEST_F(Leaderboards, UnfitAndRepeatedRowsTakeNoPlace) {
     store.add(statsClass, {});
     for (int copy = 0; copy < 150; ++copy) addRival("甲", 50);
     open("PaiHang");
-    EXPECT_EQ(text("PaiHang.top0"), "排名一:甲，50层");
-    EXPECT_EQ(text("PaiHang.myText"), "我的排名:2，层数1");
+    EXPECT_EQ(text("PaiHang.top0"), "排名一:\u2068甲\u2069，\u206850\u2069层");
+    EXPECT_EQ(text("PaiHang.myText"), "我的排名:2，层数\u20681\u2069");
     call("PaiHang.getReward");
     EXPECT_THAT(text("PaiHang.rewardText"), HasSubstr("排名第二"));
 }
@@ -88,7 +89,7 @@ TEST_F(Leaderboards, AnAdCardBuysOneFetchOfOneBoard) {
     press("PaiHang.refreshForce1");
     call("PaiHang.refreshForce1");
     EXPECT_EQ(player().adsCard, 1);
-    EXPECT_EQ(text("PaiHang.top01"), "甲，50转");
+    EXPECT_EQ(text("PaiHang.top01"), "\u2068甲\u2069，\u206850\u2069转");
 }
 
 TEST_F(Leaderboards, TheCardComesBackWhenTheFetchFailsOrABanRefusesIt) {

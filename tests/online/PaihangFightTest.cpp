@@ -29,12 +29,13 @@ TEST_F(Sparring, DrawsOneOfTheBestTenAndTradesBlowsUntilStopped) {
     call("PaihangFight.initData");
     frames(1, 1.2f);
     frames(1, 0.25f);
-    EXPECT_EQ(text("PaihangFight.monsterNameText"), "对手3");
+    EXPECT_EQ(text("PaihangFight.monsterNameText"), "\u2068对手3\u2069");
     EXPECT_EQ(log(), "");
     frames(2, 0.0625f);
-    EXPECT_EQ(log(),
-              "09:00:01 <color=brown>冒险家</color>攻击,造成<color=red><size=60>32000</size></color>点伤害\n"
-              "09:00:01 <color=brown>对手3</color>攻击,造成<color=red><size=60>84000</size></color>点伤害\n");
+    EXPECT_EQ(
+        log(),
+        "09:00:01 <color=brown>\u2068冒险家\u2069</color>攻击,造成<color=red><size=60>32000</size></color>点伤害\n"
+        "09:00:01 <color=brown>\u2068对手3\u2069</color>攻击,造成<color=red><size=60>84000</size></color>点伤害\n");
     EXPECT_EQ(text("PaihangFight.monsterHPText"), "11968000/12000000");
     EXPECT_EQ(text("PaihangFight.playerHPText"), "9916000/10000000");
 
@@ -49,11 +50,11 @@ TEST_F(Sparring, EndsWhenASideFallsWhateverTheRowHoldsAndChangesNoRecord) {
         std::int64_t attributes;
         const char* ending;
     };
-    const Case cases[] = {{10, "成功锤死甲"},
-                          {10'000, "你被甲揍死了"},
-                          {Int64::highest, "你被甲揍死了"},
-                          {0, "成功锤死甲"},
-                          {Int64::lowest, "成功锤死甲"}};
+    const Case cases[] = {{10, "成功锤死\u2068甲\u2069"},
+                          {10'000, "你被\u2068甲\u2069揍死了"},
+                          {Int64::highest, "你被\u2068甲\u2069揍死了"},
+                          {0, "成功锤死\u2068甲\u2069"},
+                          {Int64::lowest, "成功锤死\u2068甲\u2069"}};
     const Data::PlayerSaveData record = player();
     for (const auto& [attributes, ending] : cases) {
         SCOPED_TRACE(attributes);

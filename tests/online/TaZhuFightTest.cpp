@@ -43,12 +43,14 @@ TEST_F(Challenge, SwingsAreAttackOverDefencePlusSoulDamage) {
     begin();
     swings(1);
     EXPECT_EQ(log(),
-              "09:00:02 <color=brown>小云</color>攻击甲,造成<color=red><size=60>1</size></color>点伤害\n"
-              "09:00:02 <color=brown>小云</color>攻击甲,造成<color=red><size=60>30</size></color>点"
-              "<color=red>灵魂</color>伤害\n"
-              "09:00:02 <color=brown>甲</color>攻击小云,造成<color=red><size=60>2500</size></color>点伤害\n"
-              "09:00:02 <color=brown>甲</color>攻击小云,造成<color=red><size=60>7</size></color>点"
-              "<color=red>灵魂</color>伤害\n");
+              "09:00:02 <color=brown>\u2068小云\u2069</color>攻击\u2068甲\u2069,"
+              "造成<color=red><size=60>1</size></color>点伤害\n"
+              "09:00:02 <color=brown>\u2068小云\u2069</color>攻击\u2068甲\u2069,"
+              "造成<color=red><size=60>30</size></color>点<color=red>灵魂</color>伤害\n"
+              "09:00:02 <color=brown>\u2068甲\u2069</color>攻击\u2068小云\u2069,"
+              "造成<color=red><size=60>2500</size></color>点伤害\n"
+              "09:00:02 <color=brown>\u2068甲\u2069</color>攻击\u2068小云\u2069,"
+              "造成<color=red><size=60>7</size></color>点<color=red>灵魂</color>伤害\n");
 
     // The screen is drawn before the swings. This blow fells the first seat before it can answer.
     swings(1);
@@ -57,10 +59,10 @@ TEST_F(Challenge, SwingsAreAttackOverDefencePlusSoulDamage) {
 
     // The second seat takes a blow and then starts its own timer.
     frames(2, 0.25f);
-    EXPECT_THAT(log(), HasSubstr("攻击蓝衣守卫"));
-    EXPECT_THAT(log(), Not(HasSubstr("蓝衣守卫</color>攻击")));
+    EXPECT_THAT(log(), HasSubstr("攻击\u2068蓝衣守卫\u2069"));
+    EXPECT_THAT(log(), Not(HasSubstr("蓝衣守卫\u2069</color>攻击")));
     frames(1, 0.25f);
-    EXPECT_EQ(text("TaZhuFight.enemyNameText"), "蓝衣守卫");
+    EXPECT_EQ(text("TaZhuFight.enemyNameText"), "\u2068蓝衣守卫\u2069");
     EXPECT_EQ(text("TaZhuFight.enemyHPText"), "109999969/110000000");
     EXPECT_TRUE(log().ends_with(" <color=yellow><size=65>挑战失败</size></color>\n"));
     EXPECT_TRUE(progress().empty());
@@ -116,19 +118,19 @@ TEST_F(Challenge, ExtremeRowsNeitherOverflowNorHandOutAWin) {
     setValues(100'000'000, 0);
     begin();
     swings(1);
-    EXPECT_THAT(log(), HasSubstr("攻击蓝衣守卫,造成<color=red><size=60>1</size>"));
+    EXPECT_THAT(log(), HasSubstr("攻击\u2068蓝衣守卫\u2069,造成<color=red><size=60>1</size>"));
     EXPECT_THAT(log(), HasSubstr("挑战失败"));
     EXPECT_THAT(log(), Not(HasSubstr("挑战成功")));
 }
 
 TEST_F(Challenge, EachWinAddsFiveToSevenPoints) {
     win(0);
-    EXPECT_EQ(text("TaZhu.jinDuText"), "小云:5\n");
+    EXPECT_EQ(text("TaZhu.jinDuText"), "\u2068小云\u2069:5\n");
 
     wait(24h);
     player().name = "大云";
     win(1);
-    EXPECT_EQ(text("TaZhu.jinDuText"), "大云:12\n");
+    EXPECT_EQ(text("TaZhu.jinDuText"), "\u2068大云\u2069:12\n");
     EXPECT_EQ(post(), 0);
 }
 
@@ -196,7 +198,7 @@ TEST_F(Challenge, AHundredPointsTakeTheMasterSeatAndClearEveryRowButTheMarkers) 
     EXPECT_EQ(progress()[0].text("userId"), "cheat");
     EXPECT_EQ(seat(6)["CONnew"], CloudValue(100'000'000));
     EXPECT_EQ(post(), 11);
-    EXPECT_EQ(text("TaZhu.top1"), "小云");
+    EXPECT_EQ(text("TaZhu.top1"), "\u2068小云\u2069");
     EXPECT_TRUE(shown("TaZhu.guanliGO"));
 }
 

@@ -59,14 +59,14 @@ TEST_F(SeatPanel, ShowsWhatItFetchedUntilSixHoursHavePassed) {
     restart(5h + 59min);
     open("TaZhu");
     EXPECT_EQ(text("TaZhu.top1"), "迷惘塔主");
-    EXPECT_EQ(text("TaZhu.top4"), "me");
-    EXPECT_EQ(text("TaZhu.jinDuText"), "fast:40\nslow:5\n");
+    EXPECT_EQ(text("TaZhu.top4"), "\u2068me\u2069");
+    EXPECT_EQ(text("TaZhu.jinDuText"), "\u2068fast\u2069:40\n\u2068slow\u2069:5\n");
     EXPECT_EQ(status(), "上次刷新时间2026-03-02 09:00:00");
     EXPECT_EQ(placesShowing("liren"), "3");
 
     wait(2min);
     open("TaZhu");
-    EXPECT_EQ(text("TaZhu.top4"), "usurper");
+    EXPECT_EQ(text("TaZhu.top4"), "\u2068usurper\u2069");
     EXPECT_EQ(text("TaZhu.jinDuText"), "");
     EXPECT_EQ(post(), 0);
 }
@@ -81,9 +81,10 @@ TEST_F(SeatPanel, ListsTheHundredLeadersAndTamesTheirNames) {
 
     const std::string race = text("TaZhu.jinDuText");
     EXPECT_EQ(std::ranges::count(race, '\n'), 100);
-    EXPECT_TRUE(race.ends_with("p:1\n"));
+    EXPECT_TRUE(race.ends_with("\u2068p\u2069:1\n"));
+    // A hundred and one short lines, each name between the two marks that isolate it.
     for (const std::string& markup : {race, text("TaZhu.top1")}) {
-        EXPECT_LT(markup.size(), 1000u);
+        EXPECT_LT(markup.size(), 1500u);
         for (const TextRun& run : parseRichText(markup)) EXPECT_FALSE(run.size);
     }
     EXPECT_LT(player().TaZhuNames[0].str().size(), 100u);
@@ -100,7 +101,7 @@ TEST_F(SeatPanel, AForcedRefreshCostsACardOnlyWhenTheSeatsCame) {
     call("PlayerSaveProgress.updateSaveData");
     failAtEachStep(*this, "TaZhu.refreshForce", [&](int callsDone) {
         const bool fetched = callsDone >= 2;
-        EXPECT_EQ(text("TaZhu.top1") == "rival", fetched);
+        EXPECT_EQ(text("TaZhu.top1") == "\u2068rival\u2069", fetched);
         EXPECT_EQ(status() == "刷新成功", fetched);
         EXPECT_EQ(interactable("TaZhu.refreshBt"), !fetched);
         EXPECT_EQ(player().adsCard, fetched ? 1 : 2);
@@ -142,7 +143,7 @@ TEST_F(SeatPanel, AnApplicationNeedsEveryValueAndUsesTheDayEitherWay) {
     EXPECT_EQ(seat(4), taken);
     EXPECT_EQ(seat(3), vacant(3)) << "the second tap";
     EXPECT_EQ(post(), 9);
-    EXPECT_EQ(text("TaZhu.top3"), "小云");
+    EXPECT_EQ(text("TaZhu.top3"), "\u2068小云\u2069");
     EXPECT_EQ(placesShowing("shengqing"), "");
     EXPECT_EQ(placesShowing("liren"), "2");
 }

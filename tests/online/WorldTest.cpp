@@ -43,7 +43,7 @@ TEST_F(SharedBoss, TwoHundredTurnsAreWrittenBackWithTheHealing) {
     random.script(draws);
     frames(1, 1);
     EXPECT_EQ(log(),
-              "09:00:02 <color=brown>冒险家</color>攻击,造成<color=red><size=60>9000</size></color>点伤害\n"
+              "09:00:02 <color=brown>\u2068冒险家\u2069</color>攻击,造成<color=red><size=60>9000</size></color>点伤害\n"
               "09:00:02 <color=green>复刻之眼</color>,恢复生命值<color=red>9</color>点伤害\n");
     frames(198, 1);
     EXPECT_EQ(text("World.cntText"), "剩余回合:2");
@@ -60,6 +60,32 @@ TEST_F(SharedBoss, TwoHundredTurnsAreWrittenBackWithTheHealing) {
     EXPECT_EQ(text("World.monsterHPText"), fmt::format("{}/10000000000000", 9'000'000'000'001 - damage));
     EXPECT_EQ(text("World.sayText"), fmt::format("\n上次造成伤害{}", damage));
     EXPECT_FALSE(interactable("World.searchBT"));
+}
+
+TEST_F(SharedBoss, ThePageFollowsTheSearchAndTheFightToItsLastHit) {
+    setSum(10'000);
+    boss()["HP"] = "100000";
+    open("World");
+    EXPECT_EQ(text("World.logHint"), "先搜寻首领，再开始讨伐。");
+    EXPECT_EQ(text("World.sayText"), "\n上次造成伤害0");
+    call("World.findBoss");
+    EXPECT_EQ(text("World.logHint"), "首领还活着，可以开始讨伐。");
+    call("World.initWorld");
+    EXPECT_EQ(text("World.logHint"), "讨伐开始……");
+    // Ten blows of 10000 and nine heals of 9 leave it 81, which the eleventh takes.
+    random.script(std::vector<double>(12, 0.5));
+    frames(30, 1);
+    ASSERT_EQ(boss()["HP"], CloudValue("0"));
+    EXPECT_EQ(text("World.monsterHPText"), "0/10000000000000");
+    EXPECT_EQ(player().endHt, 110'000);
+    EXPECT_EQ(text("World.sayText"), "\n上次造成伤害110000");
+    EXPECT_EQ(text("World.logHint"), "今日已参与，请明日再来。");
+
+    // A search that finds it slain.
+    wait(24h);
+    open("World");
+    call("World.findBoss");
+    EXPECT_EQ(text("World.logHint"), "首领已被击倒，无法讨伐。");
 }
 
 TEST_F(SharedBoss, TheKillerIsRecordedAndTheBossStaysDead) {

@@ -23,6 +23,9 @@ TEST(RichText, AForeignNameCannotChangeTheTextAroundIt) {
         EXPECT_EQ(parseRichText("<color=green>" + literal(name) + "></color>!"), (Runs{{name + ">", 0x008000}, {"!"}}));
     }
     EXPECT_EQ(literal("一\n二\xE2\x80\xAE三"), "一 二 三");
+    // With no mark of its own that could end the isolate early.
+    EXPECT_EQ(isolated("<color=red>一\u2069二"), "\u2068<\u2060color=red>一 二\u2069");
+    EXPECT_EQ(isolated(""), "");
 }
 
 TEST(RichText, DarkColoursAreLiftedAndKeepTheirHue) {

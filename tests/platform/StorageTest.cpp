@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <future>
@@ -226,6 +227,23 @@ TEST(DataFolder, IsClaimedByOneGameAtATimeAndKeepsItsFilesPrivate) {
     EXPECT_EQ(std::filesystem::status(folder.path + "/secret").permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST(DataFolder, TellsAGameThatFindsItTakenThatItsHolderIsClosing) {
+    const TempFolder folder;
+    DiskFiles other(folder.path);
+    other.sayClosing();
+    {
+        DiskFiles first(folder.path);
+        ASSERT_TRUE(first.claim());
+        EXPECT_FALSE(other.claim());
+        EXPECT_FALSE(other.holderIsClosing()) << "only the holder speaks";
+        first.sayClosing();
+        EXPECT_TRUE(other.holderIsClosing());
+    }
+    DiskFiles next(folder.path);
+    ASSERT_TRUE(next.claim());
+    EXPECT_FALSE(DiskFiles(folder.path).holderIsClosing()) << "what the last game said is no longer true";
+}
+
 TEST(DataFolder, AFileIsSyncedBeforeItReplacesTheOldOneAndTheFolderAfterwards) {
     const TempFolder folder;
     DiskFiles disk(folder.path);
@@ -326,6 +344,38 @@ TEST(FileWriter, TellsEachWhetherItsOwnWriteEndedWellEvenWhenOneOfThemWaitsForMo
     writer.finish();
     EXPECT_THAT(heard,
                 testing::ElementsAre("first wrote", "second failed", "third failed", "fourth wrote", "fifth wrote"));
+}
+
+TEST(FileWriter, KeepsOnlyTheNewestOfTheSavesThatWaitBehindOneThatTheDiskHolds) {
+    MemoryFiles disk;
+    std::promise<void> letGo;
+    std::atomic<int> held = 0;
+    disk.beforeSync = [&held, goOn = letGo.get_future().share()](const std::string&) {
+        ++held;
+        held.notify_all();
+        goOn.wait();
+    };
+    FileWriter writer(disk);
+    int told = 0;
+    const auto save = [&](int number) {
+        const FileWriter::Contents contents{{"save", std::string(60'000, 's') + std::to_string(number)},
+                                            {"prefs", std::to_string(number)}};
+        writer.replace(contents, [&told](std::exception_ptr error) { told += error ? 0 : 1; });
+    };
+    save(0);
+    held.wait(0);
+    for (int number = 1; number <= 1000; ++number) save(number);
+    EXPECT_EQ(writer.waitingJobs(), 1u) << "the newest answers for those before it";
+    // One of other files waits beside it.
+    writer.replace({{"other", "x"}}, {});
+    save(1001);
+    EXPECT_EQ(writer.waitingJobs(), 3u);
+
+    letGo.set_value();
+    writer.finish();
+    EXPECT_EQ(told, 1002);
+    EXPECT_EQ(disk.read("prefs"), "1001");
+    EXPECT_EQ(disk.read("other"), "x");
 }
 
 TEST(SettingsFile, OverridesDefaultsAndSaysWhereItIsWrong) {

@@ -185,9 +185,10 @@ QJsonValue Driver::frames(Arguments& arguments) {
 }
 
 QJsonValue Driver::open(Arguments& arguments) {
-    const bool opened = activeScene().navigateTo(arguments.word());
+    std::string refusal;
+    const bool opened = activeScene().navigateTo(arguments.word(), &refusal);
     drawnWindow();
-    if (!opened) throw std::runtime_error("a gate refused");
+    if (!opened) throw std::runtime_error(refusal);
     return {};
 }
 

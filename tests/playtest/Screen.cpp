@@ -15,8 +15,9 @@ namespace {
 QString wordsOf(const QQuickItem& item) {
     if (item.inherits("QQuickTextInput")) return item.property("displayText").toString();
     if (!item.inherits("QQuickText")) return {};
-    static const QRegularExpression tag("<[^>]*>");
-    QString text = item.property("text").toString().replace("<br>", "\n").remove(tag);
+    // The marks that isolate a name cannot be seen.
+    static const QRegularExpression tag("<[^>]*>"), isolate("[\u2066-\u2069]");
+    QString text = item.property("text").toString().replace("<br>", "\n").remove(tag).remove(isolate);
     return text.replace("&nbsp;", " ")
         .replace("&lt;", "<")
         .replace("&gt;", ">")

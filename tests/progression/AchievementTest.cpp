@@ -76,6 +76,33 @@ TEST_F(Achievements, ABonusWaitsUntilItsOwnPageIsViewed) {
     EXPECT_TRUE(interactable("Achievement.bt1") && !interactable("Achievement.bt2"));
 }
 
+TEST_F(Achievements, ARowSaysHowFarItsGoalIsByWholeNumbersHoweverLargeTheTarget) {
+    // The slime's goals of 50万, 500万 and 5000万, the first three rows of the first page.
+    const auto standing = [&](int row) {
+        return std::string(engine().scene()->find("Achievement.parentGo1")->readRow(row, "standing")->text.value());
+    };
+    for (const auto& [kills, first, third] : {std::tuple(0, "0%", "0%"),
+                                              {250'000, "50%", "0%"},
+                                              {49'999'998, "已达成", "99%"},
+                                              {49'999'999, "已达成", "99%"},
+                                              {50'000'000, "已达成", "已达成"}}) {
+        SCOPED_TRACE(kills);
+        tally().slimeCnt = kills;
+        open("Achievement");
+        EXPECT_EQ(standing(0), first);
+        EXPECT_EQ(standing(2), third);
+    }
+
+    // Reached while the page is open: its bonus comes when the page opens again.
+    tally().slimeCnt = 49'999'999;
+    open("Achievement");
+    beat({{"绿史莱姆", 0}});
+    frames(1);
+    EXPECT_EQ(standing(2), "重开本页后生效");
+    open("Achievement");
+    EXPECT_EQ(standing(2), "已达成");
+}
+
 TEST_F(Achievements, EachGoalIsReachedAtItsThresholdAndSetsOnlyItsOwnBonus) {
     const struct {
         int page;

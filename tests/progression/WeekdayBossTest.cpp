@@ -71,13 +71,13 @@ TEST_F(DailyBoss, TheSecondStarCountsOnlyBesideTheFirst) {
         return fight();
     };
     EXPECT_THAT(fightWith(1, 0), HasSubstr("最终伤害为1000,"));
-    EXPECT_THAT(fightWith(0, 2), testing::ContainsRegex("第二七星.*未获取到冒险家七星\n.*最终伤害为100,"));
+    EXPECT_THAT(fightWith(0, 2), testing::ContainsRegex("第二七星.*未获取到\u2068冒险家\u2069七星\n.*最终伤害为100,"));
     EXPECT_THAT(fightWith(1, 2), testing::StartsWith("开始挑战迷惘苍龙\n"
                                                      "获取到迷惘苍龙特殊领域\n"
-                                                     "根据冒险家基础四维,获取到攻击伤害\n"
-                                                     "获取到冒险家第一七星,等级为9\n"
+                                                     "根据\u2068冒险家\u2069基础四维,获取到攻击伤害\n"
+                                                     "获取到\u2068冒险家\u2069第一七星,等级为9\n"
                                                      "进行伤害调整中····\n"
-                                                     "获取到冒险家第二七星,等级为20\n"
+                                                     "获取到\u2068冒险家\u2069第二七星,等级为20\n"
                                                      "进行伤害调整中······\n"
                                                      "进行最终伤害结算···········\n"
                                                      "你的最终伤害为3000,承受迷惘苍龙一次攻击\n"));

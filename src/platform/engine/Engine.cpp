@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/Scene.h"
+#include "platform/services/Files.h"
 
 namespace yunjie {
 namespace {
@@ -77,6 +78,7 @@ void Engine::notifyFocus(bool focused) {
 void Engine::close() {
     notifyPause(true);
     quit();
+    services.files.sayClosing();
     finishWriting();
 }
 

@@ -52,7 +52,7 @@ public:
     void notifyFocus(bool focused);
 
     /// The player closes the game. That counts as a pause, and is the last step that runs. Returns once the last
-    /// save has been written, or has failed.
+    /// save has been written, or has failed; meanwhile a game that finds the data folder taken is told so.
     void close();
 
     /// Waits until every file that the game has asked for is written, or has failed, and tells the game so. For a

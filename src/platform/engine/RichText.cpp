@@ -122,4 +122,6 @@ std::string literal(std::string_view foreign) {
     return safe;
 }
 
+std::string isolated(std::string_view name) { return name.empty() ? "" : "\u2068" + literal(name) + "\u2069"; }
+
 }  // namespace yunjie

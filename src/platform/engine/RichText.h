@@ -32,4 +32,9 @@ Rgb readable(Rgb color);
 /// it stays on one line, and it cannot turn the writing direction of what follows.
 std::string literal(std::string_view foreign);
 
+/// A name from outside, made literal, between the marks of a first strong isolate (U+2068 … U+2069): one that is
+/// written from right to left then turns neither the line that holds it nor the numbers beside it around. An empty
+/// name stays empty.
+std::string isolated(std::string_view name);
+
 }  // namespace yunjie

@@ -116,7 +116,7 @@ std::vector<const Slot*> Scene::componentsOn(std::string_view panel) const {
     return shown;
 }
 
-bool Scene::navigateTo(std::string_view name) {
+bool Scene::navigateTo(std::string_view name, std::string* refusal) {
     if (const Slot* slot = findSlot(name); slot && !findPanel(name)) name = slot->panel;
     if (name.empty()) {
         goHome();
@@ -124,9 +124,17 @@ bool Scene::navigateTo(std::string_view name) {
     }
     Panel* panel = findPanel(name);
     if (!panel) throw std::out_of_range(fmt::format("there is no panel or component \"{}\"", name));
-    if (!navigateTo(panel->parent)) return false;
+    if (!navigateTo(panel->parent, refusal)) return false;
     press(*panel);
-    return panel->object->shown;
+    if (panel->object->shown) return true;
+    if (refusal) {
+        const Member* gate = find(panel->gate);
+        const std::optional<std::string> lock = gate && gate->offer ? gate->offer(-1).lock : std::nullopt;
+        *refusal = panel->gate.empty() ? fmt::format("{} did not open", panel->name)
+                                       : fmt::format("the gate {} of {} refused", panel->gate, panel->name);
+        if (lock) *refusal += ": " + *lock;
+    }
+    return false;
 }
 
 void Scene::press(Panel& panel) {

@@ -67,8 +67,9 @@ public:
     const std::vector<Panel*>& openPanels() const { return stack; }
 
     /// Goes from the home screen to a panel, or to the panel of a component, button by button. False if a gate
-    /// refuses on the way; throws `std::out_of_range` for an unknown name.
-    bool navigateTo(std::string_view name);
+    /// refuses on the way, and then `refusal`, if given, says which gate of which panel, and what it needs. Throws
+    /// `std::out_of_range` for an unknown name.
+    bool navigateTo(std::string_view name, std::string* refusal = nullptr);
 
 private:
     void addSlot(const std::string& name, std::unique_ptr<Slot> slot);

@@ -28,6 +28,8 @@ void FileWriter::replace(Contents contents, Done done) {
     waiting.emplace_back(++lastNumber, std::move(done));
     {
         const std::scoped_lock locked(lock);
+        // Only from the end, so that every job that stays is done before the new one, which answers for these.
+        while (!queued.empty() && covers(contents, queued.back().contents)) queued.pop_back();
         queued.push_back({lastNumber, std::move(contents)});
     }
     changed.notify_all();
@@ -60,6 +62,11 @@ void FileWriter::finish() {
         changed.wait(locked, [this] { return queued.empty() && !writing; });
     }
     tell();
+}
+
+std::size_t FileWriter::waitingJobs() const {
+    const std::scoped_lock locked(lock);
+    return queued.size();
 }
 
 bool FileWriter::idle() const {

@@ -16,7 +16,8 @@ class Files;
 
 /// Replaces files of the data folder on a thread of its own, so that a slow disk holds up no frame. The jobs are
 /// done one after another in the order given. One that has not begun when the next covers all of its files is
-/// dropped: the next one writes what it would have, and answers for it.
+/// dropped as the next one comes, so that a disk that hangs costs no memory: the next one writes what it would have,
+/// and answers for it.
 class FileWriter {
 public:
     /// File names and their new bytes, replaced as one step.
@@ -42,6 +43,9 @@ public:
 
     /// Whether every job has ended and been told of.
     bool idle() const;
+
+    /// The jobs that wait to be begun.
+    std::size_t waitingJobs() const;
 
 private:
     struct Job {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/engine/Text.h"
+#include "platform/services/DebugLog.h"
 
 namespace yunjie {
 namespace {
@@ -88,9 +89,35 @@ bool DiskFiles::claim() {
     const std::string path = pathOf("lock");
     lock.emplace(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, ownerOnly));
     if (*lock < 0) fail(path);
-    if (::flock(*lock, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK) fail(path);
-    return false;
+    if (::flock(*lock, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) fail(path);
+        return false;
+    }
+    // What a game before this one said is no longer true.
+    if (::ftruncate(*lock, 0) != 0) fail(path);
+    claimed = true;
+    return true;
+}
+
+namespace {
+
+/// What the lock holds while its game is closing. Never synced: it is only a hint, and a slow disk is why it is given.
+constexpr std::string_view closingNote = "closing";
+
+}  // namespace
+
+void DiskFiles::sayClosing() {
+    if (!claimed) return;
+    const ssize_t written = ::pwrite(*lock, closingNote.data(), closingNote.size(), 0);
+    if (written != static_cast<ssize_t>(closingNote.size())) debugLog("The lock does not say that the game is closing");
+}
+
+bool DiskFiles::holderIsClosing() const {
+    try {
+        return read("lock") == closingNote;
+    } catch (const std::system_error&) {
+        return false;
+    }
 }
 
 bool DiskFiles::exists(const std::string& name) const { return std::filesystem::exists(pathOf(name)); }

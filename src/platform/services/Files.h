@@ -39,6 +39,9 @@ public:
     /// A file that is not there counts as removed.
     virtual void remove(const std::string& name) = 0;
 
+    /// Tells a game that finds the folder taken that this one has closed, and is only finishing its last save.
+    virtual void sayClosing() {}
+
 protected:
     virtual void writeAndSync(const std::string& name, std::string_view bytes) = 0;
     virtual void syncFolder() = 0;
@@ -74,6 +77,11 @@ public:
     /// Makes the folder if it is missing, and claims it for as long as this object lives; false if another game has
     /// it. The kernel holds the claim, so a killed game leaves none behind. Throws unless the folder can be written.
     bool claim();
+    /// In the lock, where a second game looks: on a slow disk, the last save may take seconds after the window has
+    /// gone. Nothing without the claim.
+    void sayClosing() override;
+    /// Whether the game that holds the claim has said that it is closing.
+    bool holderIsClosing() const;
 
     std::string pathOf(const std::string& name) const override { return folder + "/" + name; }
     bool exists(const std::string& name) const override;
@@ -89,6 +97,7 @@ protected:
 private:
     std::string folder;
     std::optional<Descriptor> lock;
+    bool claimed = false;
 };
 
 }  // namespace yunjie

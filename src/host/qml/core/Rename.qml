@@ -9,7 +9,7 @@ Dialog {
     TextField {
         id: field
         name: "NickName.inputFieldText"
-        placeholder: Game.words("NickName.lengthHint")
+        placeholder: "输入名字"
         onVisibleChanged: if (visible) input.forceActiveFocus()
         Component.onCompleted: input.forceActiveFocus()
         onAccepted: Game.call("NickName.resetName")

@@ -25,7 +25,12 @@ ScrollPage {
 
                 Label { words: sale.title; size: Theme.heading; bold: true }
                 Hint { words: sale.takes; shrink: true }
-                Hint { visible: words !== ""; words: button.terms; ink: Theme.gold; shrink: true }
+                Hint {
+                    visible: words !== ""
+                    words: button.armed ? button.warning : button.terms
+                    ink: button.armed ? Theme.danger : Theme.gold
+                    shrink: true
+                }
             }
             Button {
                 id: button
@@ -33,7 +38,7 @@ ScrollPage {
                 implicitWidth: 92
                 action: "SellAll." + sale.key
                 text: "出售"
-                termsBeside: true
+                offerBeside: true
                 detail: sale.title
             }
         }

@@ -65,6 +65,6 @@ ScrollPage {
         }
         Heading { name: "CloudSave.msg"; visible: words !== ""; size: Theme.heading; centered: true }
         Label { name: "CloudSave.fetching"; words: "正在下载存档，完成后游戏会关闭……"; centered: true }
-        Label { name: "CloudSave.fetchFailed"; words: "没能取回完整的存档，本机的进度没有改动。"; ink: Theme.danger; centered: true }
+        Label { name: "CloudSave.fetchFailed"; ink: Theme.danger; centered: true }
     }
 }

@@ -9,7 +9,6 @@ Page {
     Control { id: seen; name: "World.seen" }
     Control { id: slain; name: "World.slain" }
     Control { id: running; name: "World.running" }
-    Control { id: usedToday; name: "World.usedToday" }
 
     Duel {
         implicitHeight: 250
@@ -32,7 +31,8 @@ Page {
         Chip { icon: "attributes"; name: "World.prospect" }
         Hint { words: Game.words("World.terms") }
     }
-    LogView { name: "World.fightText"; whyEmpty: usedToday.shown ? "今日已参与，请明日再来。" : "先搜寻首领，再开始讨伐。" }
+    Control { id: logHint; name: "World.logHint" }
+    LogView { name: "World.fightText"; whyEmpty: logHint.text }
     Columns {
         visible: !running.shown
 

@@ -10,12 +10,13 @@ Tap {
     property string icon
     // A second, smaller line for a button whose action states no terms: where it leads, say.
     property string detail
-    // Set where the terms are shown beside the button, which then shows its detail instead.
-    property bool termsBeside: false
+    // Set where the page shows the terms and the warning beside the button, which then shows its detail instead, and
+    // keeps its own words while it is armed.
+    property bool offerBeside: false
     property bool primary: false
     property int size: Theme.body
     readonly property bool golden: primary && interactable && !armed && !locked
-    readonly property string secondLine: locked ? whyLocked : termsBeside ? detail : terms || detail
+    readonly property string secondLine: locked ? whyLocked : offerBeside ? detail : terms || detail
 
     Layout.fillWidth: true
     implicitWidth: Math.max(Theme.touch, content.implicitWidth + 2 * Theme.pad)
@@ -44,7 +45,7 @@ Tap {
             Label {
                 id: title
                 opacity: button.interactable ? 1 : 0.55
-                words: button.armed ? button.warning : button.text
+                words: button.armed && !button.offerBeside ? button.warning : button.text
                 size: button.size
                 bold: button.golden
                 ink: button.golden ? Theme.inkOnGold : Theme.ink

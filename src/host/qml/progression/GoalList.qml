@@ -37,16 +37,28 @@ ColumnLayout {
                     implicitHeight: 8
                     fill: reached.shown ? Theme.deepGold : Theme.experience
                 }
-                RowLayout {
-                    Label {
-                        name: goal.list; row: goal.index; field: "gives"
-                        size: Theme.small
-                        ink: reached.shown ? Theme.good : Theme.gold
+                // Anchored rather than laid out: Qt 6.4 does not always lay a row of a list out again when only the
+                // width of its words changes.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: Math.max(gives.implicitHeight, standing.implicitHeight)
+
+                    RowLayout {
+                        anchors { left: parent.left; right: standing.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+
+                        Label {
+                            id: gives
+                            name: goal.list; row: goal.index; field: "gives"
+                            size: Theme.small
+                            ink: reached.shown ? Theme.good : Theme.gold
+                        }
+                        Icon { name: reached.shown ? "check" : ""; size: 16 }
                     }
-                    Icon { name: reached.shown ? "check" : ""; size: 16 }
                     Hint {
-                        words: reached.shown ? "已达成" : progress.value === 1 ? "重开本页后生效" : Math.floor(progress.value * 100) + "%"
-                        Layout.fillWidth: false
+                        id: standing
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        name: goal.list; row: goal.index; field: "standing"
+                        wrapMode: Text.NoWrap
                     }
                 }
             }
