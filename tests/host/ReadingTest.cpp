@@ -165,8 +165,7 @@ TEST_F(Reading, AButtonShowsAllOfItsWarningOnceItIsArmed) {
     // In a shelter, and in the master's seat, whose buttons warn too.
     run("call Help.join1");
     const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));
-    const CloudFields holder{{"userId", playtest::outcomeOf(playerId())}, {"userName", player().name.str()}};
-    playtest::outcomeOf(cloud().update("TaZhu", seats.at(0).id, holder, WriteKey::fresh()));
+    changeSeat(seats.at(0).id, {{"userId", playtest::outcomeOf(playerId())}, {"userName", player().name.str()}});
     // The first of the bag is special, and the sales take precious pieces with the rest.
     Equi::single->dingZhi1();
     for (int piece = 0; piece < 10; ++piece) Equi::single->angelPraiseGeneration();
