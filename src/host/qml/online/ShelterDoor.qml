@@ -8,6 +8,9 @@ Tap {
     required property int index
     property bool homeless
     readonly property int number: index + 1
+    // A lock longer than a word, such as an action that waits for the store, takes the promise's line, where it has
+    // the width of the door.
+    readonly property bool saysWhyBelow: locked && whyLocked.length > 4
 
     action: "Help.join" + number
     name: "Help.help" + number + "Button"
@@ -28,9 +31,15 @@ Tap {
             spacing: 0
 
             Label { name: "Help.help" + door.number + "Text"; size: Theme.heading; bold: true; shrink: true }
-            Hint { name: "Help.promise" + door.number; shrink: true }
+            Hint { visible: !door.saysWhyBelow; name: "Help.promise" + door.number; shrink: true }
+            Hint { visible: door.saysWhyBelow; words: door.whyLocked; shrink: true }
         }
         Heading { visible: !door.locked; words: "加入"; Layout.fillWidth: false }
-        Hint { visible: door.locked; words: door.whyLocked; ink: home.shown ? Theme.gold : Theme.muted; Layout.fillWidth: false }
+        Hint {
+            visible: door.locked && !door.saysWhyBelow
+            words: door.whyLocked
+            ink: home.shown ? Theme.gold : Theme.muted
+            Layout.fillWidth: false
+        }
     }
 }
