@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 #include <boost/asio/ip/address.hpp>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -127,10 +128,12 @@ void run(const QCoreApplication& application) {
     const QCommandLineOption proxy("trusted-proxy", "A proxy whose X-Forwarded-For names the caller; may be repeated.",
                                    "ADDRESS");
     const QCommandLineOption cap("size-cap", "Past this size, take no new account and no new file, as in 20G.", "SIZE");
+    const QCommandLineOption peerLimit(
+        "peer-limit", "How many seconds a peer may be silent, or take over a request. Default: 5.", "SECONDS", "5");
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();
-    parser.addOptions({database, listen, bossHp, client, proxy, cap});
+    parser.addOptions({database, listen, bossHp, client, proxy, cap, peerLimit});
     parser.addPositionalArgument("command", "One of the commands above.", "[command]");
     parser.process(application);
 
@@ -146,9 +149,13 @@ void run(const QCoreApplication& application) {
         proxies.push_back(boost::asio::ip::make_address(address.toStdString(), error).to_string());
         if (error) throw std::runtime_error("--trusted-proxy takes an IP address");
     }
+    bool isNumber = false;
+    const int seconds = parser.value(peerLimit).toInt(&isNumber);
+    if (!isNumber || seconds < 1) throw std::runtime_error("--peer-limit takes a whole number of seconds above 0");
     serve({.database = location,
            .bossHp = maxHp.value_or(usualBossHp),
            .client = parser.value(client).toStdString(),
+           .timeout = std::chrono::seconds(seconds),
            .trustedProxies = proxies,
            .mostBytes = parser.isSet(cap) ? sizeIn(parser.value(cap)) : 0},
           parser.value(listen));

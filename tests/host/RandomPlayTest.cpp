@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         // A task may fail with the store. A step that fails is a fault of ours.
         setLogSink([](std::string_view line) { EXPECT_FALSE(line.starts_with("A step of")) << line; });
-        driver.moveTo({.dataFolder = folder.path, .storeAddress = proxy.address});
+        driver.moveTo({.dataFolder = folder.path, .storeAddress = proxy.address()});
     }
 
     void startAgain() {

@@ -1,7 +1,6 @@
 // Players who act on one shared row at the same moment, with the real game on a device each: both read the row before
 // either writes it, and both changes count.
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -9,6 +8,7 @@
 #include <mutex>
 
 #include "store/StoreTest.h"
+#include "store/support/ForwardingProxy.h"
 #include "support/TempFolder.h"
 
 namespace yunjie::test {
@@ -18,26 +18,16 @@ namespace {
 /// awaited, so that every reader has read by then. Those that come later pass at once.
 class WriteGate {
 public:
-    explicit WriteGate(const std::string& store) {
-        const httplib::Server::Handler pass = [=, this](const httplib::Request& request, httplib::Response& response) {
-            waitForTheOthers(request);
-            httplib::Client client(store);
-            waitsForAnything(client);
-            const httplib::Response answer = client.send(request).value();
-            response.status = answer.status;
-            response.set_content(answer.body, "application/json");
-        };
-        server.Post(".*", pass).Get(".*", pass).Patch(".*", pass).Delete(".*", pass).set_keep_alive_max_count(1);
-        waitsForAnything(server);
-        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        thread = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
+    explicit WriteGate(const std::string& store)
+        : proxy(store, [this](const httplib::Request& request, httplib::Response& response,
+                              const ForwardingProxy::Forward& forward) {
+              waitForTheOthers(request);
+              ForwardingProxy::pass(forward(), response);
+          }) {}
 
-    ~WriteGate() {
-        release();
-        server.stop();
-    }
+    ~WriteGate() { release(); }
+
+    const std::string& address() const { return proxy.address; }
 
     void holdWritesOf(const std::string& className, int count) {
         const std::lock_guard lock(mutex);
@@ -57,8 +47,6 @@ public:
         return awaited > 0;
     }
 
-    std::string address;
-
 private:
     void waitForTheOthers(const httplib::Request& request) {
         const bool writes = request.method != "GET" && !request.path.ends_with("/find");
@@ -72,8 +60,8 @@ private:
     std::condition_variable arrived;
     std::string held;
     int awaited = 0;
-    httplib::Server server;
-    std::jthread thread;
+    /// Last, so that it stops before what its requests use goes.
+    ForwardingProxy proxy;
 };
 
 /// The test driver on a device of its own, in a process of its own.
@@ -154,7 +142,7 @@ ON_BOTH_DATABASES(AtOnce);
 
 TEST_P(AtOnce, TwoPlayersWhoJoinStrengthenAndFightTheBossBothCount) {
     WriteGate gate(address());
-    Device ann(gate.address, "ann"), bob(gate.address, "bob");
+    Device ann(gate.address(), "ann"), bob(gate.address(), "bob");
     for (Device* device : {&ann, &bob}) {
         device->arrive(2);
         device->run("open Help");
@@ -192,7 +180,7 @@ TEST_P(AtOnce, TwoPlayersWhoJoinStrengthenAndFightTheBossBothCount) {
 
 TEST_P(AtOnce, ChallengesWonOnTwoDevicesOfOnePlayerBothAddTheirPoints) {
     WriteGate gate(address());
-    Device first(gate.address, "ann"), second(gate.address, "ann");
+    Device first(gate.address(), "ann"), second(gate.address(), "ann");
     Caller reader(address(), "reader");
     // The first time each makes the player's row, and the second time each raises it.
     for (const int day : {2, 3}) {

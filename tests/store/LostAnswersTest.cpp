@@ -175,7 +175,7 @@ Outcome play(const Case& tried, Fate fate) {
     } else if (tried.killed) {
         kill.after = [&] { return proxy.writes() > tried.write; };
     }
-    DriverApart devices(proxy.address, kill);
+    DriverApart devices(proxy.address(), kill);
     devices.countWrites = [&] { return proxy.writes(); };
     TwoPlayers players(devices, database.location);
     players.checked = fate == Fate::answered;

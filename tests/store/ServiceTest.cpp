@@ -9,6 +9,7 @@
 #include <list>
 
 #include "store/StoreTest.h"
+#include "store/support/RawConnection.h"
 #include "store/support/ServiceProcess.h"
 
 namespace yunjie::test {
@@ -206,7 +207,7 @@ TEST(ServiceLog, ThatCannotBeWrittenChangesNoAnswer) {
     for (const char* log : {"2>/dev/full", "2>&-", "2> >(:)", "2<>$1.pipe"}) {
         const TestDatabase database(Backend::SQLite);
         QProcess process;
-        const QString script = R"(mkfifo "$1.pipe"; exec "$0" --listen :0 --database "$1" )";
+        const QString script = R"(mkfifo "$1.pipe"; exec "$0" --listen :0 --peer-limit 3600 --database "$1" )";
         process.start("bash", {"-c", script + log, PROGRAM_FOLDER "/yunjie-store", database.location.c_str()});
         ASSERT_TRUE(process.waitForReadyRead(-1));
         Caller me(process.readAll().trimmed().split(' ').last().toStdString(), "me");
@@ -216,6 +217,16 @@ TEST(ServiceLog, ThatCannotBeWrittenChangesNoAnswer) {
         process.kill();
         process.waitForFinished();
     }
+}
+
+TEST(ServiceOptions, SetHowLongAPeerMaySaySomethingOrNothing) {
+    const TestDatabase database(Backend::SQLite);
+    ServiceProcess process(database.location, {"--peer-limit", "1"});
+    RawConnection silent(process.address());
+    RawConnection halfway(process.address());
+    halfway.write("GET / HTTP/1.1\r\nHost: store\r\n");
+    EXPECT_EQ(silent.readToEnd(), "");
+    EXPECT_THAT(halfway.readToEnd(), testing::AnyOf("", HasSubstr(" 408 ")));
 }
 
 TEST(ServiceOptions, ThatAreWrongAreExplained) {
@@ -231,6 +242,7 @@ TEST(ServiceOptions, ThatAreWrongAreExplained) {
         {{"--database", file, "--listen", "nowhere"}, "HOST:PORT"},
         {{"--database", file, "--listen", QString(taken.address().c_str()).remove("http://")}, "already in use"},
         {{"--database", file, "--boss-hp", "much"}, "--boss-hp takes"},
+        {{"--database", file, "--peer-limit", "0"}, "--peer-limit takes"},
         {{"--database", file, "ban"}, "no such command"},
         {{"--database", file + "x", "restore-boss"}, "no such database"},
         {{"--database", file + ".damaged"}, "not a database"},

@@ -1,40 +1,30 @@
 #include "store/support/AnswerProxy.h"
 
-#include "store/support/Caller.h"
-
 namespace yunjie::test {
 
-AnswerProxy::AnswerProxy(const std::string& store, std::function<Fate(int write)> decide) : fateOf(std::move(decide)) {
-    const httplib::Server::Handler pass = [=, this](httplib::Request request, httplib::Response& response) {
-        const Fate fate = fateFor(request);
-        if (fate == Fate::refused) {
-            response.status = 503;
-            return response.set_content("{}", "a/b");
-        }
-        httplib::Client client(store);
-        waitsForAnything(client);
-        const httplib::Response answer = client.send(request).value();
-        response.status = answer.status;
-        if (fate == Fate::answered) return response.set_content(answer.body, "a/b");
-        {
-            std::unique_lock lock(mutex);
-            withheld = true;
-            changed.notify_all();
-            changed.wait(lock, [&] { return !holding; });
-        }
-        response.set_content_provider(1, "a/b", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-    };
-    server.Post(".*", pass).Get(".*", pass).Patch(".*", pass).Delete(".*", pass).set_keep_alive_max_count(1);
-    waitsForAnything(server);
-    address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    thread = std::jthread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-}
+AnswerProxy::AnswerProxy(const std::string& store, std::function<Fate(int write)> decide)
+    : fateOf(std::move(decide)),
+      proxy(store, [this](const httplib::Request& request, httplib::Response& response,
+                          const ForwardingProxy::Forward& forward) {
+          const Fate fate = fateFor(request);
+          if (fate == Fate::refused) {
+              response.status = 503;
+              return response.set_content("{}", "application/json");
+          }
+          const httplib::Response answer = forward();
+          if (fate == Fate::answered) return ForwardingProxy::pass(answer, response);
+          {
+              std::unique_lock lock(mutex);
+              withheld = true;
+              changed.notify_all();
+              changed.wait(lock, [&] { return !holding; });
+          }
+          response.status = answer.status;
+          response.set_content_provider(1, "application/json",
+                                        [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+      }) {}
 
-AnswerProxy::~AnswerProxy() {
-    release();
-    server.stop();
-}
+AnswerProxy::~AnswerProxy() { release(); }
 
 bool AnswerProxy::hasWithheld() {
     const std::lock_guard lock(mutex);

@@ -1,14 +1,13 @@
 // Stands between the game and its store, and decides what becomes of each write.
 #pragma once
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "store/support/ForwardingProxy.h"
 
 namespace yunjie::test {
 
@@ -28,6 +27,8 @@ public:
     AnswerProxy(const std::string& store, std::function<Fate(int write)> fateOf);
     ~AnswerProxy();
 
+    const std::string& address() const { return proxy.address; }
+
     /// Whether an answer has been withheld, and so the store has carried out its write.
     bool hasWithheld();
 
@@ -37,8 +38,6 @@ public:
 
     int writes();
 
-    std::string address;
-
 private:
     Fate fateFor(const httplib::Request& request);
 
@@ -47,8 +46,8 @@ private:
     std::condition_variable changed;
     std::map<std::string, Fate> fates;
     bool withheld = false, holding = false;
-    httplib::Server server;
-    std::jthread thread;
+    /// Last, so that it stops before what its requests use goes.
+    ForwardingProxy proxy;
 };
 
 }  // namespace yunjie::test

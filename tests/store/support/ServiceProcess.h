@@ -3,14 +3,19 @@
 #include <string>
 
 #include "playtest/GameProcess.h"
+#include "store/support/TestDatabase.h"
 
 namespace yunjie::test {
 
-/// yunjie-store on a free port of loopback.
+/// yunjie-store on a free port of loopback. It waits for its callers as long as the tests do: a busy machine may keep a
+/// test's own caller from its turn for longer than the store would let a stranger be silent.
 class ServiceProcess : public playtest::GameProcess {
 public:
     explicit ServiceProcess(const std::string& database, const QStringList& options = {})
-        : GameProcess("yunjie-store", options + QStringList{"--listen", ":0", "--database", database.c_str()}) {}
+        : GameProcess("yunjie-store",
+                      QStringList{"--peer-limit",
+                                  QString::number(std::chrono::duration_cast<std::chrono::seconds>(patience).count())} +
+                          options + QStringList{"--listen", ":0", "--database", database.c_str()}) {}
 
     /// Waits until it listens.
     std::string address() {
