@@ -21,6 +21,8 @@ constexpr std::string_view actionTerm = "action", storeTerm = "store", accountTe
                            accountNameTerm = "accountName";
 
 constexpr float firstPause = 2, longestPause = 30;
+/// Of one row, which every store has: the least that a store can be asked.
+constexpr std::string_view listenedClass = "WorldBOSSAtt";
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -188,9 +190,25 @@ void Journal::start() {
 
 void Journal::update() {
     const bool idle = std::ranges::any_of(entries, [](const auto& entry) { return !entry.second.underWay; });
-    if (!idle || settling.running()) return;
+    if (settling.running() || (!idle && (!entries.empty() || !cloud().silent()))) return;
     waited += deltaTime();
-    if (waited >= pause || cloud().answers() > answersAtTheLastFailure) spawn(settleAll());
+    if (waited >= pause || cloud().answers() > answersAtTheLastFailure) spawn(idle ? settleAll() : listen());
+}
+
+Task<> Journal::listen() {
+    const auto turn = settling.tryEnter();
+    if (!turn) co_return;
+    const Query least{.className = std::string(listenedClass), .limit = 1};
+    try {
+        co_await cloud().find(least);
+    } catch (const std::exception& error) {
+        debugLog("The store is still silent: {}", error.what());
+    }
+    if (cloud().silent()) {
+        tryAgainLater(true);
+    } else {
+        pause = waited = 0;
+    }
 }
 
 void Journal::note(const ActionKind& kind, const Entry* entry) {

@@ -165,6 +165,9 @@ private:
     void freed(const ActionKind& kind, bool failed);
     /// Whether the work is done.
     Task<bool> redo(const ActionKind& kind);
+    /// While the last call went unanswered and no action is pending, asks the store for the least that it can answer,
+    /// so that the line which says it is silent goes once it is back, with or without another call of the player's.
+    Task<> listen();
 
     std::map<std::string, Entry, std::less<>> entries;
     /// Where the last try was made.

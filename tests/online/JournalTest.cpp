@@ -67,6 +67,16 @@ TEST_F(StoreLine, SaysWhenTheStoreDoesNotAnswerAndWhyUntilItDoes) {
             EXPECT_FALSE(shown("Journal.silence"));
         }
     }
+
+    // Back, with no call of the player's: the line goes all the same, a while later.
+    store.failure = Cloud::Silence::unreachable;
+    store.callsLeft = 0;
+    call("World.findBoss");
+    frames(5);
+    EXPECT_TRUE(shown("Journal.silence")) << "asked again, and still silent";
+    store.callsLeft = -1;
+    frames(40, 1);
+    EXPECT_FALSE(shown("Journal.silence"));
 }
 
 using Pending = ShelterTest;
