@@ -95,6 +95,9 @@ void serve(Service::Options options, const QString& hostAndPort) {
 
     // Left to itself, the allocator would raise this threshold, and then keep large bodies' memory for each thread.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // And it would give each of the many threads an arena of its own, each of which keeps 64 MiB of address space for
+    // good. Under a limit on that space, Argon2 could then no longer have its memory, and nobody could sign in.
+    mallopt(M_ARENA_MAX, 2);
 
     const Service service(options);
     fmt::print("listening on {}\n", service.address());

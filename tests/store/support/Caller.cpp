@@ -42,7 +42,8 @@ Caller::Answer Caller::send(const std::string& method, const std::string& path, 
     request.headers = {{"Authorization", "Bearer " + token}, {"X-Client", client}, {"Idempotency-Key", repeatKey}};
     if (!forwardedFor.empty()) request.headers.emplace("X-Forwarded-For", forwardedFor);
     httplib::Result result = http->send(request);
-    return result ? Answer{result->status, std::move(result->body)} : Answer{};
+    if (!result) return {};
+    return {result->status, std::move(result->body), result->get_header_value("Retry-After")};
 }
 
 Caller::Answer Caller::signIn(const QString& name, const QString& password) {

@@ -9,8 +9,11 @@ namespace yunjie::test {
 /// yunjie-store on a free port of loopback.
 class ServiceProcess : public playtest::GameProcess {
 public:
-    explicit ServiceProcess(const std::string& database, const QStringList& options = {})
-        : GameProcess("yunjie-store", options + QStringList{"--listen", ":0", "--database", database.c_str()}) {}
+    /// `inChild` runs in the new process before the service does, to set its limits.
+    explicit ServiceProcess(const std::string& database, const QStringList& options = {},
+                            const std::function<void()>& inChild = {})
+        : GameProcess("yunjie-store", options + QStringList{"--listen", ":0", "--database", database.c_str()},
+                      "offscreen", {}, inChild) {}
 
     /// Waits until it listens.
     std::string address() {
