@@ -4,9 +4,11 @@
 #include <QDateTime>
 #include <array>
 #include <fstream>
+#include <random>
 
 #include "store/Secrets.h"
 #include "store/StoreTest.h"
+#include "store/StoredFiles.h"
 #include "store/support/ServiceProcess.h"
 
 namespace yunjie::test {
@@ -194,15 +196,23 @@ TEST_P(Users, WhosePasswordCannotBeCheckedForWantOfMemoryWaitAMomentAndCountNoGu
     Caller home = from("203.0.113.7");
     ASSERT_EQ(home.signIn("owner", "password of owner").status, 200);
 
-    // Calls on many threads at once, which must leave the memory for passwords once they are over.
+    // Uploads on many threads at once, which must leave the memory for passwords once they are over.
+    std::string file(store::StoredFiles::maxBytes, 0);
+    std::ranges::generate(file, std::mt19937());
     std::vector<Caller> strangers;
     for (int index = 0; index < 30; ++index) {
         Caller& stranger = strangers.emplace_back(from(fmt::format("192.0.2.{}", index + 1)));
         ASSERT_EQ(stranger.signIn(QString("stranger %1").arg(index), "password of a stranger").status, 200);
     }
+    // Some are refused, or even left unanswered for a while, when the machine is busy.
     allAtOnce(strangers.size(), [&](int index) {
-        for (int call = 0; call < 10; ++call) strangers[index].find("Help");
+        for (int upload = 0; upload < 3; ++upload) {
+            Caller again = from(strangers[index].forwardedFor);
+            again.token = strangers[index].token;
+            EXPECT_THAT(again.send("POST", "/v1/files/a", file).status, AnyOf(0, 200, 429, 503));
+        }
     });
+    EXPECT_LT(addressSpaceOf(process.processId()), gigabyte / 2) << "no thread kept address space for itself";
     ASSERT_EQ(home.signIn("owner", "password of owner").status, 200);
 
     // Room for the service's own work, but not for Argon2's.
@@ -219,16 +229,19 @@ TEST_P(Users, WhosePasswordCannotBeCheckedForWantOfMemoryWaitAMomentAndCountNoGu
         EXPECT_FALSE(answer.retryAfter.empty());
     }
     EXPECT_EQ(from("192.0.2.100").signIn("newcomer", "password of a newcomer").status, 503);
-    process.waitForOutput(R"(a password could not be checked: for "owner" from 203.0.113.7: Argon2id could not run: )"
-                          "Cannot allocate memory");
 
     limitAddressSpace(process.processId(), gigabyte);
-    EXPECT_EQ(home.signIn("owner", "password of owner").status, 200) << "at once";
     for (int guess = 0; guess < 3; ++guess) {
-        EXPECT_EQ(stranger.signIn("owner", "guess").status, 401) << "the account's count began again from naught";
+        EXPECT_EQ(stranger.signIn("owner", "guess").status, 401) << "neither the address nor the account counted";
     }
+    EXPECT_EQ(home.signIn("owner", "password of owner").status, 200) << "at once";
     EXPECT_EQ(from("192.0.2.100").signIn("newcomer", "password of a newcomer").status, 200);
-    EXPECT_THAT(process.output.toStdString(), Not(HasSubstr("a wrong password: for \"owner\" from 203.0.113.7")));
+    process.terminate();
+    process.finish();
+    const std::string log = process.output.toStdString();
+    EXPECT_THAT(log, HasSubstr(R"(a password could not be checked: for "owner" from 203.0.113.7: Argon2id could not )"
+                               "run: Cannot allocate memory"));
+    EXPECT_THAT(log, Not(HasSubstr(R"(a wrong password: for "owner" from 203.0.113.7)")));
 }
 #endif
 
