@@ -96,9 +96,9 @@ TEST_P(Strangers, CannotMakeTheStorePassItsBoundAndThoseThereGoOnWriting) {
     // Random, so that no database can make it smaller.
     std::string file(store::StoredFiles::maxBytes, 0);
     std::ranges::generate(file, std::mt19937());
-    const std::uint64_t room = 24 << 20;
+    const std::uint64_t room = 24 << 20, free = 32 << 20;
 
-    // A cap, and the usual bound on a disk that has little free.
+    // A cap, and the usual bound on a disk that has little free, which the store fills as it grows.
     const struct {
         const char* bound;
         bool capped;
@@ -106,17 +106,17 @@ TEST_P(Strangers, CannotMakeTheStorePassItsBoundAndThoseThereGoOnWriting) {
     for (const auto& [bound, capped] : cases) {
         SCOPED_TRACE(bound);
         const TestDatabase each(GetParam());
-        const auto sizeOf = [&] {
+        const auto sizeOf = [&]() -> std::uint64_t {
             store::Sql sql(each.location);
             return sql.value(std::string(sql.dialect.size)).toULongLong();
         };
         store::Database(each.location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 1000); });
-        const std::uint64_t cap = sizeOf() + room;
+        const std::uint64_t initial = sizeOf(), cap = initial + room;
         store::Service::Options options{.database = each.location};
         if (capped) {
             options.mostBytes = cap;
         } else {
-            options.freeSpace = [room] { return std::optional(room); };
+            options.freeSpace = [&] { return std::optional(free + initial - std::min(sizeOf(), free + initial)); };
         }
         const store::Service service(options);
         Caller player(service.address(), "player");
@@ -138,7 +138,7 @@ TEST_P(Strangers, CannotMakeTheStorePassItsBoundAndThoseThereGoOnWriting) {
         EXPECT_TRUE(full);
         // What the database adds for each file is counted only when it is measured again.
         const std::uint64_t size = sizeOf();
-        EXPECT_LE(size, capped ? cap + (1 << 20) : (size + room) / 2 + (1 << 20));
+        EXPECT_LE(size, capped ? cap + (1 << 20) : (initial + free) / 2 + (1 << 20));
         EXPECT_EQ(Caller(service.address()).signIn("newcomer", "password of a newcomer").status, 507);
         EXPECT_EQ(player.send("POST", "/v1/files/a", "save").status, 507);
         EXPECT_EQ(player.send("PATCH", row, jsonText({{"JinDu", 2}})).status, 200);
