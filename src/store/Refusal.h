@@ -14,6 +14,7 @@ enum class Status {
     conflict = 409,
     tooLarge = 413,
     tooManyRequests = 429,
+    headTooLarge = 431,
     internalError = 500,
     unavailable = 503,
     insufficientStorage = 507,

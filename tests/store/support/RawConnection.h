@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/socket.h>
+
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QUrl>
 #include <string>
@@ -9,8 +12,12 @@ namespace yunjie::test {
 /// A connection on which a test writes what no HTTP client would.
 class RawConnection {
 public:
-    explicit RawConnection(const std::string& address) {
+    /// `from` is an address of this machine, such as another of loopback's, as if the connection came from elsewhere.
+    explicit RawConnection(const std::string& address, const std::string& from = {}) {
         const QUrl url(QString::fromStdString(address));
+        if (!from.empty() && !socket.bind(QHostAddress(QString::fromStdString(from)))) {
+            throw std::runtime_error("cannot connect from " + from);
+        }
         socket.connectToHost(url.host(), url.port());
         if (!socket.waitForConnected()) throw std::runtime_error("no connection");
     }
@@ -21,8 +28,18 @@ public:
         }
     }
 
+    /// Says that nothing more comes, and goes on reading.
+    void finishWriting() { ::shutdown(static_cast<int>(socket.socketDescriptor()), SHUT_WR); }
+
     bool endsWithin(int milliseconds) {
         return socket.state() == QTcpSocket::UnconnectedState || socket.waitForDisconnected(milliseconds);
+    }
+
+    /// Waits until this has come. Throws if it never does.
+    void waitFor(const std::string& text) {
+        while (!socket.peek(socket.bytesAvailable()).contains(text.c_str())) {
+            if (!socket.waitForReadyRead(30'000)) throw std::runtime_error("\"" + text + "\" never comes");
+        }
     }
 
     /// All that comes until the other side hangs up. Throws if it never does.
