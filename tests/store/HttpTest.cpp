@@ -235,10 +235,16 @@ TEST(Http, ChurnFromOneAddressClosesNothingOfOthers) {
         fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nAuthorization: Bearer {}\r\n"
                     "Connection: close\r\nContent-Length: {}\r\n\r\n",
                     player.token, pieces * piece));
+    RawConnection kept(service.address());
+    const std::string call = fmt::format(
+        "POST /v1/classes/Help/find HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nAuthorization: Bearer {}\r\n"
+        "Content-Length: 2\r\n\r\n{{}}",
+        player.token);
     Churn churn(service.address(), "127.0.0.3");
     for (int round = 0; round < pieces; ++round) {
         churn.add(100, mostConnections);
-        EXPECT_EQ(player.send("POST", "/v1/classes/Help/find", "{}").status, 200) << round;
+        kept.write(call);
+        EXPECT_EQ(kept.readAnswer(), 200) << round;
         save.write(std::string(piece, 'x'));
     }
     EXPECT_EQ(statusesIn(save.readToEnd()), std::vector{200});

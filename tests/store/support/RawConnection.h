@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QUrl>
 #include <string>
@@ -39,6 +40,20 @@ public:
     void waitFor(const std::string& text) {
         while (!socket.peek(socket.bytesAvailable()).contains(text.c_str())) {
             if (!socket.waitForReadyRead(30'000)) throw std::runtime_error("\"" + text + "\" never comes");
+        }
+    }
+
+    /// The status of the next answer on a connection that stays open; 0 if it ends first.
+    int readAnswer() {
+        static const QRegularExpression length("\r\nContent-Length: *([0-9]+)",
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (;;) {
+            const QByteArray unread = socket.peek(socket.bytesAvailable());
+            if (const qsizetype head = unread.indexOf("\r\n\r\n"); head >= 0) {
+                const qsizetype whole = head + 4 + length.match(unread.left(head)).captured(1).toLongLong();
+                if (unread.size() >= whole) return socket.read(whole).mid(9, 3).toInt();
+            }
+            if (!socket.waitForReadyRead(30'000)) return 0;
         }
     }
 
