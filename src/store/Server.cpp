@@ -16,6 +16,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <charconv>
+#include <condition_variable>
 #include <list>
 #include <map>
 #include <mutex>
@@ -55,9 +56,9 @@ constexpr std::size_t bufferBytes = 64 << 10;
 /// own lane, which never waits behind them. Its work mostly waits for the database, and as many writes as wait
 /// together share one sync of the disk.
 constexpr Lane::Shape signInLane{.places = 2, .mostWaiting = 16}, callLane{.places = 128, .mostWaiting = 512};
-/// A request runs on the thread that read it. These threads are there beyond the lanes' places, so that others are
-/// read and answered while every place is taken.
-constexpr int spareThreads = 2;
+/// A request runs on the thread that read it. So many threads wait for the peers while others work, and there are as
+/// many beyond the lanes' places, so that requests are read and answered while every place is taken.
+constexpr int watchingThreads = 2;
 /// Large bodies that are still coming: so many for one address, so that a slow sender keeps nobody else out, and
 /// so many bytes for all.
 constexpr int largeBodiesPerAddress = 1;
@@ -145,6 +146,86 @@ private:
     Clock::time_point lastLine{};
 };
 
+/// The threads that serve the connections. Only a few of them wait for the peers at a time, and a thread that is
+/// about to work hands its waiting on to one of the others, which wait apart. Of those, the latest to stop is the first
+/// to be called, since it is the likeliest to find its memory still in a processor's cache.
+class Crew {
+public:
+    Crew(asio::io_context& context, int threads, int watching) : io(context), wanted(watching), sleepers(threads) {
+        for (int index = 0; index < threads; ++index) {
+            members.emplace_back([this, index](const std::stop_token&) { serve(index); });
+        }
+    }
+
+    /// Once the io_context has stopped: waits for the work under way.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            for (Sleeper& sleeper : sleepers) sleeper.woken.notify_one();
+        }
+        members.clear();
+    }
+
+    /// This thread is about to work, and so to wait for something other than the peers.
+    void work() {
+        const std::lock_guard lock(mutex);
+        if (--watching >= wanted || parked.empty()) return;
+        Sleeper& called = sleepers[parked.back()];
+        parked.pop_back();
+        called.called = true;
+        ++watching;
+        called.woken.notify_one();
+    }
+
+    /// It is done, and watches again, unless enough others do.
+    void workDone() {
+        const std::lock_guard lock(mutex);
+        ++watching;
+    }
+
+private:
+    struct Sleeper {
+        std::condition_variable woken;
+        bool called = false;
+    };
+
+    void serve(int index) {
+        Sleeper& me = sleepers[index];
+        std::unique_lock lock(mutex);
+        for (;;) {
+            if (watching < wanted) {
+                ++watching;
+            } else {
+                parked.push_back(index);
+                me.woken.wait(lock, [&] { return me.called || stopping; });
+                if (!me.called) return;
+                me.called = false;
+            }
+            lock.unlock();
+            do {
+                try {
+                    if (io.run_one() == 0) return;
+                } catch (const std::exception& error) {
+                    logLine("a piece of work failed", error.what());
+                }
+            } while (watching.load() <= wanted);
+            lock.lock();
+            --watching;
+        }
+    }
+
+    asio::io_context& io;
+    const int wanted;
+    std::mutex mutex;
+    std::atomic<int> watching = 0;
+    std::vector<Sleeper> sleepers;
+    /// Of the sleepers that are not called.
+    std::vector<int> parked;
+    bool stopping = false;
+    std::vector<ServiceThread> members;
+};
+
 }  // namespace
 
 class Connection;
@@ -194,16 +275,17 @@ struct Server::Serving {
 
     // Goes before the above, whose connections it may hold.
     asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> working = asio::make_work_guard(io);
     asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(io);
     tcp::acceptor acceptor;
     int port = 0;
     asio::steady_timer retry, sweeper;
 
-    std::vector<ServiceThread> threads;
+    std::optional<Crew> crew;
 };
 
 /// One peer's connection. Its handlers run one at a time, on its strand, and so does its work: on the thread that
-/// read the request, or else on one that the request's lane gives it to.
+/// read the request, or, if the request had to wait for a place, on the next that is free.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Server::Serving& server, tcp::socket connected)
@@ -387,6 +469,7 @@ private:
     /// On the strand, holding a place in the lane.
     void work(bool waited) {
         std::optional<Reply> reply;
+        serving.crew->work();
         try {
             // Only a request that has waited may have been given up meanwhile.
             if (!waited || !peerHasReset()) {
@@ -402,6 +485,7 @@ private:
         } catch (const std::exception& error) {
             logLine("a piece of work failed", error.what());
         }
+        serving.crew->workDone();
         // Given up before the answer goes, so that the peer's next request finds the place free, and a peer that
         // reads slowly holds none.
         largePlace.reset();
@@ -668,18 +752,7 @@ Server::Server(Api& api, const Options& options) : serving(std::make_unique<Serv
         serving->accept();
         serving->sweep();
     });
-    for (int count = 0; count < signInLane.places + callLane.places + spareThreads; ++count) {
-        serving->threads.emplace_back([this](const std::stop_token&) {
-            for (;;) {
-                try {
-                    serving->io.run();
-                    return;
-                } catch (const std::exception& error) {
-                    logLine("a piece of work failed", error.what());
-                }
-            }
-        });
-    }
+    serving->crew.emplace(serving->io, signInLane.places + callLane.places + watchingThreads, watchingThreads);
 }
 
 Server::~Server() {
@@ -701,7 +774,7 @@ Server::~Server() {
     open.clear();
     for (Lane* lane : {&serving->signIns, &serving->calls}) lane->stop();
     serving->io.stop();
-    serving->threads.clear();
+    serving->crew->stop();
 }
 
 int Server::port() const { return serving->port; }
