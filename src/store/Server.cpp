@@ -310,6 +310,7 @@ public:
     /// From any thread, while the caller holds this connection: every wait for the peer ends.
     void cutOff() { ::shutdown(socket.native_handle(), SHUT_RDWR); }
 
+    /// Until the connection has started: later only on its strand.
     const std::string& from() const { return address; }
 
     /// While the peer keeps us waiting: when it was last answered. Otherwise the latest possible time.
@@ -691,7 +692,7 @@ bool Server::Serving::makeRoom() {
         if (!chosen) return false;
         // Nothing if it is going already.
         closed = chosen->weak_from_this().lock();
-        from = chosen->from();
+        from = chosen->holder->first;
         release(*chosen);
     }
     if (closed) closed->cutOff();
