@@ -146,14 +146,16 @@ private:
     Clock::time_point lastLine{};
 };
 
-/// The threads that serve the connections. Only a few of them wait for the peers at a time, and a thread that is
-/// about to work hands its waiting on to one of the others, which wait apart. Of those, the latest to stop is the first
-/// to be called, since it is the likeliest to find its memory still in a processor's cache.
+/// The threads that serve the connections. A few of them wait for the peers, and run what that brings: reading and
+/// writing, which never waits. Work that may wait, such as a call, starts once that is done, so that a thread that
+/// finds many requests at once hands them out side by side to threads that wait apart, and keeps one for itself, while
+/// another waits for the peers in its stead. Of the threads that wait apart, the latest to stop is the first to be
+/// called, since it is the likeliest to find its memory still in a processor's cache.
 class Crew {
 public:
-    Crew(asio::io_context& context, int threads, int watching) : io(context), wanted(watching), sleepers(threads) {
-        for (int index = 0; index < threads; ++index) {
-            members.emplace_back([this, index](const std::stop_token&) { serve(index); });
+    Crew(asio::io_context& context, int threads, int watching) : io(context), wanted(watching), members(threads) {
+        for (Member& member : members) {
+            member.thread.emplace([this, &member](const std::stop_token&) { serve(member); });
         }
     }
 
@@ -162,56 +164,108 @@ public:
         {
             const std::lock_guard lock(mutex);
             stopping = true;
-            for (Sleeper& sleeper : sleepers) sleeper.woken.notify_one();
+            for (Member& member : members) member.woken.notify_one();
         }
-        members.clear();
+        for (Member& member : members) member.thread.reset();
     }
 
-    /// This thread is about to work, and so to wait for something other than the peers.
-    void work() {
-        const std::lock_guard lock(mutex);
-        if (--watching >= wanted || parked.empty()) return;
-        Sleeper& called = sleepers[parked.back()];
-        parked.pop_back();
-        called.called = true;
-        ++watching;
-        called.woken.notify_one();
-    }
-
-    /// It is done, and watches again, unless enough others do.
-    void workDone() {
-        const std::lock_guard lock(mutex);
-        ++watching;
-    }
+    /// From a handler: work to start once the handler is done, which may wait.
+    static void soon(std::function<void()> work) { current->ready.push_back(std::move(work)); }
 
 private:
-    struct Sleeper {
+    struct Member {
         std::condition_variable woken;
         bool called = false;
+        /// What it is called for; nothing to wait for the peers.
+        std::function<void()> task;
+        std::vector<std::function<void()>> ready;
+        std::optional<ServiceThread> thread;
     };
 
-    void serve(int index) {
-        Sleeper& me = sleepers[index];
+    /// Work that one thread gathers before it hands it out.
+    static constexpr std::size_t mostAtOnce = 16;
+
+    void serve(Member& me) {
+        current = &me;
         std::unique_lock lock(mutex);
         for (;;) {
             if (watching < wanted) {
                 ++watching;
             } else {
-                parked.push_back(index);
+                parked.push_back(&me);
                 me.woken.wait(lock, [&] { return me.called || stopping; });
                 if (!me.called) return;
                 me.called = false;
+                if (me.task) {
+                    const std::function<void()> task = std::exchange(me.task, nullptr);
+                    lock.unlock();
+                    carryOut(task);
+                    lock.lock();
+                    continue;
+                }
             }
             lock.unlock();
             do {
-                try {
-                    if (io.run_one() == 0) return;
-                } catch (const std::exception& error) {
-                    logLine("a piece of work failed", error.what());
-                }
+                if (!watchOnce()) return;
             } while (watching.load() <= wanted);
             lock.lock();
             --watching;
+        }
+    }
+
+    /// Gives false once the io_context has stopped.
+    bool watchOnce() {
+        try {
+            if (io.run_one() == 0) return false;
+            while (current->ready.size() < mostAtOnce && io.poll_one() > 0) {
+            }
+        } catch (const std::exception& error) {
+            logLine("a piece of work failed", error.what());
+        }
+        if (current->ready.empty()) return true;
+        std::vector<std::function<void()>> ready = std::exchange(current->ready, {});
+        for (std::size_t index = 1; index < ready.size(); ++index) handOut(std::move(ready[index]));
+        {
+            const std::lock_guard lock(mutex);
+            --watching;
+            std::function<void()> none;
+            callOne(none);
+        }
+        carryOut(ready.front());
+        const std::lock_guard lock(mutex);
+        ++watching;
+        return true;
+    }
+
+    void handOut(std::function<void()> task) {
+        {
+            const std::lock_guard lock(mutex);
+            if (callOne(task)) return;
+        }
+        // Every other thread is at work: the next to wait for the peers takes it.
+        asio::post(io, [task = std::move(task)] { soon(task); });
+    }
+
+    /// With the mutex held: calls a thread for the task, or, for none, to wait for the peers if too few do. Gives
+    /// false if every thread is at work.
+    bool callOne(std::function<void()>& task) {
+        const bool toWatch = !task;
+        if (toWatch && watching >= wanted) return true;
+        if (parked.empty()) return false;
+        Member& called = *parked.back();
+        parked.pop_back();
+        called.called = true;
+        called.task = std::move(task);
+        if (toWatch) ++watching;
+        called.woken.notify_one();
+        return true;
+    }
+
+    static void carryOut(const std::function<void()>& task) {
+        try {
+            task();
+        } catch (const std::exception& error) {
+            logLine("a piece of work failed", error.what());
         }
     }
 
@@ -219,12 +273,14 @@ private:
     const int wanted;
     std::mutex mutex;
     std::atomic<int> watching = 0;
-    std::vector<Sleeper> sleepers;
-    /// Of the sleepers that are not called.
-    std::vector<int> parked;
+    std::vector<Member> members;
+    /// Of the members that are not called.
+    std::vector<Member*> parked;
     bool stopping = false;
-    std::vector<ServiceThread> members;
+    static thread_local Member* current;
 };
+
+thread_local Crew::Member* Crew::current = nullptr;
 
 }  // namespace
 
@@ -446,9 +502,10 @@ private:
         deadline = Clock::time_point::max();
         lane = request.signsIn ? &serving.signIns : &serving.calls;
         // A turn that comes later runs on its own, so that it does not hold up the answer of the work before it.
-        const Lane::Turn turn = lane->offer(
-            [self = shared_from_this()] { asio::post(self->socket.get_executor(), [self] { self->work(true); }); });
-        if (turn == Lane::Turn::now) return work(false);
+        const Lane::Turn turn = lane->offer([self = shared_from_this()] {
+            asio::post(self->socket.get_executor(), [self] { Crew::soon([self] { self->work(true); }); });
+        });
+        if (turn == Lane::Turn::now) return Crew::soon([self = shared_from_this()] { self->work(false); });
         if (turn == Lane::Turn::later) return;
         lane = nullptr;
         refuseForLoad("");
@@ -470,7 +527,6 @@ private:
     /// On the strand, holding a place in the lane.
     void work(bool waited) {
         std::optional<Reply> reply;
-        serving.crew->work();
         try {
             // Only a request that has waited may have been given up meanwhile.
             if (!waited || !peerHasReset()) {
@@ -486,7 +542,6 @@ private:
         } catch (const std::exception& error) {
             logLine("a piece of work failed", error.what());
         }
-        serving.crew->workDone();
         // Given up before the answer goes, so that the peer's next request finds the place free, and a peer that
         // reads slowly holds none.
         largePlace.reset();
