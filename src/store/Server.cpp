@@ -340,8 +340,9 @@ struct Server::Serving {
     std::optional<Crew> crew;
 };
 
-/// One peer's connection. Its handlers run one at a time, on its strand, and so does its work: on the thread that
-/// read the request, or, if the request had to wait for a place, on the next that is free.
+/// One peer's connection. Its handlers run one at a time, on its strand. Its work runs once the handler that found the
+/// request whole is done, on that thread or on one that it hands the work to, while nothing else is under way for the
+/// connection.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Server::Serving& server, tcp::socket connected)
@@ -366,7 +367,7 @@ public:
     /// From any thread, while the caller holds this connection: every wait for the peer ends.
     void cutOff() { ::shutdown(socket.native_handle(), SHUT_RDWR); }
 
-    /// Until the connection has started: later only on its strand.
+    /// Until the connection has started; later only for the connection itself.
     const std::string& from() const { return address; }
 
     /// While the peer keeps us waiting: when it was last answered. Otherwise the latest possible time.
@@ -524,7 +525,7 @@ private:
         return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     }
 
-    /// On the strand, holding a place in the lane.
+    /// Holding a place in the lane.
     void work(bool waited) {
         std::optional<Reply> reply;
         try {
@@ -569,7 +570,6 @@ private:
         send(errorReply(status, message));
     }
 
-    /// On the strand.
     void send(Reply reply) {
         staysOpen = bodyIsRead && request.version == 11 && request.keepAlive;
         answer = std::move(reply);
