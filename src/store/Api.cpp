@@ -209,7 +209,7 @@ Api::Api(Database& shared, const Options& options)
                {.mostBytes = options.mostBytes,
                 .mostPerAddress = options.mostBytesPerAddress,
                 .freeSpace = options.freeSpace},
-               StoredFiles::maxBytes),
+               StoredFiles::maxBytes, options.clock),
       users(shared, strangers, capacity),
       upkeep(options.writes, options.clock),
       clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}

@@ -40,12 +40,15 @@ void Capacity::measure(std::unique_lock<std::mutex>& lock) {
     measured = size;
     added = 0;
     most = bounds.mostBytes ? bounds.mostBytes : free ? (size + *free) / 2 : usualCap;
-    measuredAt = Clock::now();
+    measuredAt = now();
 }
 
 void Capacity::requireRoomFor(std::size_t bytes) {
     std::unique_lock lock(mutex);
-    if (Clock::now() - measuredAt >= measuredEvery && !measuring) measure(lock);
+    if (now() - measuredAt >= measuredEvery && !measuring) measure(lock);
+    // The database takes more than the bytes that it is given: its pages, its indexes. So near the bound, where what
+    // was added since might make the difference, it is measured again.
+    if (added > 0 && measured + 2 * added + std::max(bytes, room) > most && !measuring) measure(lock);
     const std::uint64_t size = measured + added;
     const bool fits = size + std::max(bytes, room) <= most;
     // Once for each time that it fills, however many are refused meanwhile.

@@ -30,9 +30,11 @@ public:
 
     static constexpr std::uint64_t usualCap = 20ULL << 30, usualPerAddress = 256 << 20;
 
+    using Clock = std::chrono::steady_clock;
+
     /// The store is full once it has no room left for `largestFile`.
-    Capacity(Database& shared, Bounds limits, std::size_t largestFile)
-        : database(shared), bounds(std::move(limits)), room(largestFile) {}
+    Capacity(Database& shared, Bounds limits, std::size_t largestFile, std::function<Clock::time_point()> clock)
+        : database(shared), bounds(std::move(limits)), room(largestFile), now(std::move(clock)) {}
 
     /// Throws a `Refusal` with 507 if the store is full, and otherwise counts these bytes as added.
     void requireRoomFor(std::size_t bytes);
@@ -48,13 +50,12 @@ public:
     Uploader requireRoomForFile(const QString& playerId, std::size_t bytes);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void measure(std::unique_lock<std::mutex>& lock);
 
     Database& database;
     const Bounds bounds;
     const std::size_t room;
+    const std::function<Clock::time_point()> now;
     std::mutex mutex;
     /// As the database last gave it, and what this process has added since.
     std::uint64_t measured = 0, added = 0;

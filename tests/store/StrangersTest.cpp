@@ -112,7 +112,11 @@ TEST_P(Strangers, CannotMakeTheStorePassItsBoundAndThoseThereGoOnWriting) {
         };
         store::Database(each.location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 1000); });
         const std::uint64_t initial = sizeOf(), cap = initial + room;
-        store::Service::Options options{.database = each.location, .timeout = patience};
+        // The store measures itself at least once a second; a clock that stands still measures it only as the store
+        // chooses, however fast the machine is.
+        store::Service::Options options{.database = each.location,
+                                        .timeout = patience,
+                                        .clock = [start = store::Strangers::Clock::now()] { return start; }};
         if (capped) {
             options.mostBytes = cap;
         } else {
