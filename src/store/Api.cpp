@@ -223,6 +223,9 @@ Reply Api::answer(const Call& call) {
         if (error.damaged) damaged = true;
         logLine("the database failed", error.what());
         return errorReply(Status::unavailable, "the database is not available");
+    } catch (const std::bad_alloc&) {
+        logLine("short of memory", fmt::format("for a call from {}", call.address));
+        return errorReply(Status::unavailable, "the store is short of memory; try again");
     } catch (const std::exception& error) {
         logLine("a call failed", error.what());
         return errorReply(Status::internalError, "the call failed");

@@ -409,7 +409,14 @@ private:
     void parse() {
         while (buffer.size() > 0) {
             beast::error_code error;
-            const std::size_t used = parser->put(buffer.data(), error);
+            std::size_t used = 0;
+            try {
+                used = parser->put(buffer.data(), error);
+            } catch (const std::bad_alloc&) {
+                // Such as for room for a large body: this request waits a moment, and the others go on.
+                logLine("short of memory", fmt::format("for a request from {}", address));
+                return refuse(Status::unavailable, "the store is short of memory; try again");
+            }
             buffer.consume(used);
             if (error == http::error::need_more) break;
             if (error) return refuse(error);

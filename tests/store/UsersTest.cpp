@@ -9,6 +9,7 @@
 #include "store/Secrets.h"
 #include "store/StoreTest.h"
 #include "store/StoredFiles.h"
+#include "store/support/RawConnection.h"
 #include "store/support/ServiceProcess.h"
 
 namespace yunjie::test {
@@ -164,25 +165,25 @@ TEST_P(Users, AnAddressThatHasSignedInBeforeIsHeardHoweverStrangersGuess) {
 }
 
 #ifndef __SANITIZE_ADDRESS__
-/// What a process has of address space, in bytes.
-std::uint64_t addressSpaceOf(qint64 process) {
+/// What a process has of address space ("VmSize:"), or of memory that it may write ("VmData:"), in bytes.
+std::uint64_t memoryOf(qint64 process, const std::string& kind = "VmSize:") {
     std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string word; status >> word && word != "VmSize:";) {
+    for (std::string word; status >> word && word != kind;) {
     }
     std::uint64_t kibibytes = 0;
     status >> kibibytes;
     return kibibytes << 10;
 }
 
-void limitAddressSpace(qint64 process, std::uint64_t bytes) {
+void limitMemory(qint64 process, std::uint64_t bytes, __rlimit_resource resource = RLIMIT_AS) {
     rlimit limit{};
-    ASSERT_EQ(::prlimit(static_cast<pid_t>(process), RLIMIT_AS, nullptr, &limit), 0);
+    ASSERT_EQ(::prlimit(static_cast<pid_t>(process), resource, nullptr, &limit), 0);
     limit.rlim_cur = bytes;
-    ASSERT_EQ(::prlimit(static_cast<pid_t>(process), RLIMIT_AS, &limit, nullptr), 0);
+    ASSERT_EQ(::prlimit(static_cast<pid_t>(process), resource, &limit, nullptr), 0);
 }
 
 // The sanitizer's shadow memory has no room under a limit on address space.
-TEST_P(Users, WhosePasswordCannotBeCheckedForWantOfMemoryWaitAMomentAndCountNoGuess) {
+TEST_P(Users, ShortOfMemoryAskCallersToWaitAndCountNoGuess) {
     constexpr std::uint64_t gigabyte = 1 << 30;
     ServiceProcess process(database->location, {"--trusted-proxy", "127.0.0.1"}, [] {
         rlimit limit{};
@@ -198,6 +199,21 @@ TEST_P(Users, WhosePasswordCannotBeCheckedForWantOfMemoryWaitAMomentAndCountNoGu
     };
     Caller home = from("203.0.113.7");
     ASSERT_EQ(home.signIn("owner", "password of owner").status, 200);
+
+    // No room for the body of a file, which is taken as soon as it begins to come. Arenas that the allocator keeps
+    // grow into what they hold of address space already, so what is bounded is what may be written.
+    rlimit data{};
+    ::getrlimit(RLIMIT_DATA, &data);
+    limitMemory(process.processId(), memoryOf(process.processId(), "VmData:") + (1 << 20), RLIMIT_DATA);
+    RawConnection firstUpload(at);
+    firstUpload.write(
+        fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 203.0.113.7\r\n"
+                    "Authorization: Bearer {}\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                    home.token, store::StoredFiles::maxBytes));
+    firstUpload.waitFor("100 Continue");
+    firstUpload.write("a");
+    EXPECT_THAT(firstUpload.readToEnd(), testing::AllOf(HasSubstr("HTTP/1.1 503 "), HasSubstr("\r\nRetry-After: ")));
+    limitMemory(process.processId(), data.rlim_cur, RLIMIT_DATA);
 
     // Uploads on many threads at once, which must leave the memory for passwords once they are over.
     std::string file(store::StoredFiles::maxBytes, 0);
@@ -215,11 +231,11 @@ TEST_P(Users, WhosePasswordCannotBeCheckedForWantOfMemoryWaitAMomentAndCountNoGu
             EXPECT_THAT(again.send("POST", "/v1/files/a", file).status, AnyOf(0, 200, 429, 503));
         }
     });
-    EXPECT_LT(addressSpaceOf(process.processId()), gigabyte / 2) << "no thread kept address space for itself";
+    EXPECT_LT(memoryOf(process.processId()), gigabyte / 2) << "no thread kept address space for itself";
     ASSERT_EQ(home.signIn("owner", "password of owner").status, 200);
 
     // Room for the service's own work, but not for Argon2's.
-    limitAddressSpace(process.processId(), addressSpaceOf(process.processId()) + (8 << 20));
+    limitMemory(process.processId(), memoryOf(process.processId()) + (8 << 20));
     Caller stranger = from("192.0.2.99");
     const std::pair<Caller*, QString> attempts[] = {
         {&home, "password of owner"}, {&home, "password of owner"}, {&home, "a slip"},
@@ -233,18 +249,20 @@ TEST_P(Users, WhosePasswordCannotBeCheckedForWantOfMemoryWaitAMomentAndCountNoGu
     }
     EXPECT_EQ(from("192.0.2.100").signIn("newcomer", "password of a newcomer").status, 503);
 
-    limitAddressSpace(process.processId(), gigabyte);
+    limitMemory(process.processId(), gigabyte);
     for (int guess = 0; guess < 3; ++guess) {
         EXPECT_EQ(stranger.signIn("owner", "guess").status, 401) << "neither the address nor the account counted";
     }
     EXPECT_EQ(home.signIn("owner", "password of owner").status, 200) << "at once";
     EXPECT_EQ(from("192.0.2.100").signIn("newcomer", "password of a newcomer").status, 200);
+    EXPECT_EQ(home.send("POST", "/v1/files/a", file).status, 200) << "the store went on";
     process.terminate();
     process.finish();
     const std::string log = process.output.toStdString();
     EXPECT_THAT(log, HasSubstr(R"(a password could not be checked: for "owner" from 203.0.113.7: Argon2id could not )"
                                "run: Cannot allocate memory"));
     EXPECT_THAT(log, Not(HasSubstr(R"(a wrong password: for "owner" from 203.0.113.7)")));
+    EXPECT_THAT(log, HasSubstr("short of memory: for a request from 203.0.113.7"));
 }
 #endif
 
