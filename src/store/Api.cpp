@@ -1,5 +1,7 @@
 #include "store/Api.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "store/Log.h"
@@ -163,13 +165,18 @@ Reply PlayerCall::onFiles(std::string_view path) {
     const QString nameOrId = qt(path);
     if (call.method == "POST") {
         const QByteArray bytes = readBody(StoredFiles::maxBytes);
-        capacity.requireRoomFor(bytes.size());
+        const Capacity::Uploader uploader = capacity.requireRoomForFile(player.id, bytes.size());
         const auto add = [&](Sql& sql) -> std::optional<Writes::Answer> {
             const QString id = StoredFiles(sql, player.id).add(nameOrId, bytes, call.repeatKey);
             // The address names no host, so that it holds wherever the store is reached.
             return answerOf(true, toJson({{"objectId", id}, {"url", qt(filesPath) + id}}));
         };
-        return once(belongingsOf(player.id), add, Size::large);
+        Reply reply = once(belongingsOf(player.id), add, Size::large);
+        if (reply.status == Status::ok) {
+            logLine("stored a file", fmt::format("{} bytes for {:?} (id {}) from {}", bytes.size(),
+                                                 uploader.name.toStdString(), player.id.toStdString(), call.address));
+        }
+        return reply;
     }
     if (call.method == "GET") {
         return {.body = readAnswer([&](Sql& sql) { return StoredFiles(sql, player.id).read(nameOrId); }, Size::large),
@@ -198,7 +205,11 @@ Reply errorReply(Status status, const char* message) { return {toJson({{"error",
 Api::Api(Database& shared, const Options& options)
     : database(shared),
       strangers(options.clock),
-      capacity(shared, options.mostBytes, StoredFiles::maxBytes),
+      capacity(shared,
+               {.mostBytes = options.mostBytes,
+                .mostPerAddress = options.mostBytesPerAddress,
+                .freeSpace = options.freeSpace},
+               StoredFiles::maxBytes, options.clock),
       users(shared, strangers, capacity),
       upkeep(options.writes, options.clock),
       clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}
@@ -212,6 +223,9 @@ Reply Api::answer(const Call& call) {
         if (error.damaged) damaged = true;
         logLine("the database failed", error.what());
         return errorReply(Status::unavailable, "the database is not available");
+    } catch (const std::bad_alloc&) {
+        logLine("short of memory", fmt::format("for a call from {}", call.address));
+        return errorReply(Status::unavailable, "the store is short of memory; try again");
     } catch (const std::exception& error) {
         logLine("a call failed", error.what());
         return errorReply(Status::internalError, "the call failed");

@@ -50,8 +50,12 @@ public:
         /// "ID:TOKEN" of the only program that is served; empty for any.
         std::string onlyClient;
         /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
-        /// account and no new file. 0 for none.
+        /// account and no new file. 0 for the usual bound, which `Capacity` describes.
         std::uint64_t mostBytes = 0;
+        /// What the accounts made from one address may hold in files together.
+        std::uint64_t mostBytesPerAddress = Capacity::usualPerAddress;
+        /// What the database's disk has free; nothing where it cannot be seen.
+        std::function<std::optional<std::uint64_t>()> freeSpace;
         /// Slows callers' addresses down, and ages settled actions.
         std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
         Writes::Bounds writes;

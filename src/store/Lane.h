@@ -1,47 +1,47 @@
-// Costly work waits its turn in a lane: a few threads, and a queue of bounded length in front of them. What finds the
-// queue full is refused at once, so that no caller waits for an answer that comes too late to help.
+// Costly work waits its turn in a lane: a few places, and a queue of bounded length in front of them. What finds the
+// queue full is refused at once, so that no caller waits for an answer that comes too late to help. A lane has no
+// threads: work runs on the thread that offers it while a place is free, and otherwise is started when one is given up.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <string>
-#include <vector>
-
-#include "store/Threads.h"
 
 namespace yunjie::store {
 
 class Lane {
 public:
     struct Shape {
-        int threads;
+        int places;
         std::size_t mostWaiting;
     };
 
-    explicit Lane(Shape shape);
-    ~Lane() { stop(); }
+    explicit Lane(Shape shape) : shape(shape) {}
 
-    /// Waits for the work under way; what still waits is dropped, and what is offered from now on refused.
+    /// Drops what waits, and refuses what is offered from now on. Work under way goes on.
     void stop();
 
-    /// False, at once, if the queue is full. Otherwise the work is run on one of the lane's threads.
-    bool offer(std::function<void()> work);
+    enum class Turn {
+        /// A place was free, and is the caller's.
+        now,
+        /// `start` is called once a place is free, on the thread that gives it up, and has the place.
+        later,
+        /// The queue is full, or the lane has stopped.
+        refused,
+    };
 
-    /// Work waiting and under way.
-    std::size_t load();
+    /// Whoever has a place calls `leave` once the work is done.
+    Turn offer(std::function<void()> start);
+
+    /// Gives up a place, to the work that has waited longest if any does.
+    void leave();
 
 private:
-    void serve(const std::stop_token& stop);
-
     const Shape shape;
     std::mutex mutex;
-    std::condition_variable_any arrived;
     std::deque<std::function<void()>> waiting;
-    std::size_t running = 0;
+    int taken = 0;
     bool stopping = false;
-    std::vector<ServiceThread> threads;
 };
 
 }  // namespace yunjie::store

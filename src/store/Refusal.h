@@ -16,6 +16,7 @@ enum class Status {
     tooLarge = 413,
     unprocessable = 422,
     tooManyRequests = 429,
+    headTooLarge = 431,
     internalError = 500,
     unavailable = 503,
     insufficientStorage = 507,

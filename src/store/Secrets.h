@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 
 namespace yunjie::store {
 
@@ -16,8 +17,15 @@ QString idFrom(std::string_view seed);
 /// The form in which a token is stored. A token is random, so a fast hash is enough.
 QString digestOf(std::string_view token);
 
-/// Argon2id, with its salt and its costs.
+/// Hashing or checking a password could not be done, most often for want of memory. Nothing was judged, and the same
+/// may work a moment later. The message says what failed, and holds no secret.
+struct HashingFailed : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Argon2id, with its salt and its costs. Throws `HashingFailed`.
 QString hashPassword(const QString& password);
+/// Throws `HashingFailed` where the password cannot be checked, so that a failure is never taken for a mismatch.
 bool passwordMatches(const QString& password, const QString& hash);
 
 }  // namespace yunjie::store

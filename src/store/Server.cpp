@@ -2,30 +2,33 @@
 
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_suffix.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
-#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <charconv>
-#include <future>
+#include <condition_variable>
 #include <list>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 
 #include "store/Api.h"
 #include "store/Lane.h"
 #include "store/Log.h"
+#include "store/StoredFiles.h"
 #include "store/Strangers.h"
+#include "store/Threads.h"
 
 namespace yunjie::store {
 namespace {
@@ -41,20 +44,27 @@ using namespace std::chrono_literals;
 constexpr std::size_t largestHead = 8 << 10;
 /// A body may take one more `timeout` for every so many bytes of it that have come or gone.
 constexpr std::size_t bytesPerTimeout = 128 << 10;
-/// A body up to this size is read before its request waits for a lane, so that it holds no thread while it comes.
-/// The limit on connections bounds what these take together.
+/// A body up to this size just comes: the limit on connections bounds what these take together. A larger one, or a
+/// chunked one, needs a place among the large bodies that are coming.
 constexpr std::size_t earlyBody = 64 << 10;
+/// What any call takes at most: a file.
+constexpr std::size_t largestBody = StoredFiles::maxBytes;
 /// What has come but is not yet parsed: a head, a chunk's size, or the next requests.
 constexpr std::size_t bufferBytes = 64 << 10;
-constexpr int ioThreads = 2;
 
-/// Sign-ins hash a password each, and so get few threads: as many as hash at once. Larger bodies hold a thread
-/// while they come. A player's token calls have their own lane, which never waits behind either. Its threads mostly
-/// wait for the database, and as many writes as wait together share one sync of the disk.
-constexpr Lane::Shape signInLane{.threads = 2, .mostWaiting = 16}, callLane{.threads = 128, .mostWaiting = 512},
-    largeLane{.threads = 4, .mostWaiting = 16};
-/// Of the large lane's threads, one address may hold this many, so that a slow sender keeps nobody else out.
+/// Sign-ins hash a password each, and so get few places: as many as hash at once. A player's token calls have their
+/// own lane, which never waits behind them. Its work mostly waits for the database, and as many writes as wait
+/// together share one sync of the disk.
+constexpr Lane::Shape signInLane{.places = 2, .mostWaiting = 16}, callLane{.places = 128, .mostWaiting = 512};
+/// A request runs on the thread that read it. So many threads wait for the peers while others work, and there are as
+/// many beyond the lanes' places, so that requests are read and answered while every place is taken.
+constexpr int watchingThreads = 2;
+/// Large bodies that are still coming: so many for one address, so that a slow sender keeps nobody else out, and
+/// so many bytes for all.
 constexpr int largeBodiesPerAddress = 1;
+constexpr std::size_t largeBodyBytes = 128 << 20;
+/// Of the addresses whose large bodies fill what all may take, the log names this many.
+constexpr std::size_t namedSenders = 3;
 constexpr auto retryAfter = "1";
 
 Duration timeFor(std::size_t bytes, Duration timeout) {
@@ -69,15 +79,16 @@ void requireWellFormed(bool condition) {
 
 void requireSize(bool fits) { require(fits, Status::tooLarge, "the request is too large"); }
 
-using Head = http::request_parser<http::empty_body>;
-using BodyParser = http::request_parser<http::string_body>;
+using Parser = http::request_parser<http::string_body>;
+using Message = http::request<http::string_body>;
 
 /// Nothing for a chunked body. Throws a `Refusal` where a proxy might see the request end somewhere else.
-std::optional<std::size_t> bodyLength(const http::request<http::empty_body>& head) {
+std::optional<std::size_t> bodyLength(const Message& head) {
     const std::size_t given = head.count(http::field::content_length) + head.count(http::field::transfer_encoding);
     requireWellFormed(given <= 1);
     if (given == 0) return 0;
-    if (head[http::field::transfer_encoding] == "chunked") return std::nullopt;
+    // A coding's name is the same in any case.
+    if (beast::iequals(head[http::field::transfer_encoding], "chunked")) return std::nullopt;
     const std::string_view text = viewOf(head[http::field::content_length]);
     std::size_t length = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
@@ -85,14 +96,14 @@ std::optional<std::size_t> bodyLength(const http::request<http::empty_body>& hea
     return length;
 }
 
-std::string pathOf(const http::request<http::empty_body>& head) {
+std::string pathOf(const Message& head) {
     const std::string_view target = viewOf(head.target());
     const std::string_view path = target.substr(0, target.find('?'));
     return QByteArray::fromPercentEncoding({path.data(), std::ssize(path)}).toStdString();
 }
 
 /// The scheme's name is the same in any case, and may be followed by more than one space.
-std::string tokenOf(const http::request<http::empty_body>& head) {
+std::string tokenOf(const Message& head) {
     std::string_view authorization = viewOf(head[http::field::authorization]);
     const std::size_t space = authorization.find(' ');
     if (space == std::string_view::npos || !beast::iequals(beast::string_view(authorization.data(), space), "bearer"))
@@ -111,72 +122,268 @@ std::string headOf(const Reply& reply, bool staysOpen) {
                        staysOpen ? "" : "Connection: close\r\n");
 }
 
+/// Counts what a flood may bring, and logs it one line a second at most, however hard the flood.
+class Tally {
+public:
+    Tally(const char* event, const char* counted) : what(event), units(counted) {}
+
+    /// `latest` tells of this one, and is asked only for a line.
+    void count(const auto& latest) {
+        const std::lock_guard lock(mutex);
+        ++since;
+        const auto now = Clock::now();
+        if (now - lastLine < 1s) return;
+        logLine(what,
+                fmt::format("{} {} since the last such line; the latest {}", std::exchange(since, 0), units, latest()));
+        lastLine = now;
+    }
+
+private:
+    const char* const what;
+    const char* const units;
+    std::mutex mutex;
+    std::size_t since = 0;
+    Clock::time_point lastLine{};
+};
+
+/// The threads that serve the connections. A few of them wait for the peers, and run what that brings: reading and
+/// writing, which never waits. Work that may wait, such as a call, starts once that is done, so that a thread that
+/// finds many requests at once hands them out side by side to threads that wait apart, and keeps one for itself, while
+/// another waits for the peers in its stead. Of the threads that wait apart, the latest to stop is the first to be
+/// called, since it is the likeliest to find its memory still in a processor's cache.
+class Crew {
+public:
+    Crew(asio::io_context& context, int threads, int watching) : io(context), wanted(watching), members(threads) {
+        for (Member& member : members) {
+            member.thread.emplace([this, &member](const std::stop_token&) { serve(member); });
+        }
+    }
+
+    /// Once the io_context has stopped: waits for the work under way.
+    void stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+            for (Member& member : members) member.woken.notify_one();
+        }
+        for (Member& member : members) member.thread.reset();
+    }
+
+    /// From a handler: work to start once the handler is done, which may wait.
+    static void soon(std::function<void()> work) { current->ready.push_back(std::move(work)); }
+
+private:
+    struct Member {
+        std::condition_variable woken;
+        bool called = false;
+        /// What it is called for; nothing to wait for the peers.
+        std::function<void()> task;
+        std::vector<std::function<void()>> ready;
+        std::optional<ServiceThread> thread;
+    };
+
+    /// Work that one thread gathers before it hands it out.
+    static constexpr std::size_t mostAtOnce = 16;
+
+    void serve(Member& me) {
+        current = &me;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            if (watching < wanted) {
+                ++watching;
+            } else {
+                parked.push_back(&me);
+                me.woken.wait(lock, [&] { return me.called || stopping; });
+                if (!me.called) return;
+                me.called = false;
+                if (me.task) {
+                    const std::function<void()> task = std::exchange(me.task, nullptr);
+                    lock.unlock();
+                    carryOut(task);
+                    lock.lock();
+                    continue;
+                }
+            }
+            lock.unlock();
+            do {
+                if (!watchOnce()) return;
+            } while (watching.load() <= wanted);
+            lock.lock();
+            --watching;
+        }
+    }
+
+    /// Gives false once the io_context has stopped.
+    bool watchOnce() {
+        try {
+            if (io.run_one() == 0) return false;
+            while (current->ready.size() < mostAtOnce && io.poll_one() > 0) {
+            }
+        } catch (const std::exception& error) {
+            logLine("a piece of work failed", error.what());
+        }
+        if (current->ready.empty()) return true;
+        std::vector<std::function<void()>> ready = std::exchange(current->ready, {});
+        for (std::size_t index = 1; index < ready.size(); ++index) handOut(std::move(ready[index]));
+        {
+            const std::lock_guard lock(mutex);
+            --watching;
+            std::function<void()> none;
+            callOne(none);
+        }
+        carryOut(ready.front());
+        const std::lock_guard lock(mutex);
+        ++watching;
+        return true;
+    }
+
+    void handOut(std::function<void()> task) {
+        {
+            const std::lock_guard lock(mutex);
+            if (callOne(task)) return;
+        }
+        // Every other thread is at work: the next to wait for the peers takes it.
+        asio::post(io, [task = std::move(task)] { soon(task); });
+    }
+
+    /// With the mutex held: calls a thread for the task, or, for none, to wait for the peers if too few do. Gives
+    /// false if every thread is at work.
+    bool callOne(std::function<void()>& task) {
+        const bool toWatch = !task;
+        if (toWatch && watching >= wanted) return true;
+        if (parked.empty()) return false;
+        Member& called = *parked.back();
+        parked.pop_back();
+        called.called = true;
+        called.task = std::move(task);
+        if (toWatch) ++watching;
+        called.woken.notify_one();
+        return true;
+    }
+
+    static void carryOut(const std::function<void()>& task) {
+        try {
+            task();
+        } catch (const std::exception& error) {
+            logLine("a piece of work failed", error.what());
+        }
+    }
+
+    asio::io_context& io;
+    const int wanted;
+    std::mutex mutex;
+    std::atomic<int> watching = 0;
+    std::vector<Member> members;
+    /// Of the members that are not called.
+    std::vector<Member*> parked;
+    bool stopping = false;
+    static thread_local Member* current;
+};
+
+thread_local Crew::Member* Crew::current = nullptr;
+
 }  // namespace
 
 class Connection;
 
 struct Server::Serving {
     Serving(Api& answering, const Options& chosen)
-        : api(answering), options(chosen), acceptor(accepting), retry(accepting) {}
+        : api(answering), options(chosen), acceptor(accepting), retry(accepting), sweeper(accepting) {}
 
     void listen();
     void accept();
     void admit(tcp::socket socket);
-    /// Closes the connection that has kept us waiting longest, if any does.
+    /// Closes a connection that keeps us waiting, if any may be closed.
     bool makeRoom();
-    void refusedForLoad(const std::string& address);
-    /// A place for a large body from this address, which ends with the object given; nothing if it has its share.
-    std::shared_ptr<void> largeBodyFrom(const std::string& address);
+    /// Cuts off the peers that are late.
+    void sweep();
+
+    // Of the connections that count. Each counts for the address that it last came from.
+
+    /// Gives whether there are too many now.
+    bool enrol(Connection& connection, const std::string& address);
+    void recount(Connection& connection, const std::string& address);
+    void forget(Connection& connection);
+    /// With the mutex held.
+    void release(Connection& connection);
+
+    /// A place for a large body from this address, which ends with the object given. Nothing if the address has its
+    /// share, or all have theirs; then `why` tells whose bodies are coming.
+    std::shared_ptr<void> largeBodyFrom(const std::string& address, std::size_t bytes, std::string& why);
 
     Api& api;
     const Options options;
+
+    std::mutex mutex;
+    std::list<Connection*> connections;
+    /// How many connections each address holds.
+    std::map<std::string, std::size_t> heldBy;
+    struct Arrivals {
+        int bodies = 0;
+        std::size_t bytes = 0;
+        Clock::time_point since{};
+    };
+    std::map<std::string, Arrivals> arriving;
+    std::size_t arrivingBytes = 0;
+
+    Lane signIns{signInLane}, calls{callLane};
+    Tally refusals{"refused for load", "requests"}, closings{"closed to make room", "connections"};
+
+    // Goes before the above, whose connections it may hold.
     asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> working = asio::make_work_guard(io);
     asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(io);
     tcp::acceptor acceptor;
     int port = 0;
-    asio::steady_timer retry;
-    Lane signIns{signInLane}, calls{callLane}, large{largeLane};
+    asio::steady_timer retry, sweeper;
 
-    std::mutex mutex;
-    std::list<std::weak_ptr<Connection>> connections;
-    std::map<std::string, int> largeBodies;
-    std::size_t refusedSinceLine = 0;
-    Clock::time_point lastRefusalLine{};
-
-    std::vector<ServiceThread> threads;
+    std::optional<Crew> crew;
 };
 
-/// One peer's connection. Its handlers run one at a time, on its strand. Its work runs on a lane's thread while no
-/// handler is waiting for the peer, and only a body that is read then runs on the strand meanwhile.
+/// One peer's connection. Its handlers run one at a time, on its strand. Its work runs once the handler that found the
+/// request whole is done, on that thread or on one that it hands the work to, while nothing else is under way for the
+/// connection.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Server::Serving& server, tcp::socket socket)
-        : serving(server), stream(std::move(socket)), buffer(bufferBytes) {
+    Connection(Server::Serving& server, tcp::socket connected)
+        : serving(server), socket(std::move(connected)), buffer(bufferBytes) {
         boost::system::error_code ignored;
-        stream.socket().set_option(tcp::no_delay(true), ignored);
-        const asio::ip::address peer = stream.socket().remote_endpoint(ignored).address();
+        socket.set_option(tcp::no_delay(true), ignored);
+        // So that an answer is written at once where it fits, and never waits on this thread.
+        socket.non_blocking(true, ignored);
+        const asio::ip::address peer = socket.remote_endpoint(ignored).address();
         const bool mapped = peer.is_v6() && peer.to_v6().is_v4_mapped();
         peerAddress =
             mapped ? asio::ip::make_address_v4(asio::ip::v4_mapped, peer.to_v6()).to_string() : peer.to_string();
+        address = addressKey(peerAddress);
     }
+
+    ~Connection() { serving.forget(*this); }
 
     void start() {
-        asio::dispatch(stream.get_executor(), [self = shared_from_this()] { self->readHead(); });
+        asio::post(socket.get_executor(), [self = shared_from_this()] { self->readHead(); });
     }
 
-    /// From any thread.
-    void close() {
-        asio::post(stream.get_executor(), [self = shared_from_this()] {
-            boost::system::error_code ignored;
-            self->stream.socket().close(ignored);
-        });
-    }
+    /// From any thread, while the caller holds this connection: every wait for the peer ends.
+    void cutOff() { ::shutdown(socket.native_handle(), SHUT_RDWR); }
+
+    /// Until the connection has started; later only for the connection itself.
+    const std::string& from() const { return address; }
 
     /// While the peer keeps us waiting: when it was last answered. Otherwise the latest possible time.
     Clock::time_point stalledSince() const { return stalled; }
+    /// Whether nothing of a request has come since the last answer.
+    bool sentNothing() const { return idle; }
+    /// When the peer is late.
+    Clock::time_point lateAt() const { return deadline; }
+
+    // The server's, under its mutex.
+    std::list<Connection*>::iterator entry;
+    std::map<std::string, std::size_t>::iterator holder;
+    bool counted = false;
 
 private:
-    /// What the head says, kept apart from the parser, which hands its message on to the body's.
+    /// What the head says.
     struct Request {
         std::string method, path, client, token, repeatKey, ifMatch, ifNoneMatch;
         unsigned version = 10;
@@ -184,38 +391,63 @@ private:
         std::optional<std::size_t> bodyLength;
     };
 
-    void waitForPeer() { stalled = lastAnswered; }
-    void peerAnswered() {
-        stalled = Clock::time_point::max();
-        stream.expires_never();
-    }
-
     void readHead() {
-        head.emplace();
-        head->header_limit(largestHead);
+        parser.emplace();
+        parser->header_limit(largestHead);
         // Each call has its own limit, which is checked once the caller is known.
-        head->body_limit(std::numeric_limits<std::uint64_t>::max());
-        body.reset();
-        early.reset();
+        parser->body_limit(largestBody);
         request = {};
+        inHead = true;
         bodyIsRead = false;
-        waitForPeer();
-        stream.expires_after(serving.options.timeout);
-        http::async_read_header(
-            stream, buffer, *head,
-            [self = shared_from_this()](beast::error_code error, std::size_t) { self->onHead(error); });
+        stalled = lastAnswered;
+        idle = buffer.size() == 0;
+        deadline = Clock::now() + serving.options.timeout;
+        parse();
     }
 
-    void onHead(beast::error_code error) {
-        peerAnswered();
-        if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-            return refuse(Status::tooLarge, "the request is too large");
+    /// Parses what has come, and reads more until the request is whole.
+    void parse() {
+        while (buffer.size() > 0) {
+            beast::error_code error;
+            std::size_t used = 0;
+            try {
+                used = parser->put(buffer.data(), error);
+            } catch (const std::bad_alloc&) {
+                // Such as for room for a large body: this request waits a moment, and the others go on.
+                logLine("short of memory", fmt::format("for a request from {}", address));
+                return refuse(Status::unavailable, "the store is short of memory; try again");
+            }
+            buffer.consume(used);
+            if (error == http::error::need_more) break;
+            if (error) return refuse(error);
+            if (inHead && parser->is_header_done()) {
+                inHead = false;
+                if (!onHead()) return;
+            }
+            if (parser->is_done()) return onRequest();
+            if (used == 0) break;
         }
+        if (buffer.size() == bufferBytes)
+            return refuse(inHead ? http::error::header_limit : http::error::buffer_overflow);
+        socket.async_read_some(
+            buffer.prepare(bufferBytes - buffer.size()),
+            [self = shared_from_this()](beast::error_code error, std::size_t count) { self->onRead(error, count); });
+    }
+
+    void onRead(beast::error_code error, std::size_t count) {
+        buffer.commit(count);
+        if (count > 0) idle = false;
+        if (!inHead) deadline = bodyStart + timeFor(parser->get().body().size(), serving.options.timeout);
+        if (!error) return parse();
         // A peer that says nothing more, or leaves between requests, is no fault.
-        if (error && buffer.size() == 0) return finish();
-        if (error) return refuse(Status::badRequest, "the request is broken or did not arrive");
+        if (inHead && buffer.size() == 0) return finish();
+        refuse(Status::badRequest, "the request is broken or did not arrive");
+    }
+
+    /// Gives whether to read on.
+    bool onHead() {
         try {
-            const http::request<http::empty_body>& given = head->get();
+            const Message& given = parser->get();
             requireWellFormed(given.version() < 11 || given.count(http::field::host) == 1);
             request = {.method = std::string(viewOf(given.method_string())),
                        .path = pathOf(given),
@@ -230,28 +462,37 @@ private:
                        .isHead = given.method() == http::verb::head,
                        .bodyLength = bodyLength(given)};
             request.signsIn = given.method() == http::verb::post && request.path == "/v1/session";
-            address = callerAddress(given);
+            callerAddress(given);
         } catch (const Refusal& refusal) {
-            return refuse(refusal.status, refusal.what());
+            refuse(refusal.status, refusal.what());
+            return false;
         }
         const std::optional<std::size_t> length = request.bodyLength;
-        if (length == 0u) {
-            bodyIsRead = true;
-            return queue();
+        if (length == 0u) return true;
+        // A sign-in is small.
+        if (!length && request.signsIn) parser->body_limit(earlyBody);
+        if (!length ? !request.signsIn : *length > earlyBody) {
+            std::string why;
+            largePlace = serving.largeBodyFrom(address, length.value_or(largestBody), why);
+            if (!largePlace) {
+                refuseForLoad(why);
+                return false;
+            }
         }
-        // A sign-in is small, and must not hold one of its few threads while a chunked body drips in.
-        if (!length && !request.signsIn) return queue();
-        if (length > earlyBody) return queue();
-        readBody(length.value_or(earlyBody), [this, self = shared_from_this()](const std::optional<Refusal>& refusal) {
-            if (refusal) return refuse(refusal->status, refusal->what());
-            early = bodyBytes();
-            queue();
-        });
+        bodyStart = Clock::now();
+        deadline = bodyStart + serving.options.timeout;
+        if (!request.expectsContinue) return true;
+        static const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(socket, asio::buffer(goOn),
+                          [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              if (!error) self->parse();
+                          });
+        return false;
     }
 
-    std::string callerAddress(const http::request<http::empty_body>& given) const {
+    void callerAddress(const Message& given) {
         const auto& trusted = serving.options.trustedProxies;
-        if (std::ranges::find(trusted, peerAddress) == trusted.end()) return addressKey(peerAddress);
+        if (std::ranges::find(trusted, peerAddress) == trusted.end()) return;
         // The last address is the one that the proxy saw, whatever the caller wrote before it.
         std::string_view forwarded = viewOf(given["X-Forwarded-For"]);
         const std::size_t comma = forwarded.rfind(',');
@@ -260,174 +501,162 @@ private:
         while (forwarded.ends_with(' ')) forwarded.remove_suffix(1);
         boost::system::error_code error;
         asio::ip::make_address(std::string(forwarded), error);
-        return addressKey(error ? peerAddress : std::string(forwarded));
+        address = addressKey(error ? peerAddress : std::string(forwarded));
+        serving.recount(*this, address);
     }
 
-    QByteArray bodyBytes() const {
-        const std::string& bytes = body->get().body();
-        return {bytes.data(), std::ssize(bytes)};
-    }
-
-    /// On the strand. Reads the body as the parser finds it, with more time for each part that comes.
-    void readBody(std::size_t limit, std::function<void(const std::optional<Refusal>&)> done) {
-        body.emplace(std::move(*head));
-        body->body_limit(limit);
-        const auto start = Clock::now();
-        auto step = std::make_shared<std::function<void()>>();
-        *step = [this, self = shared_from_this(), start, weakStep = std::weak_ptr(step), done] {
-            if (body->is_done()) {
-                bodyIsRead = true;
-                return done(std::nullopt);
-            }
-            waitForPeer();
-            stream.expires_at(start + timeFor(body->get().body().size(), serving.options.timeout));
-            http::async_read_some(
-                stream, buffer, *body,
-                [this, self, step = weakStep.lock(), done](beast::error_code error, std::size_t) {
-                    peerAnswered();
-                    if (error == http::error::body_limit || error == http::error::buffer_overflow) {
-                        return done(Refusal(Status::tooLarge, "the request is too large"));
-                    }
-                    if (error) {
-                        return done(Refusal(Status::badRequest, "the request is broken or did not arrive"));
-                    }
-                    (*step)();
-                });
-        };
-        if (!request.expectsContinue) return (*step)();
-        static const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
-        stream.expires_after(serving.options.timeout);
-        asio::async_write(stream, asio::buffer(goOn),
-                          [this, self = shared_from_this(), step, done](beast::error_code error, std::size_t) {
-                              peerAnswered();
-                              if (error) {
-                                  return done(Refusal(Status::badRequest, "the request is broken or did not arrive"));
-                              }
-                              (*step)();
-                          });
-    }
-
-    /// On a lane's thread: the body of a request that was queued before it came.
-    QByteArray bodyFor(std::size_t limit) {
-        requireSize(request.bodyLength.value_or(0) <= limit);
-        if (early) {
-            requireSize(static_cast<std::size_t>(early->size()) <= limit);
-            return *early;
-        }
-        if (bodyIsRead) return {};
-        const auto outcome = std::make_shared<std::promise<std::optional<Refusal>>>();
-        auto arrived = outcome->get_future();
-        asio::post(stream.get_executor(), [this, self = shared_from_this(), limit, outcome] {
-            readBody(limit, [outcome](const std::optional<Refusal>& refusal) { outcome->set_value(refusal); });
+    /// The whole request has come.
+    void onRequest() {
+        bodyIsRead = true;
+        stalled = Clock::time_point::max();
+        deadline = Clock::time_point::max();
+        lane = request.signsIn ? &serving.signIns : &serving.calls;
+        // A turn that comes later runs on its own, so that it does not hold up the answer of the work before it.
+        const Lane::Turn turn = lane->offer([self = shared_from_this()] {
+            asio::post(self->socket.get_executor(), [self] { Crew::soon([self] { self->work(true); }); });
         });
-        if (const std::optional<Refusal> refusal = arrived.get()) throw *refusal;
-        return bodyBytes();
+        if (turn == Lane::Turn::now) return Crew::soon([self = shared_from_this()] { self->work(false); });
+        if (turn == Lane::Turn::later) return;
+        lane = nullptr;
+        refuseForLoad("");
     }
 
-    void queue() {
-        Lane& lane = request.signsIn ? serving.signIns : bodyIsRead ? serving.calls : serving.large;
-        largePlace = &lane == &serving.large ? serving.largeBodyFrom(address) : nullptr;
-        const bool hasPlace = &lane != &serving.large || largePlace;
-        if (hasPlace && lane.offer([self = shared_from_this()] { self->work(); })) return;
+    void refuseForLoad(std::string_view why) {
         largePlace.reset();
-        serving.refusedForLoad(address);
+        serving.refusals.count([&] { return fmt::format("from {}{}", address, why); });
         send(errorReply(Status::unavailable, "the store is busy; try again"));
     }
 
-    /// Whether the peer has hung up or shut its side, so that nobody would read the answer.
-    bool peerIsGone() {
-        pollfd watched{stream.socket().native_handle(), POLLRDHUP};
-        return ::poll(&watched, 1, 0) != 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+    /// Whether the peer has reset the connection, so that nobody would read the answer. One that has only shut its
+    /// side may still read.
+    bool peerHasReset() {
+        pollfd watched{socket.native_handle(), 0, 0};
+        return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
     }
 
-    /// On a lane's thread.
-    void work() {
-        if (peerIsGone()) {
-            largePlace.reset();
-            return close();
+    /// Holding a place in the lane.
+    void work(bool waited) {
+        std::optional<Reply> reply;
+        try {
+            // Only a request that has waited may have been given up meanwhile.
+            if (!waited || !peerHasReset()) {
+                reply = serving.api.answer({.method = request.method,
+                                            .path = request.path,
+                                            .client = request.client,
+                                            .token = request.token,
+                                            .repeatKey = request.repeatKey,
+                                            .ifMatch = request.ifMatch,
+                                            .ifNoneMatch = request.ifNoneMatch,
+                                            .address = address,
+                                            .bodyLength = request.bodyLength,
+                                            .readBody = [this](std::size_t limit) { return bodyFor(limit); }});
+            }
+        } catch (const std::exception& error) {
+            logLine("a piece of work failed", error.what());
         }
-        Reply reply = serving.api.answer({.method = request.method,
-                                          .path = request.path,
-                                          .client = request.client,
-                                          .token = request.token,
-                                          .repeatKey = request.repeatKey,
-                                          .ifMatch = request.ifMatch,
-                                          .ifNoneMatch = request.ifNoneMatch,
-                                          .address = address,
-                                          .bodyLength = request.bodyLength,
-                                          .readBody = [this](std::size_t limit) { return bodyFor(limit); }});
-        // Given up before the answer goes, so that the peer's next request finds the place free.
+        // Given up before the answer goes, so that the peer's next request finds the place free, and a peer that
+        // reads slowly holds none.
         largePlace.reset();
-        asio::post(stream.get_executor(),
-                   [self = shared_from_this(), reply = std::move(reply)]() mutable { self->send(std::move(reply)); });
+        std::exchange(lane, nullptr)->leave();
+        if (reply) send(std::move(*reply));
+    }
+
+    QByteArray bodyFor(std::size_t limit) const {
+        const std::string& bytes = parser->get().body();
+        requireSize(request.bodyLength.value_or(0) <= limit && bytes.size() <= limit);
+        return {bytes.data(), std::ssize(bytes)};
+    }
+
+    void refuse(beast::error_code error) {
+        if (error == http::error::header_limit) return refuse(Status::headTooLarge, "the request's head is too large");
+        if (error == http::error::body_limit || error == http::error::buffer_overflow) {
+            return refuse(Status::tooLarge, "the request is too large");
+        }
+        refuse(Status::badRequest, "the request is broken or did not arrive");
     }
 
     void refuse(Status status, const char* message) {
         bodyIsRead = false;
+        largePlace.reset();
         send(errorReply(status, message));
     }
 
-    /// On the strand.
     void send(Reply reply) {
         staysOpen = bodyIsRead && request.version == 11 && request.keepAlive;
         answer = std::move(reply);
         answerHead = headOf(answer, staysOpen);
         const std::size_t bodySize = request.isHead ? 0 : static_cast<std::size_t>(answer.body.size());
-        waitForPeer();
-        stream.expires_after(timeFor(bodySize, serving.options.timeout));
+        stalled = lastAnswered;
+        idle = false;
+        deadline = Clock::now() + timeFor(bodySize, serving.options.timeout);
         const std::array<asio::const_buffer, 2> parts{asio::buffer(answerHead),
                                                       asio::buffer(answer.body.constData(), bodySize)};
-        asio::async_write(stream, parts, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->peerAnswered();
-            // The call counts as under way until here.
-            self->answer = {};
-            if (error) return self->close();
-            self->lastAnswered = Clock::now();
-            self->staysOpen ? self->readHead() : self->finish();
+        // Most answers fit at once.
+        boost::system::error_code error;
+        const std::size_t sent = socket.write_some(parts, error);
+        if (!error && sent == answerHead.size() + bodySize) return answered();
+        if (error && error != asio::error::would_block) return;
+        beast::buffers_suffix rest(parts);
+        rest.consume(sent);
+        asio::async_write(socket, rest, [self = shared_from_this()](beast::error_code failed, std::size_t) {
+            if (!failed) self->answered();
         });
+    }
+
+    void answered() {
+        // The call counts as under way until here.
+        answer = {};
+        lastAnswered = Clock::now();
+        if (!staysOpen) return finish();
+        // A request that came along waits for a turn of its own, so that a long line of them does not nest.
+        if (buffer.size() > 0)
+            return asio::post(socket.get_executor(), [self = shared_from_this()] { self->readHead(); });
+        readHead();
     }
 
     /// Lets the peer read the last answer: closing at once with its bytes unread would reset the connection.
     void finish() {
         boost::system::error_code ignored;
-        stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        waitForPeer();
-        stream.expires_after(1s);
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        stalled = lastAnswered;
+        idle = true;
+        deadline = Clock::now() + 1s;
+        buffer.clear();
         drain();
     }
 
     void drain() {
-        stream.async_read_some(asio::buffer(unread), [self = shared_from_this()](beast::error_code error, std::size_t) {
-            if (!error) return self->drain();
-            self->peerAnswered();
-            boost::system::error_code ignored;
-            self->stream.socket().close(ignored);
-        });
+        socket.async_read_some(buffer.prepare(bufferBytes),
+                               [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   // Once it ends, the connection goes with its last handler.
+                                   if (!error) self->drain();
+                               });
     }
 
     Server::Serving& serving;
-    beast::tcp_stream stream;
+    tcp::socket socket;
     beast::flat_buffer buffer;
     std::string peerAddress;
-
-    std::optional<Head> head;
-    std::optional<BodyParser> body;
-    Request request;
+    /// Where the latest request came from, as `addressKey` gives it.
     std::string address;
-    /// A body that was read before its request was queued.
-    std::optional<QByteArray> early;
-    /// Held while the large lane reads the body.
-    std::shared_ptr<void> largePlace;
+
+    std::optional<Parser> parser;
+    Request request;
+    bool inHead = true;
     /// Whether the request has been read to its end, so that the next byte begins another.
     bool bodyIsRead = false;
+    Clock::time_point bodyStart;
+    /// Held while a large body comes, and until its call is done.
+    std::shared_ptr<void> largePlace;
+    Lane* lane = nullptr;
 
     Reply answer;
     std::string answerHead;
     bool staysOpen = false;
-    std::array<char, 4096> unread;
 
     Clock::time_point lastAnswered = Clock::now();
-    std::atomic<Clock::time_point> stalled = lastAnswered;
+    std::atomic<Clock::time_point> stalled = lastAnswered, deadline = lastAnswered + serving.options.timeout;
+    std::atomic<bool> idle = true;
 };
 
 void Server::Serving::listen() {
@@ -464,82 +693,155 @@ void Server::Serving::accept() {
 
 void Server::Serving::admit(tcp::socket socket) {
     const auto connection = std::make_shared<Connection>(*this, std::move(socket));
-    bool crowded = false;
-    {
-        const std::lock_guard lock(mutex);
-        connections.remove_if([](const std::weak_ptr<Connection>& each) { return each.expired(); });
-        connections.push_back(connection);
-        crowded = connections.size() > options.mostConnections;
+    // If no other may go, the newcomer does.
+    if (enrol(*connection, connection->from()) && !makeRoom()) {
+        closings.count([&] { return fmt::format("from {}, which came last", connection->from()); });
+        return;
     }
-    if (crowded && !makeRoom()) return connection->close();
     connection->start();
 }
 
+bool Server::Serving::enrol(Connection& connection, const std::string& address) {
+    const std::lock_guard lock(mutex);
+    connection.entry = connections.insert(connections.end(), &connection);
+    connection.holder = heldBy.try_emplace(address, 0).first;
+    ++connection.holder->second;
+    connection.counted = true;
+    return connections.size() > options.mostConnections;
+}
+
+void Server::Serving::recount(Connection& connection, const std::string& address) {
+    const std::lock_guard lock(mutex);
+    if (!connection.counted || connection.holder->first == address) return;
+    if (--connection.holder->second == 0) heldBy.erase(connection.holder);
+    connection.holder = heldBy.try_emplace(address, 0).first;
+    ++connection.holder->second;
+}
+
+void Server::Serving::forget(Connection& connection) {
+    const std::lock_guard lock(mutex);
+    release(connection);
+}
+
+void Server::Serving::release(Connection& connection) {
+    if (!connection.counted) return;
+    connections.erase(connection.entry);
+    if (--connection.holder->second == 0) heldBy.erase(connection.holder);
+    connection.counted = false;
+}
+
 bool Server::Serving::makeRoom() {
-    std::shared_ptr<Connection> slowest;
+    std::shared_ptr<Connection> closed;
+    std::string from;
     {
         const std::lock_guard lock(mutex);
-        auto since = Clock::time_point::max();
-        for (const std::weak_ptr<Connection>& each : connections) {
-            const auto connection = each.lock();
-            if (connection && connection->stalledSince() < since) {
-                since = connection->stalledSince();
-                slowest = connection;
+        // An address holds more than its share when it holds more than each would, if all held alike.
+        const std::size_t share = options.mostConnections / std::max<std::size_t>(heldBy.size(), 1);
+        // Closed first: what has sent nothing from an address beyond its share, the address that holds the most
+        // first; then what is under way from such an address; and last what has sent nothing from any other. Of
+        // those alike, the one that has kept us waiting longest. Never a request that is being answered.
+        Connection* chosen = nullptr;
+        std::tuple<int, std::size_t, Clock::time_point> chosenRank;
+        for (Connection* each : connections) {
+            const Clock::time_point since = each->stalledSince();
+            if (since == Clock::time_point::max()) continue;
+            const std::size_t held = each->holder->second;
+            const bool beyond = held > share, idle = each->sentNothing();
+            if (!beyond && !idle) continue;
+            const std::tuple rank{beyond ? (idle ? 0 : 1) : 2,
+                                  beyond ? std::numeric_limits<std::size_t>::max() - held : 0, since};
+            if (!chosen || rank < chosenRank) {
+                chosen = each;
+                chosenRank = rank;
             }
         }
-        if (!slowest) return false;
-        connections.remove_if([&](const std::weak_ptr<Connection>& each) { return each.lock() == slowest; });
+        if (!chosen) return false;
+        // Nothing if it is going already.
+        closed = chosen->weak_from_this().lock();
+        from = chosen->holder->first;
+        release(*chosen);
     }
-    slowest->close();
+    if (closed) closed->cutOff();
+    closings.count([&] { return fmt::format("from {}", from); });
     return true;
 }
 
-void Server::Serving::refusedForLoad(const std::string& address) {
-    // One line a second at most, however hard the flood.
-    const std::lock_guard lock(mutex);
-    ++refusedSinceLine;
-    const auto now = Clock::now();
-    if (now - lastRefusalLine < 1s) return;
-    logLine("refused for load", fmt::format("{} requests since the last such line; the latest from {}",
-                                            std::exchange(refusedSinceLine, 0), address));
-    lastRefusalLine = now;
+void Server::Serving::sweep() {
+    std::vector<std::shared_ptr<Connection>> late;
+    {
+        const std::lock_guard lock(mutex);
+        const auto now = Clock::now();
+        for (Connection* each : connections) {
+            if (each->lateAt() >= now) continue;
+            if (auto connection = each->weak_from_this().lock()) late.push_back(std::move(connection));
+        }
+    }
+    for (const auto& connection : late) connection->cutOff();
+    sweeper.expires_after(std::clamp<Duration>(options.timeout / 4, 10ms, 250ms));
+    sweeper.async_wait([this](beast::error_code waited) {
+        if (!waited) sweep();
+    });
 }
 
-std::shared_ptr<void> Server::Serving::largeBodyFrom(const std::string& address) {
+std::shared_ptr<void> Server::Serving::largeBodyFrom(const std::string& address, std::size_t bytes, std::string& why) {
     const std::lock_guard lock(mutex);
-    int& held = largeBodies[address];
-    if (held == largeBodiesPerAddress) return nullptr;
-    ++held;
-    return {this, [address](Serving* serving) {
+    if (const auto found = arriving.find(address);
+        found != arriving.end() && found->second.bodies >= largeBodiesPerAddress) {
+        why = ", which is sending a large body already";
+        return nullptr;
+    }
+    if (arrivingBytes + bytes > largeBodyBytes) {
+        std::vector<std::pair<Clock::time_point, std::string>> senders;
+        for (const auto& [sender, arrivals] : arriving) senders.emplace_back(arrivals.since, sender);
+        const std::size_t named = std::min(senders.size(), namedSenders);
+        std::ranges::partial_sort(senders, senders.begin() + static_cast<std::ptrdiff_t>(named));
+        why = ", while large bodies are coming from";
+        for (std::size_t index = 0; index < named; ++index) why += (index ? ", " : " ") + senders[index].second;
+        if (senders.size() > named) why += fmt::format(" and {} more addresses", senders.size() - named);
+        return nullptr;
+    }
+    Arrivals& arrivals = arriving[address];
+    if (arrivals.bodies++ == 0) arrivals.since = Clock::now();
+    arrivals.bytes += bytes;
+    arrivingBytes += bytes;
+    return {this, [address, bytes](Serving* serving) {
                 const std::lock_guard freeing(serving->mutex);
-                if (--serving->largeBodies[address] == 0) serving->largeBodies.erase(address);
+                Arrivals& held = serving->arriving.at(address);
+                held.bytes -= bytes;
+                serving->arrivingBytes -= bytes;
+                if (--held.bodies == 0) serving->arriving.erase(address);
             }};
 }
 
 Server::Server(Api& api, const Options& options) : serving(std::make_unique<Serving>(api, options)) {
     serving->listen();
-    asio::post(serving->accepting, [this] { serving->accept(); });
-    for (int count = 0; count < ioThreads; ++count) {
-        serving->threads.emplace_back([this](const std::stop_token&) { serving->io.run(); });
-    }
+    asio::post(serving->accepting, [this] {
+        serving->accept();
+        serving->sweep();
+    });
+    serving->crew.emplace(serving->io, signInLane.places + callLane.places + watchingThreads, watchingThreads);
 }
 
 Server::~Server() {
-    // The work under way ends once its connection has closed, and its answer goes nowhere.
+    // The work under way ends once its connection has been cut off, and its answer goes nowhere.
     asio::post(serving->accepting, [this] {
         boost::system::error_code ignored;
         serving->acceptor.close(ignored);
         serving->retry.cancel();
+        serving->sweeper.cancel();
     });
+    std::vector<std::shared_ptr<Connection>> open;
     {
         const std::lock_guard lock(serving->mutex);
-        for (const std::weak_ptr<Connection>& each : serving->connections) {
-            if (const auto connection = each.lock()) connection->close();
+        for (Connection* each : serving->connections) {
+            if (auto connection = each->weak_from_this().lock()) open.push_back(std::move(connection));
         }
     }
-    for (Lane* lane : {&serving->signIns, &serving->calls, &serving->large}) lane->stop();
+    for (const auto& connection : open) connection->cutOff();
+    open.clear();
+    for (Lane* lane : {&serving->signIns, &serving->calls}) lane->stop();
     serving->io.stop();
-    serving->threads.clear();
+    serving->crew->stop();
 }
 
 int Server::port() const { return serving->port; }

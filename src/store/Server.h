@@ -1,5 +1,5 @@
-// HTTP/1.1 for the store, with Boost.Beast over Boost.Asio. No connection holds a thread: a few threads read and
-// write for all of them, and each request waits for the rules in a `Lane`, where there is no room for more than can
+// HTTP/1.1 for the store, with Boost.Beast over Boost.Asio. No connection holds a thread while its peer keeps it
+// waiting: a request is read whole before it waits for the rules in a `Lane`, where there is no room for more than can
 // be answered in time. No header but those named in Server.cpp has any effect.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
         std::string host;
         /// 0 for any free one.
         int port = 0;
-        /// Beyond this many, the connection that has kept us waiting longest makes room.
+        /// Beyond this many, one of the address that holds the most makes room: first one that has sent nothing.
         std::size_t mostConnections;
         /// How long a peer may be silent, or take over a request's head. It has longer for a large body.
         std::chrono::milliseconds timeout;

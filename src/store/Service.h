@@ -31,8 +31,13 @@ public:
         /// The addresses of proxies whose `X-Forwarded-For` names the caller.
         std::vector<std::string> trustedProxies;
         /// The size in bytes that the store stays within: once it has no room left for a whole file, it takes no new
-        /// account and no new file. 0 for none.
+        /// account and no new file. 0 for half of the room on an SQLite file's disk, and `Capacity::usualCap` on
+        /// PostgreSQL, whose disk the store cannot see.
         std::uint64_t mostBytes = 0;
+        /// What the accounts made from one address may hold in files together.
+        std::uint64_t mostBytesPerAddress = Capacity::usualPerAddress;
+        /// What the database's disk has free, in place of what the system says.
+        std::function<std::optional<std::uint64_t>()> freeSpace;
         /// The clock by which callers' addresses are slowed down, and settled actions age.
         std::function<Strangers::Clock::time_point()> clock = Strangers::Clock::now;
         /// What the store keeps of each account's keyed writes.

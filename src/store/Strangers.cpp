@@ -77,6 +77,15 @@ void Strangers::countWrong(const std::string& address) {
     pour(wrongGuesses, address, mostWrongGuesses + 1, perWrongGuess);
 }
 
+void Strangers::withdrawGuess(const std::string& address, const QString& name) {
+    const std::lock_guard lock(mutex);
+    const auto found = guesses.find({address, name});
+    if (found == guesses.end() || found->second.inARow == 0) return;
+    // The guess was let in, so any wait before it was over.
+    --found->second.inARow;
+    found->second.nextAt = {};
+}
+
 void Strangers::forgetGuesses(const std::string& address, const QString& name) {
     const std::lock_guard lock(mutex);
     guesses.erase({address, name});

@@ -28,6 +28,8 @@ public:
     bool admitGuess(const std::string& address, const QString& name);
     /// The guess was wrong.
     void countWrong(const std::string& address);
+    /// The guess could not be judged, and so counts as none.
+    void withdrawGuess(const std::string& address, const QString& name);
     /// The guess was right, or named an account that did not exist.
     void forgetGuesses(const std::string& address, const QString& name);
 

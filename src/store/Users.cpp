@@ -20,6 +20,8 @@ constexpr int longestPassword = 256, shortestNewPassword = 8;
 constexpr int freeGuesses = 5;
 constexpr qint64 firstWaitMs = 2000;
 constexpr int mostDoublings = 7;
+/// The addresses that each account remembers having signed in from, the latest first.
+constexpr int knownAddresses = 8;
 
 /// A token that is not used for this long runs out. Its use is written down at most once in this time.
 constexpr qint64 tokenLifetimeMs = 30LL * 24 * 3600 * 1000, tokenRenewalMs = 24LL * 3600 * 1000;
@@ -43,25 +45,35 @@ void requireNoLookAlike(bool found) {
     require(!found, Status::unauthorized, "another account has a name that looks the same");
 }
 
+/// How an account knows an address that has signed in to it. Not the address itself, so that the table is no record
+/// of where its players have been.
+QString knownAs(const QString& accountId, const std::string& address) {
+    return digestOf(fmt::format("{} {}", accountId.toStdString(), address)).left(32);
+}
+
 struct Guess {
     std::optional<Account> account;
     bool lookAlike = false;
+    /// The account's wait for its next guess, before this one and after it.
+    qint64 waitedUntil = 0, nextGuessAt = 0;
 };
 
 /// Counts a guess before it is judged, so that guesses sent side by side are slowed like any others. The account's
-/// wait holds only for an address that has guessed wrong at it before: a stranger's guesses must not shut out its
-/// owner.
-Guess admitGuess(Sql& sql, const QString& name, bool suspect) {
+/// wait holds only for an address that has guessed wrong at it before, and never for one that has signed in to it:
+/// a stranger's guesses must not shut out its owner.
+Guess admitGuess(Sql& sql, const QString& name, const std::string& address, bool suspect) {
     Guess guess;
     qint64 guesses = 0;
-    qint64 nextGuessAt = 0;
-    sql.forEach(fmt::format("SELECT id, password_hash, guesses, next_guess_at FROM accounts WHERE name = ?{}",
-                            sql.dialect.forUpdate),
-                {name}, [&](const QSqlQuery& row) {
-                    guess.account = {row.value(0).toString(), row.value(1).toString()};
-                    guesses = row.value(2).toLongLong() + 1;
-                    nextGuessAt = row.value(3).toLongLong();
-                });
+    QString knownFrom;
+    sql.forEach(
+        fmt::format("SELECT id, password_hash, guesses, next_guess_at, known_from FROM accounts WHERE name = ?{}",
+                    sql.dialect.forUpdate),
+        {name}, [&](const QSqlQuery& row) {
+            guess.account = {row.value(0).toString(), row.value(1).toString()};
+            guesses = row.value(2).toLongLong() + 1;
+            guess.waitedUntil = row.value(3).toLongLong();
+            knownFrom = row.value(4).toString();
+        });
     if (!guess.account) {
         guess.lookAlike = hasLookAlike(sql, name);
         return guess;
@@ -69,26 +81,50 @@ Guess admitGuess(Sql& sql, const QString& name, bool suspect) {
 
     const qint64 time = now();
     const qint64 longestWait = firstWaitMs << mostDoublings;
+    const bool known = knownFrom.split(' ').contains(knownAs(guess.account->id, address));
     // A time further off than any wait means that the clock was put back.
-    require(!suspect || time >= nextGuessAt || nextGuessAt - time > 2 * longestWait, Status::tooManyRequests,
-            "too many wrong passwords; try again later");
+    require(!suspect || known || time >= guess.waitedUntil || guess.waitedUntil - time > 2 * longestWait,
+            Status::tooManyRequests, "too many wrong passwords; try again later");
+    guess.nextGuessAt = guess.waitedUntil;
     if (guesses >= freeGuesses)
-        nextGuessAt = time + (firstWaitMs << std::min<qint64>(guesses - freeGuesses, mostDoublings));
+        guess.nextGuessAt = time + (firstWaitMs << std::min<qint64>(guesses - freeGuesses, mostDoublings));
     sql.run("UPDATE accounts SET guesses = ?, next_guess_at = ? WHERE id = ?",
-            {guesses, nextGuessAt, guess.account->id});
+            {guesses, guess.nextGuessAt, guess.account->id});
     return guess;
+}
+
+/// Undoes `admitGuess`, as far as no other guess has come since.
+void withdrawGuess(Sql& sql, const Guess& guess) {
+    sql.run(
+        "UPDATE accounts SET guesses = guesses - 1, "
+        "next_guess_at = CASE WHEN next_guess_at = ? THEN ? ELSE next_guess_at END WHERE id = ? AND guesses > 0",
+        {guess.nextGuessAt, guess.waitedUntil, guess.account->id});
+}
+
+/// Remembers that the address has signed in to the account.
+void rememberAddress(Sql& sql, const QString& accountId, const std::string& address) {
+    const QString digest = knownAs(accountId, address);
+    QStringList known = sql.value("SELECT known_from FROM accounts WHERE id = ?", {accountId})
+                            .toString()
+                            .split(' ', Qt::SkipEmptyParts);
+    if (known.value(0) == digest) return;
+    known.removeAll(digest);
+    known.prepend(digest);
+    sql.run("UPDATE accounts SET known_from = ? WHERE id = ?", {known.mid(0, knownAddresses).join(' '), accountId});
 }
 
 enum class Added { yes, raced, lookAlike };
 
-Added add(Sql& sql, const QString& name, const Account& account) {
+/// The account remembers the address that made it, where there is one.
+Added add(Sql& sql, const QString& name, const Account& account, const std::string& address) {
     const QString folded = foldedName(name);
     // Names that look alike may differ in every byte, so they lock one name in common.
     sql.lock("name " + folded);
     if (hasLookAlike(sql, name)) return Added::lookAlike;
-    const int added =
-        sql.run("INSERT INTO accounts (id, name, folded, password_hash) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                {account.id, name, folded, account.passwordHash});
+    const int added = sql.run(
+        "INSERT INTO accounts (id, name, folded, password_hash, made_from) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT DO NOTHING",
+        {account.id, name, folded, account.passwordHash, QString::fromStdString(address)});
     return added == 1 ? Added::yes : Added::raced;
 }
 
@@ -108,6 +144,11 @@ bool giveFirstPassword(Sql& sql, const Account& account) {
 }
 
 std::string quoted(const QString& text) { return fmt::format("{:?}", text.toStdString()); }
+
+void addColumn(Sql& sql, const char* column, const std::string& type) {
+    if (!sql.hasColumn("accounts", column))
+        sql.once(fmt::format("ALTER TABLE accounts ADD COLUMN {} {}", column, type));
+}
 
 }  // namespace
 
@@ -137,15 +178,36 @@ void Users::upgradeTables(Sql& sql) {
         sql.run("UPDATE tokens SET used_at = ?", {now()});
         sql.once("CREATE INDEX tokens_account ON tokens (account, used_at)");
     }
+    // Accounts that an earlier version made remember no address.
+    const std::string noAddress = fmt::format("{} NOT NULL DEFAULT ''", sql.dialect.text);
+    if (!sql.hasColumn("accounts", "made_from")) {
+        addColumn(sql, "made_from", noAddress);
+        sql.once("CREATE INDEX accounts_made_from ON accounts (made_from)");
+    }
+    addColumn(sql, "known_from", noAddress);
     sql.run("DELETE FROM tokens WHERE used_at < ?", {now() - tokenLifetimeMs});
 }
 
 Users::Identified Users::identify(const QString& name, const QString& password, const std::string& address,
                                   bool suspect) {
-    const Guess guess = database.write(accountNamed(name), [&](Sql& sql) { return admitGuess(sql, name, suspect); });
+    const Guess guess =
+        database.write(accountNamed(name), [&](Sql& sql) { return admitGuess(sql, name, address, suspect); });
     const std::optional<Account>& known = guess.account;
+    // A password that cannot be checked, or hashed, is not a wrong one, and the guess counts as none: the owner must
+    // not be kept out by the store's own trouble.
+    const auto hashed = [&](const auto& work) {
+        try {
+            return work();
+        } catch (const HashingFailed& failure) {
+            if (known) database.write(accountNamed(name), [&](Sql& sql) { withdrawGuess(sql, guess); });
+            strangers.withdrawGuess(address, name);
+            logLine("a password could not be checked",
+                    fmt::format("for {} from {}: {}", quoted(name), address, failure.what()));
+            throw Refusal(Status::unavailable, "the store cannot check passwords just now; try again");
+        }
+    };
     if (known && !known->passwordHash.isEmpty()) {
-        if (passwordMatches(password, known->passwordHash)) return {known->id, false};
+        if (hashed([&] { return passwordMatches(password, known->passwordHash); })) return {known->id, false};
         strangers.countWrong(address);
         logLine("a wrong password", fmt::format("for {} from {}", quoted(name), address));
         throw Refusal(Status::unauthorized, "the password is wrong");
@@ -162,10 +224,10 @@ Users::Identified Users::identify(const QString& name, const QString& password, 
         strangers.admitRegistration(address);
     }
 
-    const Account made{known ? known->id : newId(), hashPassword(password)};
+    const Account made{known ? known->id : newId(), hashed([&] { return hashPassword(password); })};
     const Added added = database.write(accountNamed(name), [&](Sql& sql) {
         if (known) return giveFirstPassword(sql, made) ? Added::yes : Added::raced;
-        return add(sql, name, made);
+        return add(sql, name, made, address);
     });
     requireNoLookAlike(added == Added::lookAlike);
     if (added == Added::raced) return identify(name, password, address, suspect);
@@ -186,6 +248,7 @@ QJsonObject Users::signIn(const QJsonObject& credentials, const std::string& add
     const QString token = randomHex(tokenBytes);
     database.write(accountNamed(name), [&](Sql& sql) {
         sql.run("UPDATE accounts SET guesses = 0, next_guess_at = 0 WHERE id = ?", {id});
+        rememberAddress(sql, id, address);
         addToken(sql, token, id);
     });
     strangers.forgetGuesses(address, name);
@@ -227,7 +290,7 @@ void Users::adopt(Sql& sql, const QJsonObject& login) {
     const Account account{login["objectId"].toString(), ""};
     const QString name = login["name"].toString(), token = login["token"].toString();
     if (account.id.isEmpty() || name.isEmpty() || token.isEmpty()) return;
-    if (add(sql, name, account) == Added::yes) addToken(sql, token, account.id);
+    if (add(sql, name, account, {}) == Added::yes) addToken(sql, token, account.id);
 }
 
 }  // namespace yunjie::store

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "store/Holdings.h"
 #include "store/Log.h"
 #include "store/Service.h"
 
@@ -29,7 +30,8 @@ id:ID or name:NAME, or either alone where no other account has it as the other.
   mark-stats PLAYER     sets "maxEndlessLv" of the player's stats row to -1
   mark-progress PLAYER  sets "JinDu" of the player's progress row to -1
   revoke PLAYER         signs the player out on every device
-  remove PLAYER         removes the account with its tokens, rows and files, and gives up its seat)";
+  remove PLAYER         removes the account with its tokens, rows and files, and gives up its seat
+  holders [--top N]     lists the accounts that hold the most in files, with the address that made each)";
 
 const std::map<QString, Marker> markerCommands{
     {"ban", Marker::banRow}, {"mark-stats", Marker::statsRow}, {"mark-progress", Marker::progressRow}};
@@ -45,12 +47,24 @@ void report(const std::string& done) {
     logLine("operator", done);
 }
 
-void operate(const QStringList& words, const std::string& location, std::optional<qint64> bossHp) {
+void listHolders(Database& database, int count) {
+    // The operator's database has no readers of its own.
+    const std::vector<Holder> holders = database.write([&](Sql& sql) { return topHolders(sql, count); });
+    for (const Holder& holder : holders) {
+        const std::string madeFrom =
+            holder.madeFrom.isEmpty() ? "an address that was not kept" : holder.madeFrom.toStdString();
+        fmt::print("{} bytes in {} {}: {}, made from {}\n", holder.bytes, holder.files,
+                   holder.files == 1 ? "file" : "files", named({holder.id, holder.name}), madeFrom);
+    }
+    report(fmt::format("holders: listed the {} accounts that hold the most", holders.size()));
+}
+
+void operate(const QStringList& words, const std::string& location, std::optional<qint64> bossHp, int top) {
     const QString command = words.value(0);
-    const bool restores = words == QStringList{"restore-boss"};
+    const bool restores = words == QStringList{"restore-boss"}, lists = words == QStringList{"holders"};
     const bool onAPlayer =
         words.size() == 2 && (markerCommands.contains(command) || command == "revoke" || command == "remove");
-    if (!restores && !onAPlayer) throw std::runtime_error("there is no such command; try --help");
+    if (!restores && !lists && !onAPlayer) throw std::runtime_error("there is no such command; try --help");
     if (!isPostgres(location) && !std::filesystem::exists(location))
         throw std::runtime_error("there is no such database");
     Database database(location, 0);
@@ -59,6 +73,7 @@ void operate(const QStringList& words, const std::string& location, std::optiona
         database.write([&](Sql& sql) { restoreBoss(sql, bossHp); });
         return report("restore-boss: the world boss has its full HP");
     }
+    if (lists) return listHolders(database, top);
     const Account player = database.write([&](Sql& sql) { return findAccount(sql, words[1]); });
     if (markerCommands.contains(command)) {
         writeMarker(database, markerCommands.at(command), player);
@@ -78,7 +93,8 @@ std::uint64_t sizeIn(const QString& text) {
     const qsizetype unit = text.isEmpty() ? -1 : units.indexOf(text.back().toUpper());
     bool isNumber = false;
     const std::uint64_t number = (unit < 0 ? text : text.chopped(1)).toULongLong(&isNumber);
-    if (!isNumber || number == 0) throw std::runtime_error("--size-cap takes a size such as 20G");
+    if (!isNumber || number == 0 || (unit >= 0 && number >> (64 - 10 * (unit + 1)) != 0))
+        throw std::runtime_error("--size-cap takes a size such as 20G");
     return number << (10 * (unit + 1));
 }
 
@@ -96,6 +112,9 @@ void serve(Service::Options options, const QString& hostAndPort) {
 
     // Left to itself, the allocator would raise this threshold, and then keep large bodies' memory for each thread.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // And it would give each of the many threads an arena of its own, each of which keeps 64 MiB of address space for
+    // good. Under a limit on that space, Argon2 could then no longer have its memory, and nobody could sign in.
+    mallopt(M_ARENA_MAX, 2);
 
     const Service service(options);
     fmt::print("listening on {}\n", service.address());
@@ -127,13 +146,18 @@ void run(const QCoreApplication& application) {
     const QCommandLineOption client("client", "Serve only games with this client id and token.", "ID:TOKEN");
     const QCommandLineOption proxy("trusted-proxy", "A proxy whose X-Forwarded-For names the caller; may be repeated.",
                                    "ADDRESS");
-    const QCommandLineOption cap("size-cap", "Past this size, take no new account and no new file, as in 20G.", "SIZE");
+    const QCommandLineOption cap("size-cap",
+                                 "Past this size, take no new account and no new file, as in 20G. Default: half of "
+                                 "the room on an SQLite file's disk, what the store takes and what is free; 20G on "
+                                 "PostgreSQL. The accounts made from one address hold at most 256M of files.",
+                                 "SIZE");
     const QCommandLineOption peerLimit(
         "peer-limit", "How many seconds a peer may be silent, or take over a request. Default: 5.", "SECONDS", "5");
+    const QCommandLineOption top("top", "How many accounts holders lists. Default: 20.", "N", "20");
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
     parser.addHelpOption();
-    parser.addOptions({database, listen, bossHp, client, proxy, cap, peerLimit});
+    parser.addOptions({database, listen, bossHp, client, proxy, cap, peerLimit, top});
     parser.addPositionalArgument("command", "One of the commands above.", "[command]");
     parser.process(application);
 
@@ -142,7 +166,10 @@ void run(const QCoreApplication& application) {
     const auto maxHp = parser.isSet(bossHp) ? std::optional(parser.value(bossHp).toLongLong()) : std::nullopt;
     if (maxHp && *maxHp < 1) throw std::runtime_error("--boss-hp takes a whole number above 0");
 
-    if (!parser.positionalArguments().isEmpty()) return operate(parser.positionalArguments(), location, maxHp);
+    bool isCount = false;
+    const int count = parser.value(top).toInt(&isCount);
+    if (!isCount || count < 1) throw std::runtime_error("--top takes a whole number above 0");
+    if (!parser.positionalArguments().isEmpty()) return operate(parser.positionalArguments(), location, maxHp, count);
     std::vector<std::string> proxies;
     for (const QString& address : parser.values(proxy)) {
         boost::system::error_code error;

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <random>
 
 #include "store/StoreTest.h"
+#include "store/StoredFiles.h"
 #include "store/support/RawConnection.h"
 #include "store/support/ServiceProcess.h"
 
@@ -114,6 +116,59 @@ TEST_P(Service, LetsTheOperatorSayWhomAndRevokeOrRemoveAnAccount) {
     EXPECT_EQ(impostor.find("TaZhu")[2].toObject()["userId"], "1") << "the seat is free";
     EXPECT_EQ(Caller(address()).signIn("victim", "a new password").status, 200) << "the name is free";
     EXPECT_EQ(operate(database->location, {"remove", "name:nobody"}), 1);
+}
+
+TEST_P(Service, LogsEveryUploadAndOnceThatItIsFullAndLetsTheOperatorListWhoHoldsTheMost) {
+    store::Database(database->location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 500); });
+    const std::uint64_t size = [&] {
+        store::Sql sql(database->location);
+        return sql.value(std::string(sql.dialect.size)).toULongLong();
+    }();
+    // Room for a 4 MiB file beside a few of 1 MiB.
+    const std::uint64_t cap = size + (9 << 20);
+    ServiceProcess process(database->location, {"--trusted-proxy", "127.0.0.1", "--size-cap", QString::number(cap)});
+    const auto from = [&](const std::string& address, const QString& name) {
+        Caller caller(process.address());
+        caller.forwardedFor = address;
+        EXPECT_EQ(caller.signIn(name, "password of " + name).status, 200);
+        return caller;
+    };
+    Caller most = from("192.0.2.1", "most"), less = from("2001:db8:1:2::5", "less");
+    std::string file(1 << 20, 0);
+    std::ranges::generate(file, std::mt19937());
+    ASSERT_EQ(less.send("POST", "/v1/files/a", file.substr(0, 1000)).status, 200);
+    int stored = 1, refused = 0;
+    for (int upload = 0; upload < 12; ++upload) {
+        const int status = most.send("POST", "/v1/files/a", file).status;
+        stored += status == 200;
+        refused += status == 507;
+    }
+    EXPECT_GE(stored, 3);
+    EXPECT_GE(refused, 2);
+
+    QByteArray said;
+    EXPECT_EQ(operate(database->location, {"holders"}, &said), 0);
+    const int files = std::min(stored - 1, store::StoredFiles::mostPerPlayer());
+    EXPECT_THAT(said.toStdString(),
+                testing::StartsWith(fmt::format("{} bytes in {} files: \"most\" (id {}), made from 192.0.2.1\n"
+                                                "1000 bytes in 1 file: \"less\" (id {}), made from 2001:db8:1:2::/64\n",
+                                                files << 20, files, most.id.toStdString(), less.id.toStdString())));
+    EXPECT_EQ(operate(database->location, {"holders", "--top", "1"}, &said), 0);
+    EXPECT_THAT(said.toStdString(), testing::AllOf(HasSubstr("\"most\""), Not(HasSubstr("\"less\""))));
+
+    process.terminate();
+    process.finish();
+    const std::string log = process.output.toStdString();
+    const auto count = [&](const std::string& line) {
+        int found = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("store: stored a file: "), stored);
+    EXPECT_EQ(count(fmt::format(R"(store: stored a file: 1048576 bytes for "most" (id {}) from 192.0.2.1)",
+                                most.id.toStdString())),
+              stored - 1);
+    EXPECT_EQ(count("store: the store is full: "), 1);
 }
 
 TEST(BusySqliteWriter, LetsTheOperatorHaveATurn) {

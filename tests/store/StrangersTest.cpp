@@ -92,41 +92,90 @@ TEST_P(Strangers, WhoFloodTheSignInDoNotHoldUpAPlayerWithAToken) {
     EXPECT_EQ(service.state(), QProcess::Running);
 }
 
-TEST_P(Strangers, CannotMakeTheStorePassItsCapAndThoseThereGoOnWriting) {
-    const auto sizeOf = [&] {
-        store::Sql sql(database->location);
-        return sql.value(std::string(sql.dialect.size)).toULongLong();
-    };
-    store::Database(database->location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 1000); });
-    const std::uint64_t cap = sizeOf() + (24 << 20);
-    const store::Service service({.database = database->location, .timeout = patience, .mostBytes = cap});
-    Caller player(service.address(), "player");
-    const std::string row = player.create("TaZhuJinDu", progressRow(player.id, 1));
-
+TEST_P(Strangers, CannotMakeTheStorePassItsBoundAndThoseThereGoOnWriting) {
     // Random, so that no database can make it smaller.
     std::string file(store::StoredFiles::maxBytes, 0);
     std::ranges::generate(file, std::mt19937());
-    int stored = 0;
-    bool full = false;
-    for (int account = 0; !full && account < 100; ++account) {
-        Caller stranger(service.address());
-        const int signedIn = stranger.signIn(QString("stranger %1").arg(account), "password of a stranger").status;
-        full = signedIn == 507;
-        ASSERT_TRUE(full || signedIn == 200) << signedIn;
-        for (int upload = 0; !full && upload < store::StoredFiles::mostPerPlayer(); ++upload) {
-            const int status = stranger.send("POST", "/v1/files/a", file).status;
-            full = status == 507;
-            stored += status == 200;
+    const std::uint64_t room = 24 << 20, free = 32 << 20;
+
+    // A cap, and the usual bound on a disk that has little free, which the store fills as it grows.
+    const struct {
+        const char* bound;
+        bool capped;
+    } cases[] = {{"a cap", true}, {"half the room on the disk", false}};
+    for (const auto& [bound, capped] : cases) {
+        SCOPED_TRACE(bound);
+        const TestDatabase each(GetParam());
+        const auto sizeOf = [&]() -> std::uint64_t {
+            store::Sql sql(each.location);
+            return sql.value(std::string(sql.dialect.size)).toULongLong();
+        };
+        store::Database(each.location, 0).write([](store::Sql& sql) { store::setUpDatabase(sql, 1000); });
+        const std::uint64_t initial = sizeOf(), cap = initial + room;
+        // The store measures itself at least once a second; a clock that stands still measures it only as the store
+        // chooses, however fast the machine is.
+        store::Service::Options options{.database = each.location,
+                                        .timeout = patience,
+                                        .clock = [start = store::Strangers::Clock::now()] { return start; }};
+        if (capped) {
+            options.mostBytes = cap;
+        } else {
+            options.freeSpace = [&] { return std::optional(free + initial - std::min(sizeOf(), free + initial)); };
         }
+        const store::Service service(options);
+        Caller player(service.address(), "player");
+        const std::string row = player.create("TaZhuJinDu", progressRow(player.id, 1));
+        int stored = 0;
+        bool full = false;
+        for (int account = 0; !full && account < 100; ++account) {
+            Caller stranger(service.address());
+            const int signedIn = stranger.signIn(QString("stranger %1").arg(account), "password of a stranger").status;
+            full = signedIn == 507;
+            ASSERT_TRUE(full || signedIn == 200) << signedIn;
+            for (int upload = 0; !full && upload < store::StoredFiles::mostPerPlayer(); ++upload) {
+                const int status = stranger.send("POST", "/v1/files/a", file).status;
+                full = status == 507;
+                stored += status == 200;
+            }
+        }
+        EXPECT_GT(stored, 1);
+        EXPECT_TRUE(full);
+        // What the database adds for each file is counted only when it is measured again.
+        const std::uint64_t size = sizeOf();
+        EXPECT_LE(size, capped ? cap + (1 << 20) : (initial + free) / 2 + (1 << 20));
+        EXPECT_EQ(Caller(service.address()).signIn("newcomer", "password of a newcomer").status, 507);
+        EXPECT_EQ(player.send("POST", "/v1/files/a", "save").status, 507);
+        EXPECT_EQ(player.send("PATCH", row, jsonText({{"JinDu", 2}})).status, 200);
+        EXPECT_EQ(Caller(service.address()).signIn("player", "password of player").status, 200);
     }
-    EXPECT_GT(stored, 3);
-    EXPECT_TRUE(full);
-    // What the database adds for each file is counted only when it is measured again.
-    EXPECT_LE(sizeOf(), cap + (1 << 20));
-    EXPECT_EQ(Caller(service.address()).signIn("newcomer", "password of a newcomer").status, 507);
-    EXPECT_EQ(player.send("POST", "/v1/files/a", "save").status, 507);
-    EXPECT_EQ(player.send("PATCH", row, jsonText({{"JinDu", 2}})).status, 200);
-    EXPECT_EQ(Caller(service.address()).signIn("player", "password of player").status, 200);
+}
+
+TEST_P(Strangers, WhoMakeAccountsFromOneAddressHoldNoMoreThanItsShare) {
+    const store::Service service({.database = database->location,
+                                  .timeout = patience,
+                                  .trustedProxies = {"127.0.0.1"},
+                                  .mostBytesPerAddress = (8 << 20) + (512 << 10)});
+    const auto from = [&](const std::string& address, const QString& name) {
+        Caller caller(service.address());
+        caller.forwardedFor = address;
+        EXPECT_EQ(caller.signIn(name, "password of " + name).status, 200);
+        return caller;
+    };
+    std::string file(1 << 20, 0);
+    std::ranges::generate(file, std::mt19937());
+    const auto upload = [&](Caller& caller) { return caller.send("POST", "/v1/files/a", file).status; };
+
+    Caller first = from("192.0.2.1", "first"), second = from("192.0.2.1", "second");
+    for (int count = 0; count < store::StoredFiles::mostPerPlayer(); ++count) ASSERT_EQ(upload(first), 200);
+    for (int count = 0; count < 3; ++count) ASSERT_EQ(upload(second), 200);
+    EXPECT_EQ(upload(second), 507) << "the address's accounts hold 8 MiB";
+    EXPECT_EQ(upload(first), 200) << "one whose files are all there gives up the oldest";
+    second.forwardedFor = "198.51.100.1";
+    EXPECT_EQ(upload(second), 507) << "an account counts for the address that made it";
+    Caller third = from("192.0.2.1", "third");
+    EXPECT_EQ(upload(third), 507);
+    Caller other = from("192.0.2.2", "other");
+    EXPECT_EQ(upload(other), 200);
 }
 
 TEST(Scans, WaitForEachOtherAndForNobodyElse) {

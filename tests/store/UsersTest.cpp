@@ -1,8 +1,16 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
 #include <QDateTime>
 #include <array>
+#include <fstream>
+#include <random>
 
 #include "store/Secrets.h"
 #include "store/StoreTest.h"
+#include "store/StoredFiles.h"
+#include "store/support/RawConnection.h"
+#include "store/support/ServiceProcess.h"
 
 namespace yunjie::test {
 
@@ -130,6 +138,133 @@ TEST_P(Users, WhoGuessesTenTimesASecondDoesNotKeepTheOwnerOut) {
     const auto waited = std::chrono::steady_clock::now() - start;
     RecordProperty("owner's wait in ms", static_cast<int>(waited / std::chrono::milliseconds(1)));
 }
+
+TEST_P(Users, AnAddressThatHasSignedInBeforeIsHeardHoweverStrangersGuess) {
+    using namespace std::chrono_literals;
+    BehindAProxy store(database->location);
+    Caller home = store.from("203.0.113.7");
+    ASSERT_EQ(home.signIn("me", "password of me").status, 200);
+    const auto stranger = [&](int number) { return store.from(fmt::format("192.0.2.{}", number)); };
+    for (int number = 1; number <= 6; ++number) {
+        for (int guess = 0; guess < 2; ++guess) EXPECT_EQ(stranger(number).signIn("me", "guess").status, 401);
+    }
+    for (const char* slip : {"a slip", "another slip"}) EXPECT_EQ(home.signIn("me", slip).status, 401);
+    // One guess every four minutes keeps the account's wait at its longest.
+    for (int number = 7; number <= 9; ++number) {
+        store.wait(240s);
+        EXPECT_EQ(stranger(number).signIn("me", "guess").status, 401);
+    }
+
+    Caller elsewhere = store.from("198.51.100.20");
+    for (const char* slip : {"a slip", "another slip"}) EXPECT_EQ(elsewhere.signIn("me", slip).status, 401);
+    EXPECT_EQ(elsewhere.signIn("me", "password of me").status, 429) << "a new address that slips waits as a stranger";
+    EXPECT_EQ(home.signIn("me", "password of me").status, 200) << "home is heard at once";
+
+    for (int slip = 0; slip < 5; ++slip) EXPECT_EQ(home.signIn("me", "a slip").status, 401);
+    EXPECT_EQ(home.signIn("me", "password of me").status, 429) << "home's own guesses are slowed";
+}
+
+#ifndef __SANITIZE_ADDRESS__
+/// What a process has of address space ("VmSize:"), or of memory that it may write ("VmData:"), in bytes.
+std::uint64_t memoryOf(qint64 process, const std::string& kind = "VmSize:") {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string word; status >> word && word != kind;) {
+    }
+    std::uint64_t kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes << 10;
+}
+
+void limitMemory(qint64 process, std::uint64_t bytes, __rlimit_resource resource = RLIMIT_AS) {
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(static_cast<pid_t>(process), resource, nullptr, &limit), 0);
+    limit.rlim_cur = bytes;
+    ASSERT_EQ(::prlimit(static_cast<pid_t>(process), resource, &limit, nullptr), 0);
+}
+
+// The sanitizer's shadow memory has no room under a limit on address space.
+TEST_P(Users, ShortOfMemoryAskCallersToWaitAndCountNoGuess) {
+    constexpr std::uint64_t gigabyte = 1 << 30;
+    ServiceProcess process(database->location, {"--trusted-proxy", "127.0.0.1"}, [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = gigabyte;
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    const std::string at = process.address();
+    const auto from = [&](const std::string& address) {
+        Caller caller(at);
+        caller.forwardedFor = address;
+        return caller;
+    };
+    Caller home = from("203.0.113.7");
+    ASSERT_EQ(home.signIn("owner", "password of owner").status, 200);
+
+    // No room for the body of a file, which is taken as soon as it begins to come. Arenas that the allocator keeps
+    // grow into what they hold of address space already, so what is bounded is what may be written.
+    rlimit data{};
+    ::getrlimit(RLIMIT_DATA, &data);
+    limitMemory(process.processId(), memoryOf(process.processId(), "VmData:") + (1 << 20), RLIMIT_DATA);
+    RawConnection firstUpload(at);
+    firstUpload.write(
+        fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 203.0.113.7\r\n"
+                    "Authorization: Bearer {}\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                    home.token, store::StoredFiles::maxBytes));
+    firstUpload.waitFor("100 Continue");
+    firstUpload.write("a");
+    EXPECT_THAT(firstUpload.readToEnd(), testing::AllOf(HasSubstr("HTTP/1.1 503 "), HasSubstr("\r\nRetry-After: ")));
+    limitMemory(process.processId(), data.rlim_cur, RLIMIT_DATA);
+
+    // Uploads on many threads at once, which must leave the memory for passwords once they are over.
+    std::string file(store::StoredFiles::maxBytes, 0);
+    std::ranges::generate(file, std::mt19937());
+    std::vector<Caller> strangers;
+    for (int index = 0; index < 30; ++index) {
+        Caller& stranger = strangers.emplace_back(from(fmt::format("192.0.2.{}", index + 1)));
+        ASSERT_EQ(stranger.signIn(QString("stranger %1").arg(index), "password of a stranger").status, 200);
+    }
+    // Some are refused, or even left unanswered for a while, when the machine is busy.
+    allAtOnce(strangers.size(), [&](int index) {
+        for (int upload = 0; upload < 3; ++upload) {
+            Caller again = from(strangers[index].forwardedFor);
+            again.token = strangers[index].token;
+            EXPECT_THAT(again.send("POST", "/v1/files/a", file).status, AnyOf(0, 200, 429, 503));
+        }
+    });
+    EXPECT_LT(memoryOf(process.processId()), gigabyte / 2) << "no thread kept address space for itself";
+    ASSERT_EQ(home.signIn("owner", "password of owner").status, 200);
+
+    // Room for the service's own work, but not for Argon2's.
+    limitMemory(process.processId(), memoryOf(process.processId()) + (8 << 20));
+    Caller stranger = from("192.0.2.99");
+    const std::pair<Caller*, QString> attempts[] = {
+        {&home, "password of owner"}, {&home, "password of owner"}, {&home, "a slip"},
+        {&home, "password of owner"}, {&home, "password of owner"}, {&home, "password of owner"},
+        {&stranger, "guess"},         {&stranger, "guess"},         {&stranger, "guess"},
+    };
+    for (const auto& [caller, password] : attempts) {
+        const Caller::Answer answer = caller->signIn("owner", password);
+        EXPECT_EQ(answer.status, 503) << password.toStdString();
+        EXPECT_FALSE(answer.retryAfter.empty());
+    }
+    EXPECT_EQ(from("192.0.2.100").signIn("newcomer", "password of a newcomer").status, 503);
+
+    limitMemory(process.processId(), gigabyte);
+    for (int guess = 0; guess < 3; ++guess) {
+        EXPECT_EQ(stranger.signIn("owner", "guess").status, 401) << "neither the address nor the account counted";
+    }
+    EXPECT_EQ(home.signIn("owner", "password of owner").status, 200) << "at once";
+    EXPECT_EQ(from("192.0.2.100").signIn("newcomer", "password of a newcomer").status, 200);
+    EXPECT_EQ(home.send("POST", "/v1/files/a", file).status, 200) << "the store went on";
+    process.terminate();
+    process.finish();
+    const std::string log = process.output.toStdString();
+    EXPECT_THAT(log, HasSubstr(R"(a password could not be checked: for "owner" from 203.0.113.7: Argon2id could not )"
+                               "run: Cannot allocate memory"));
+    EXPECT_THAT(log, Not(HasSubstr(R"(a wrong password: for "owner" from 203.0.113.7)")));
+    EXPECT_THAT(log, HasSubstr("short of memory: for a request from 203.0.113.7"));
+}
+#endif
 
 TEST_P(Users, RegisterAtAPaceForEachAddress) {
     using namespace std::chrono_literals;

@@ -61,7 +61,8 @@ Caller::Answer Caller::send(const std::string& method, const std::string& path, 
     if (!ifMatch.empty()) request.headers.emplace("If-Match", ifMatch);
     if (!ifNoneMatch.empty()) request.headers.emplace("If-None-Match", ifNoneMatch);
     httplib::Result result = http->send(request);
-    return result ? Answer{result->status, std::move(result->body)} : Answer{};
+    if (!result) return {};
+    return {result->status, std::move(result->body), result->get_header_value("Retry-After")};
 }
 
 Caller::Answer Caller::signIn(const QString& name, const QString& password) {

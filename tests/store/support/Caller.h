@@ -26,6 +26,8 @@ public:
         /// 0 if none came.
         int status = 0;
         std::string body;
+        /// Empty where the answer does not say.
+        std::string retryAfter;
 
         QJsonValue operator[](const char* name) const;
     };

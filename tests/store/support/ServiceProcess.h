@@ -11,11 +11,14 @@ namespace yunjie::test {
 /// test's own caller from its turn for longer than the store would let a stranger be silent.
 class ServiceProcess : public playtest::GameProcess {
 public:
-    explicit ServiceProcess(const std::string& database, const QStringList& options = {})
+    /// `inChild` runs in the new process before the service does, to set its limits.
+    explicit ServiceProcess(const std::string& database, const QStringList& options = {},
+                            const std::function<void()>& inChild = {})
         : GameProcess("yunjie-store",
                       QStringList{"--peer-limit",
                                   QString::number(std::chrono::duration_cast<std::chrono::seconds>(patience).count())} +
-                          options + QStringList{"--listen", ":0", "--database", database.c_str()}) {}
+                          options + QStringList{"--listen", ":0", "--database", database.c_str()},
+                      "offscreen", {}, inChild) {}
 
     /// Waits until it listens.
     std::string address() {
