@@ -45,7 +45,7 @@ std::string ratesOf(const MonsterKind& kind) {
 
 IllustratedHandbook::Entry entryFor(const Habitat& habitat) {
     const MonsterKind& kind = *habitat.kind;
-    const Data::MonsterData monster = kind(difficultyMultiplier(1));
+    const Data::MonsterData monster = kind(difficultyMultiplier(IllustratedHandbook::shownDifficulty));
     return {
         .picture = kind.picture(),
         .name = {monster.name},

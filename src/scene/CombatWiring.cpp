@@ -98,6 +98,7 @@ void wireHandbook(Scene& scene) {
 
     std::size_t kinds = 0;
     for (int tower = 0; tower < std::ssize(towers); ++tower) kinds += rosterOf(tower).size();
+    handbook.words("terms", "数值以难度{}为准", IllustratedHandbook::shownDifficulty);
     handbook.words("blurb", "{}座魔塔里的{}种怪物", Const::numeral(towers.size()), kinds);
 }
 

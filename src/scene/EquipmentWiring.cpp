@@ -67,6 +67,7 @@ void wireBulkSales(Scene& scene) {
     const auto sales = scene.add<SellAll>("SellAll").shownOn("SellAll");
     EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
     sales.words("terms", "穿着的和锁定的不会卖掉。会让金币超过{}的那一件照样卖掉，但不给金币。", saleGoldLimit);
+    sales.words("endlessTitle", "非{}号位无尽", SellAll::keptSlot);
     sales.words("endlessTaken", "1到{}号位的无尽装备，换无尽币", lastSlot);
 }
 
@@ -108,6 +109,7 @@ void wireEndlessGoods(const Wiring<Shop>& shop) {
     for (const auto& [action, pack] : {std::pair("wjBuy1", Shop::smallPack), {"wjBuy3", Shop::largePack}}) {
         shop.words(fmt::format("{}Gives", action), "一级命运石+{}", pack.stones);
     }
+    shop.words("wjBuy2Gives", "金宝箱+{}", Shop::goldBoxesPerTrade);
 }
 
 void wireShops(Scene& scene) {
@@ -121,6 +123,7 @@ void wireShops(Scene& scene) {
            wjMyButton1, wjMyButton2, wjMyButton3, wjMyButton5, wjMyButton6, wjBuyButton1, wjBuyButton2, wjBuyButton3,
            wjBuyButton4);
     shop.redrawsOn("Shop", &Shop::showBalance);
+    shop.words("jb5Title", "偿还欠呗：把钻石变为{}", Shop::diamondsAfterDebt);
     wireGoods(shop, "jb", Shop::goldGoods());
     wireGoods(shop, "zs", Shop::diamondGoods());
     wireEndlessGoods(shop);

@@ -41,6 +41,7 @@ void wireCloudSave(Scene& scene) {
     scene.addPanel(
         {.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting", .offer = Setting::cloudOffer});
     const auto cloudSave = scene.add<CloudSave>("CloudSave").startsWith("CloudSave", Renew::onANewDay);
+    cloudSave.words("daily", "上传、下载和删除每天各限{}次，结果会显示在这里。", Const::numeral(DailyLimit::timesADay));
     EXPOSE(cloudSave, refreshCnt, cloudSave, StartDownload, deleteSave, msg, fetching, fetchFailed);
     cloudSave.control("save", cloudSave->upload.button);
     cloudSave.control("down", cloudSave->download.button);
@@ -376,10 +377,13 @@ void wireShelters(Scene& scene) {
                     .object = &LimitRecCnt::single->helpGo,
                     .gate = "LimitRecCnt.help"});
     const auto help = scene.add<Help>("Help").startsWith("Help", Renew::onANewDay);
-    EXPOSE(help, getHelp, refreshForce, initHelpPanel, initHelp, leave, sayText, refreshSayText, refreshBt,
-           leaveButton);
+    EXPOSE(help, getHelp, refreshForce, initHelpPanel, initHelp, leave, sayText, refreshSayText, refreshBt);
     help.words("blurb", "加入{}座庇护所之一，共享加成", Const::numeral(shelterCount));
     help.words("levelColors", "名字的颜色是等级：{}，越高加成越多。", levelColors());
+    help.words("strengthenDaily", "每天可以强化{}次，积累贡献，一起把庇护所升级。",
+               Const::numeral(DailyLimit::timesADay));
+    help.words("leaveDaily", "每天只能离开{}次；贡献、庇护石和商店等级都会保留。",
+               Const::numeral(DailyLimit::timesADay));
     help.words("strengthenTerms", "每天任选一种，庇护所都得到{}金币和{}钻石。",
                Const::spoken(ShelterOffer::goldPerPoint), Const::spoken(ShelterOffer::diamondsPerPoint));
     wireGrades(help);
@@ -391,6 +395,8 @@ void wireShelters(Scene& scene) {
                    goldAndDiamonds(shelterLevels[level].gold, shelterLevels[level].diamonds));
     }
     help.readout("member", [] { return Object{isMember()}; });
+    // Only a member has a shelter to leave.
+    help.readout("leaveButton", [] { return Button{.shown = isMember()}; });
     help.readout("home", []() -> std::string {
         return isMember() ? fmt::format("我的庇护所：{}号", player().helpIdForMe) : "尚未加入庇护所";
     });
@@ -398,7 +404,10 @@ void wireShelters(Scene& scene) {
     help.readout("nextRefresh", nextShelterRefresh);
     wireDoors(help);
 
-    scene.addPanel({.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help"});
+    // Only a member has a shelter to strengthen.
+    scene.addPanel({.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help", .offer = [] {
+                        return Offer{.interactable = isMember()};
+                    }});
     EXPOSE(help, strHelp, str1Help, reward, strBt, strBt1, strBt5, strText, rewardButton, rewardSayText);
     for (const auto& [action, offer] : {std::pair("strHelp", &plainOffer), std::pair("str1Help", &superOffer)}) {
         help.words(fmt::format("{}Gives", action), "{} 贡献+{}", offer->name, offer->points);
