@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include "host/Stated.h"
+
 namespace yunjie::test {
 namespace {
 
@@ -147,12 +149,10 @@ std::vector<std::pair<std::string, Page>> pages() {
 }
 
 /// A number in words, where it counts something: "一次", "三座", "十二层".
-const std::regex countInWords(
-    "(?:零|一|二|两|三|四|五|六|七|八|九|十|百|千|万)+"
-    "(?:个|次|座|名|层|天|日|张|颗|种|位|点|级|转|格|只|件|回合|小时|分钟|秒|字|倍|项|条|周)");
+const std::regex countInWords(fmt::format("(?:{})+(?:{})", numerals, counters));
 
-/// Markup, and words that hold a numeral without stating a number of the rules: "this one", "that one", "the same".
-const std::regex notCounts("<[^>]*>|(?:这|那|同)(?:一|两)|再点一次|再试一次|与一次转生相同|选一颗星");
+/// Markup, and words that hold a numeral without counting.
+const std::regex notCounting(fmt::format("<[^>]*>|{}", notCounts));
 
 TEST(PageSources, StateNoNumberOfTheRules) {
     for (const auto& [path, page] : pages()) {
@@ -161,7 +161,7 @@ TEST(PageSources, StateNoNumberOfTheRules) {
             if (std::ranges::all_of(literal.text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
                 continue;
             }
-            const std::string text = std::regex_replace(literal.text, notCounts, "");
+            const std::string text = std::regex_replace(literal.text, notCounting, "");
             const bool digit = std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
             EXPECT_FALSE(digit || std::regex_search(text, countInWords))
                 << path << ":" << literal.line << " states a number of the rules in \"" << literal.text
