@@ -309,6 +309,9 @@ std::string levelColors() {
     return fmt::format("{}", fmt::join(samples, "、"));
 }
 
+/// What a panel of the shelter's members says to anyone else.
+constexpr std::string_view joinFirst = "加入后开启";
+
 std::string shopHint() {
     if (!player().helpContributeOverB) return "贡献B级开启";
     return isMember() ? "重启游戏后开启" : "成员专享";
@@ -405,16 +408,16 @@ void wireShelters(Scene& scene) {
     wireDoors(help);
 
     // Only a member has a shelter to strengthen.
-    scene.addPanel({.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help", .offer = [] {
-                        return Offer{.interactable = isMember()};
-                    }});
+    const auto strengthening = [] { return Offer().unless(isMember(), std::string(joinFirst)); };
+    scene.addPanel(
+        {.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help", .offer = strengthening});
     EXPOSE(help, strHelp, str1Help, reward, strBt, strBt1, strBt5, strText, rewardButton, rewardSayText);
     for (const auto& [action, offer] : {std::pair("strHelp", &plainOffer), std::pair("str1Help", &superOffer)}) {
         help.words(fmt::format("{}Gives", action), "{} 贡献+{}", offer->name, offer->points);
     }
     help.readout("points", [] { return fmt::format("我的贡献：{}点", player().helpContribute); });
     help.readout("strengthenHint", []() -> std::string {
-        if (!isMember()) return "加入后开启";
+        if (!isMember()) return std::string(joinFirst);
         return shelterStrengthening.usedToday() ? "今日已强化" : std::string(DailyLimit::onceADay);
     });
 

@@ -78,6 +78,14 @@ struct Expected {
     std::function<Said(const Save& before, const Save& after)> after;
 };
 
+/// What a rule does once, and has no constant for: a name is given once, a window of hours opens for one duel or
+/// upload, a duel draws one rival, a boost takes one stone, a synthesis one piece of each slot, a strengthening is
+/// one of two, and a video is loaded for each one watched.
+constexpr Int64 once = 1;
+
+/// The terms of an action that a daily limit allows once a day.
+Said daily() { return {.terms = {DailyLimit::timesADay}}; }
+
 Said priceOnly(Int64 price) { return {.terms = {price}}; }
 
 Said gateLock(const Gate& gate) { return gate.open() ? Said{} : Said{.lock = {gate.rebirths}}; }
@@ -133,7 +141,25 @@ void addOnlineExpectations(std::map<std::string, Expected>& all) {
             return Said{.lock = home == noShelter || home == number ? Numbers{} : Numbers{home}};
         };
     }
-    all["Help.leave"].before = [=](int) { return Said{.lock = shelterGateLock()}; };
+    all["Help.leave"].before = [=](int) {
+        if (shelterGate.open() && player().helpIdForMe != noShelter && shelterLeaving.usedToday()) {
+            return Said{.lock = {DailyLimit::timesADay}};
+        }
+        return Said{.lock = shelterGateLock()};
+    };
+    // Its warning is of all the seats, its terms of the guards in them.
+    all["GuanLi.liRen"].before = [](int) { return Said{.terms = {Seat::guards}, .warning = {Seat::count}}; };
+    for (const char* action : {"World.initWorld", "TaZhuFight.fight", "PaiHang.getReward"}) {
+        all[action].before = [](int) { return daily(); };
+    }
+    all["World.initWorld"].before = [](int) { return live("World.fightBT") ? daily() : Said{}; };
+    // The day's use is named while it is still to be had, or once it has been had.
+    for (const char* action : {"CloudSave.cloudSave", "CloudSave.StartDownload", "CloudSave.deleteSave"}) {
+        all[action].before = [action](int) {
+            const bool retry = engine().scene()->find(action)->offer(-1).terms.starts_with("未完成");
+            return retry ? Said{} : daily();
+        };
+    }
     all["Help.refreshForce"].before = [=](int) {
         Said said = refreshTerms("Help.refreshBt");
         if (ForcedRefresh::affordable()) said.lock = shelterGateLock();
@@ -173,7 +199,7 @@ void addOnlineExpectations(std::map<std::string, Expected>& all) {
         };
     }
     all["PaiHang.randFight"].before = [](int) {
-        return Said{.lock = reopeningOf(duelWindow), .terms = {duelWindow.length.count()}};
+        return Said{.lock = reopeningOf(duelWindow), .terms = {duelWindow.length.count(), once}};
     };
 }
 
@@ -248,7 +274,12 @@ std::map<std::string, Expected> expectations() {
         if (player().curMT == 0 && FloorRecords::restartIsDue()) return Said{.terms = {deepDomainRebirths, 1}};
         return FloorRecords::decayIsDue() ? Said{.terms = {FloorRecords::dailyDecay()}} : Said{};
     };
-    all["WorldBoss.fight"].before = [](int) { return weekdayBossGate.open() ? Said{} : gateLock(weekdayBossGate); };
+    all["WorldBoss.fight"].before = [](int) {
+        Said said = daily();
+        if (!weekdayBossGate.open()) said.lock = gateLock(weekdayBossGate).lock;
+        return said;
+    };
+    all["RewardedAdsButton.LoadRewardVideoAd"].before = [](int) { return Said{.terms = {once, once}}; };
     all["DigStone.digStone"].before = [](int) {
         return Said{.terms = {DigStone::digsPerDay() - DigStone::digs.count()}};
     };
@@ -276,9 +307,6 @@ Numbers stating(Values... values) {
 /// Whose numbers each text of `words` states, in their order: the rules' own constants. A text that states numbers
 /// needs a line here.
 std::map<std::string, Numbers> statedByWords() {
-    // What the rule does once, and has no constant for: a name is given once, a duel draws one rival, a boost takes
-    // one stone, a synthesis one piece of each slot, and a strengthening is one of two.
-    constexpr Int64 once = 1;
     std::map<std::string, Numbers> all{
         {"AdBanner.slogan", stating(std::ssize(towers))},
         {"Maps.notice", stating(Maps::lastFreeArea, Maps::rebirthsForDeepAreas)},
@@ -404,6 +432,8 @@ const std::set<std::string> notShownOnTheirPanel{
     "LimitRecCnt.rebirths",
     "CheckLv.notice",
     "Reincarnation.freePoints",
+    // The strengthening's button shows it, or its lock, which says the same.
+    "Help.strengthenHint",
     // The seats' panel shows it on the way in.
     "PuTongZhiWei.terms",
     "SevenStar.conditions",
@@ -790,6 +820,8 @@ protected:
         const Member& member = *engine().scene()->find(action);
         const Offer offer = member.offer ? member.offer(row) : Offer();
         const bool locked = item.property("locked").toBool();
+        // A tab leaves the panel on another tab.
+        const bool staysOnItsTab = !std::string_view(item.metaObject()->className()).starts_with("Tab_");
         const bool interactable = item.property("interactable").toBool();
         const std::string shown = withoutSpace(fmt::format("{}", fmt::join(textsIn(item), "")));
 
@@ -820,7 +852,13 @@ protected:
         const Save before = record();
         const Stored storedBefore = stored();
         if (locked) {
-            if (interactable) tapAfterAPause(action, row);
+            if (interactable) {
+                const std::string screenBefore = whatCanBeSeen();
+                const std::vector<Panel*> panelsBefore = engine().scene()->openPanels();
+                tapAfterAPause(action, row);
+                EXPECT_TRUE(whatCanBeSeen() != screenBefore || engine().scene()->openPanels() != panelsBefore)
+                    << name << " is locked for \"" << *offer.lock << "\", takes a tap, and answers nothing";
+            }
             EXPECT_EQ(changesBetween(before, record()), "")
                 << name << " is locked for \"" << *offer.lock << "\", yet a tap changed the record";
             run(row < 0 ? "call " + action : fmt::format("call {} {}", action, row));
@@ -852,7 +890,72 @@ protected:
         if (expectation != expected.end() && expectation->second.after && after != before) {
             checkNumbers(name, offer, expectation->second.after(saved, player()));
         }
+        // What the tap changed is shown where its control is.
+        checkLabelsShowTheirOwnControls(panel, "after " + name);
+        if (engine().scene()->openPanels() == panelsBefore && staysOnItsTab) {
+            checkControlsAreFollowed(panel, "after " + name);
+        }
         restore(saved, panel);
+    }
+
+    /// Every label that the components of the panel write, while it has words to show, is followed by a part of the
+    /// panel by its name, or its words are shown some other way.
+    void checkControlsAreFollowed(const std::string& panel, const std::string& when) {
+        if (panel.empty()) return;
+        // Where the panel opens: a list lays out only the rows in view.
+        run("scroll 225 500 -100000");
+        run("screen");
+        std::set<std::string> followed;
+        std::string shown;
+        const auto gather = [&](const std::string& part) {
+            QQuickItem& view = viewOf(part);
+            for (const QObject* control : view.findChildren<QObject*>()) {
+                if (control->inherits("yunjie::ControlView")) {
+                    followed.insert(control->property("name").toString().toStdString());
+                }
+            }
+            allTextsIn(view, shown);
+        };
+        gather(panel);
+        // As on the panels that it leads to and that have no components of their own.
+        for (const Panel& child : engine().scene()->panels()) {
+            if (child.parent != panel || !engine().scene()->componentsOn(child.name).empty()) continue;
+            show(child.name);
+            gather(child.name);
+        }
+        for (const Slot* slot : engine().scene()->componentsOn(panel)) {
+            for (const auto& [member, reading] : slot->members) {
+                const std::string name = slot->name + "." + member;
+                if (!reading.read || reading.rowCount || reading.stated || notShownOnTheirPanel.contains(name) ||
+                    shownElsewhere(name) || followed.contains(name)) {
+                    continue;
+                }
+                const ControlState state = reading.read();
+                if (!state.shown.value_or(false) || state.interactable) continue;
+                const std::string text = withoutSpace(
+                    withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
+                if (text.empty() || engine().scene()->hasAction(text)) continue;
+                EXPECT_NE(shown.find(text), shown.npos)
+                    << name << " says \"" << text << "\", which nothing on " << panel << " follows, " << when;
+            }
+        }
+    }
+
+    /// Each label of the panel that is named after a control shows that control's text, or the part of it that a gauge
+    /// has room for.
+    void checkLabelsShowTheirOwnControls(const std::string& panel, const std::string& when) {
+        const std::function<void(const QQuickItem&)> check = [&](const QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0 || item.property("index") == -1) return;
+            for (const QQuickItem* child : item.childItems()) check(*child);
+            const auto* control = item.property("control").value<QObject*>();
+            if (!item.inherits("QQuickText") || !control || control->property("name").toString().isEmpty()) return;
+            const std::string own = withoutSpace(withoutTags(control->property("text").toString()));
+            const std::string shown = withoutSpace(withoutTags(item.property("text").toString()));
+            if (own.empty() || shown.empty() || shown.find(own) != shown.npos || own.find(shown) != own.npos) return;
+            ADD_FAILURE() << "the label of " << control->property("name").toString().toStdString() << " on " << panel
+                          << " shows \"" << shown << "\" where its control says \"" << own << "\", " << when;
+        };
+        check(viewOf(panel));
     }
 
     void restore(const Save& saved, const std::string& panel) {
@@ -951,6 +1054,7 @@ protected:
     void walkTab(const std::string& panel, std::set<Target>& done) {
         run("screen");  // draws what the calls have changed
         checkControlsAreShown(panel);
+        checkLabelsShowTheirOwnControls(panel, "as the panel opens");
         for (;;) {
             QQuickItem* next = nullptr;
             for (QQuickItem* item : buttons(panel)) {

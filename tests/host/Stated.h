@@ -17,11 +17,12 @@ inline constexpr const char* counters =
 /// The figures of a number in words.
 inline constexpr const char* numerals = "零|一|二|两|三|四|五|六|七|八|九|十";
 
-/// Words that hold a numeral without stating a number of the rules: "this one", "that one", "the same", the second tap
+/// Words that hold a numeral without stating a number of the rules: "this one", "that one", "the same", "another", the
+/// second tap
 /// that every warning asks for, "as a rebirth does", what a set of stars is, the names of the two fate stones, and
 /// "each level up".
 inline constexpr const char* notCounts =
-    "(?:这|那|同)(?:一|两)|再点一次|再试一次|与一次转生相同|选一颗星|(?:一|二)级(?:命运石|（)|每升一级";
+    "(?:这|那|同|另)(?:一|两)|再点一次|再试一次|与一次转生相同|选一颗星|(?:一|二)级(?:命运石|（)|每升一级";
 
 /// A number in words, up to 99.
 inline Int64 valueOfNumeral(const QString& words) {
