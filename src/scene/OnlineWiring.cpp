@@ -235,6 +235,7 @@ void wireDuel(Scene& scene, Object& object) {
     const auto duel = scene.add<PaihangFight>("PaihangFight").startsWith("PaihangFight");
     EXPOSE(duel, initData, stopForce, fightText, scrollbar, monsterHPText, monsterHPSlider, monsterNameText,
            playerHPText, playerHPSlider);
+    duel.readout("running", [duel] { return Object{duel->enabled()}; });
     duel.words("terms", "留在本页可以反复切磋；离开后，每{}小时才能进入一次。", duelWindow.length.count());
     duel.words("howTo", "从无尽榜前{}名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。",
                Const::numeral(topPlaces));

@@ -890,12 +890,21 @@ protected:
         if (expectation != expected.end() && expectation->second.after && after != before) {
             checkNumbers(name, offer, expectation->second.after(saved, player()));
         }
-        // What the tap changed is shown where its control is.
+        // What the tap changed is shown where its control is, once a fight that it began has drawn its first swing.
+        if (fighting(panel)) run("frames 45");
         checkLabelsShowTheirOwnControls(panel, "after " + name);
         if (engine().scene()->openPanels() == panelsBefore && staysOnItsTab) {
             checkControlsAreFollowed(panel, "after " + name);
         }
         restore(saved, panel);
+    }
+
+    /// Whether a fight of the panel is under way.
+    bool fighting(const std::string& panel) {
+        return std::ranges::any_of(engine().scene()->componentsOn(panel), [](const Slot* slot) {
+            const auto running = slot->members.find("running");
+            return running != slot->members.end() && running->second.read().shown.value_or(false);
+        });
     }
 
     /// Every label that the components of the panel write, while it has words to show, is followed by a part of the
