@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "host/Stated.h"
 
@@ -170,6 +171,9 @@ TEST(PageSources, StateNoNumberOfTheRules) {
     }
 }
 
+/// The pages whose buttons take a tap while they are locked, to say why: a seat holder is told why no post is open.
+const std::set<std::string> explainTheirLocks{"online/Servants.qml"};
+
 TEST(PageSources, LeaveToEachButtonWhatItsControlAndOfferSay) {
     // The shared parts are what reads the control and the offer.
     for (const auto& [path, page] : pages()) {
@@ -182,7 +186,11 @@ TEST(PageSources, LeaveToEachButtonWhatItsControlAndOfferSay) {
                 // It may follow a control of its page, or a row's `managed`, which the seats' page passes on from one.
                 const bool followsAControl = setting.value.find(".shown") != std::string::npos ||
                                              setting.value.find(".managed") != std::string::npos;
-                EXPECT_TRUE(setting.name != "enabled" && setting.name != "interactable" &&
+                // A page may take the taps of a locked button away, but not give them.
+                const bool explains = setting.name == "explainsLock" &&
+                                      setting.value.find("false") == std::string::npos &&
+                                      !explainTheirLocks.contains(path);
+                EXPECT_TRUE(setting.name != "enabled" && setting.name != "interactable" && !explains &&
                             (setting.name != "visible" || followsAControl))
                     << path << ":" << setting.line << ": the " << element.type << " of line " << element.line
                     << " sets its own " << setting.name << " (" << setting.value
