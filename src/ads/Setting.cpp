@@ -14,7 +14,7 @@ void Setting::refreshSetting() {
         cntText.text = sayText.text = "";
         jiazai.shown = guankan.shown = false;
     }
-    if (player().playerData.reincarnationCnt > 0) yunButton.interactable = true;
+    if (player().playerData.reincarnationCnt >= cloudRebirths) yunButton.interactable = true;
 }
 
 }  // namespace yunjie

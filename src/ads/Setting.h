@@ -15,6 +15,8 @@ public:
     void refreshSetting();
 
     /// The way to the cloud save, whose button this panel makes interactable after the first rebirth.
+    /// The cloud save opens with the first rebirth.
+    static constexpr int cloudRebirths = 1;
     static Offer cloudOffer() { return Offer().unless(single && single->yunButton.interactable, "首次转生后开启"); }
 
     Label cntText, sayText;

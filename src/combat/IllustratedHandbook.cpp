@@ -4,6 +4,7 @@
 
 #include "combat/SpawnTable.h"
 #include "core/Const.h"
+#include "core/Towers.h"
 #include "platform/engine/Tabs.h"
 #include "platform/services/DebugLog.h"
 
@@ -45,7 +46,7 @@ std::string ratesOf(const MonsterKind& kind) {
 
 IllustratedHandbook::Entry entryFor(const Habitat& habitat) {
     const MonsterKind& kind = *habitat.kind;
-    const Data::MonsterData monster = kind(difficultyMultiplier(1));
+    const Data::MonsterData monster = kind(difficultyMultiplier(IllustratedHandbook::shownDifficulty));
     return {
         .picture = kind.picture(),
         .name = {monster.name},
@@ -69,6 +70,12 @@ void IllustratedHandbook::setChildSize() {
 
 void IllustratedHandbook::see(std::size_t tower) {
     chooseTab(tower, {{MT01Go, MT01Bt}, {MT02Go, MT02Bt}, {MT03Go, MT03Bt}, {MT04Go, MT04Bt}});
+}
+
+std::size_t IllustratedHandbook::kinds() {
+    std::size_t kinds = 0;
+    for (int tower = 0; tower < std::ssize(towers); ++tower) kinds += rosterOf(tower).size();
+    return kinds;
 }
 
 }  // namespace yunjie

@@ -12,6 +12,10 @@ namespace yunjie {
 /// The monster handbook: a tab for each tower, a row for each kind.
 class IllustratedHandbook : public Component {
 public:
+    /// The difficulty whose values the entries give.
+    static constexpr int shownDifficulty = 1;
+    /// How many kinds of monster the towers hold together.
+    static std::size_t kinds();
     struct Entry {
         Picture picture;
         Label name, rank, habitat, values, traits, rates;

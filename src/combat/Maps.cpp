@@ -1,7 +1,11 @@
 #include "combat/Maps.h"
 
+#include <algorithm>
+
+#include "combat/AllMonsterData.h"
 #include "combat/Formulas.h"
 #include "combat/Monsters.h"
+#include "combat/SpawnTable.h"
 #include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
@@ -96,17 +100,29 @@ void Maps::nextProgress() {
 
 namespace {
 
-std::string natureOf(int tower) {
+/// A text, with the numbers and names that it states in their order.
+struct Worded {
+    std::string text;
+    std::vector<Int64> numbers;
+    std::vector<std::string> names;
+};
+
+Worded natureOf(int tower) {
     const Tower& own = towers.at(tower);
-    const std::string size = fmt::format("{}种难度，{}层。", own.difficulties, own.areas);
+    Worded nature{fmt::format("{}种难度，{}层。", own.difficulties, own.areas), {own.difficulties, own.areas}, {}};
     switch (tower) {
-        case 0: return size + fmt::format("掉落百分比宝石，{}级起不再给经验。", Const::tower0LevelLimit);
-        case 1: return size + "掉落七罪宝石；四率都不低于怪物才能造成伤害。";
-        case 2: return size + "获得临时属性点；只有特殊装备生效。";
+        case 0:
+            nature.text += fmt::format("掉落百分比宝石，{}级起不再给经验。", Const::tower0LevelLimit);
+            nature.numbers.push_back(Const::tower0LevelLimit);
+            break;
+        case 1: nature.text += "掉落七罪宝石；四率都不低于怪物才能造成伤害。"; break;
+        case 2: nature.text += "获得临时属性点；只有特殊装备生效。"; break;
         default:
-            return size +
-                   fmt::format("获得金币。<color=#F2C46D>每次进入消耗{}张雇佣券。</color>", MTchoice::tower3Vouchers);
+            nature.text +=
+                fmt::format("获得金币。<color=#F2C46D>每次进入消耗{}张雇佣券。</color>", MTchoice::tower3Vouchers);
+            nature.numbers.push_back(MTchoice::tower3Vouchers);
     }
+    return nature;
 }
 
 /// "渊、迷惘十九层", without the colours of the names: a warning is read on a button that has turned red.
@@ -117,37 +133,55 @@ std::string placeIn(int tower, int difficulty, int area) {
 }
 
 /// What entering this tower would throw away; empty if that is nothing.
-std::string lossOfEntering(int tower) {
+Worded lossOfEntering(int tower) {
     const Data::PlayerSaveData& save = player();
     const int current = save.curMT;
+    const Int64 vouchers = MTchoice::tower3Vouchers;
     if (tower != current && current == MTchoice::paidTower) {
-        return fmt::format("再点一次：离开{}，这次入场作废，回来要再花{}张雇佣券。", towers.at(current).name,
-                           MTchoice::tower3Vouchers);
+        return {
+            fmt::format("再点一次：离开{}，这次入场作废，回来要再花{}张雇佣券。", towers.at(current).name, vouchers),
+            {vouchers},
+            {}};
     }
     const bool atTheStart = save.stageRecord == MTchoice::firstPlace && save.progressRecord == MTchoice::firstPlace;
-    if (tower != current || (atTheStart && tower != MTchoice::paidTower)) return "";
+    if (tower != current || (atTheStart && tower != MTchoice::paidTower)) return {};
     const std::string here = placeIn(tower, save.stageRecord, save.progressRecord);
     const std::string start = placeIn(tower, MTchoice::firstPlace, MTchoice::firstPlace);
     if (tower == MTchoice::paidTower) {
-        return fmt::format("你已在{}。再点一次：再花{}张雇佣券，离开{}，回到{}。", towers.at(tower).name,
-                           MTchoice::tower3Vouchers, here, start);
+        return {fmt::format("你已在{}。再点一次：再花{}张雇佣券，离开{}，回到{}。", towers.at(tower).name, vouchers,
+                            here, start),
+                {vouchers},
+                {here, start}};
     }
-    return fmt::format("你已在{}。再点一次：离开{}，回到{}。", towers.at(tower).name, here, start);
+    return {fmt::format("你已在{}。再点一次：离开{}，回到{}。", towers.at(tower).name, here, start), {}, {here, start}};
+}
+
+/// The terms of a tower: what it is like, and where an entry begins.
+Worded termsOf(int tower) {
+    Worded terms = natureOf(tower);
+    const std::string start(Maps::single->nameOfArea(tower, MTchoice::firstPlace));
+    terms.text += fmt::format("\n进入后从难度{}、{}重新开始。", MTchoice::firstPlace, start);
+    terms.numbers.push_back(MTchoice::firstPlace);
+    terms.names.push_back(start);
+    return terms;
 }
 
 }  // namespace
 
 Offer MTchoice::offerOf(int tower) {
     const Data::PlayerSaveData& save = player();
-    Offer offer{.terms = fmt::format("{}\n进入后从难度{}、{}重新开始。", natureOf(tower), firstPlace,
-                                     Maps::single->nameOfArea(tower, firstPlace)),
-                .warning = lossOfEntering(tower)};
+    Offer offer{.terms = termsOf(tower).text, .warning = lossOfEntering(tower).text};
     switch (tower) {
         case 1: return offer.unless(save.isPassMT0, "征服迷惘后开启");
         case 2: return offer.unless(save.isCompleteBlackVampireAchive, "达成黑吸血鬼成就后开启");
         case paidTower: return offer.unless(save.guYongQuan >= tower3Vouchers, "雇佣券不足");
         default: return offer;
     }
+}
+
+MTchoice::Stated MTchoice::statedOf(int tower) {
+    Worded terms = termsOf(tower), loss = lossOfEntering(tower);
+    return {std::move(terms.numbers), std::move(loss.numbers), std::move(terms.names), std::move(loss.names)};
 }
 
 void MTchoice::enter(int tower) {
@@ -160,6 +194,11 @@ void MTchoice::enter(int tower) {
     player().curMT = tower;
     Monsters::single->clearMonsters();
     panel.shown = false;
+}
+
+int MTchoice::areaOfBlackVampires() {
+    const std::vector<Habitat> roster = rosterOf(1);
+    return *std::ranges::find(roster, &AllMonsterData::blackVampire, &Habitat::kind)->areas.begin();
 }
 
 }  // namespace yunjie

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Controls.h"
+#include "platform/engine/Numbers.h"
 #include "platform/engine/Offer.h"
 
 namespace yunjie {
@@ -68,6 +69,16 @@ public:
     /// What the tower is like, what opens it, and what entering it would throw away: the place in the current tower,
     /// and the vouchers of an entry into the paid one.
     static Offer offerOf(int tower);
+    /// What the offer of a tower states: the numbers of its terms and of its warning in their order, and the places
+    /// that they name.
+    struct Stated {
+        std::vector<Int64> terms, warning;
+        std::vector<std::string> termsNames, warningNames;
+    };
+    static Stated statedOf(int tower);
+
+    /// The area of tower 1 whose black vampires open tower 2.
+    static int areaOfBlackVampires();
     Offer choice0Offer() const { return offerOf(0); }
     Offer choice1Offer() const { return offerOf(1); }
     Offer choice2Offer() const { return offerOf(2); }

@@ -68,6 +68,8 @@ std::string numeral(int number) {
     return fmt::format("{}{}{}", tens > 1 ? digits.at(tens) : "", tens > 0 ? "十" : "", digits.at(number % 10));
 }
 
+std::string counted(int number) { return number == 2 ? "两" : numeral(number); }
+
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert) {
     return counterText(parseCounter(x) + parseCounter(y), convert);
 }

@@ -19,6 +19,9 @@ std::string spoken(Int64 number);
 /// A number from 1 to 99 in Chinese numerals: "二十五".
 std::string numeral(int number);
 
+/// A number from 1 to 99 as it counts before a measure word: "两座", and otherwise as `numeral` gives it.
+std::string counted(int number);
+
 // The decimal counters: exact at any length. `convert` passes the result through the number display.
 std::string stringAddCal(std::string_view x, std::string_view y, bool convert);
 std::string stringSubCal(std::string_view x, std::string_view y, bool convert);

@@ -26,6 +26,8 @@ struct OneTimeQuestion {
 struct DailyLimit {
     /// As a panel says it.
     static constexpr std::string_view onceADay = "每天一次";
+    /// How often a day it lets its action run.
+    static constexpr int timesADay = 1;
 
     std::string_view dateKey;
 

@@ -13,6 +13,7 @@ public:
     /// In 16-bit text units, which the player is told of as cells: a common character takes one, and most emoji and
     /// the rarest characters two.
     static constexpr std::size_t longestName = 5;
+    static constexpr int commonCells = 1, wideCells = 2;
     static constexpr std::string_view reservedName = "竹溪鸣";
 
     static constexpr OneTimeQuestion question{"modifyNameCnt"};

@@ -29,7 +29,7 @@ struct SlotRange {
     int first, last;
 };
 
-constexpr int lastSlot = setSlotCount - 1;
+constexpr int firstSlot = 0, lastSlot = setSlotCount - 1;
 constexpr SlotRange woodenBoxSlots{1, lastSlot - 1}, ironBoxSlots{1, lastSlot}, goldBoxSlots{0, lastSlot};
 
 /// Counted set by set, and within a set slot by slot.

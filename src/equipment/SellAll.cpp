@@ -24,7 +24,7 @@ bool takes(SellAll::Lot lot, const EquiData& piece) {
         case tower0: return forGold && piece.equiMT == 0;
         case tower1: return forGold && piece.equiMT == 1;
         case belowTopQuality: return forGold && piece.equiQuality != topQuality;
-        case endlessOutsideSlot0: return !spared && piece.isEndless && piece.equiClass != 0;
+        case endlessOutsideSlot0: return !spared && piece.isEndless && piece.equiClass != SellAll::keptSlot;
     }
     return false;
 }

@@ -14,6 +14,8 @@ void payFor(const Data::EquiData& piece);
 /// The five bulk sales of the bag. None of them takes a locked piece.
 class SellAll : public Component {
 public:
+    /// The slot of the endless pieces that the sale of the others keeps.
+    static constexpr int keptSlot = 0;
     enum class Lot { everything, tower0, tower1, belowTopQuality, endlessOutsideSlot0 };
 
     void equiSellAll() { sell(Lot::everything); }

@@ -110,7 +110,7 @@ void Shop::buy(const CurrencyTab& currencyTab, const Good& good) {
 }
 
 void Shop::jb5() {
-    buy(goldTab(), debtPrice, jb5Offer(), "成功偿还欠呗", [] { base().diamond = 0; });
+    buy(goldTab(), debtPrice, jb5Offer(), "成功偿还欠呗", [] { base().diamond = diamondsAfterDebt; });
 }
 
 Offer Shop::jb5Offer() {
@@ -186,7 +186,7 @@ void Shop::wjBuy2() {
     }
     player().Endlessbox1 -= woodenPerGoldBox;
     player().Endlessbox2 -= ironPerGoldBox;
-    ++player().Endlessbox3;
+    player().Endlessbox3 += goldBoxesPerTrade;
     closeEndlessDeal("成功兑换一个金宝箱");
 }
 

@@ -35,7 +35,9 @@ public:
     static std::array<Good, 6> diamondGoods();
     static constexpr int debtPrice = 50'000'000;
     static constexpr FateStonePack smallPack{1, 10'000}, largePack{100, 1'000'000};
-    static constexpr int woodenPerGoldBox = 50, ironPerGoldBox = 25;
+    static constexpr int woodenPerGoldBox = 50, ironPerGoldBox = 25, goldBoxesPerTrade = 1;
+    /// What the debt's settling leaves of the diamonds.
+    static constexpr int diamondsAfterDebt = 0;
 
     /// The room that a shelter adds to the bag is for drops only.
     static bool hasRoomForABox();

@@ -20,6 +20,7 @@ class OfferView : public QObject, public QQmlParserStatus, public Follower {
     Q_PROPERTY(QString lock READ lock NOTIFY changed)
     Q_PROPERTY(QString terms READ terms NOTIFY changed)
     Q_PROPERTY(QString warning READ warning NOTIFY changed)
+    Q_PROPERTY(bool interactable READ interactable NOTIFY changed)
 
 Q_SIGNALS:
     void changed();
@@ -37,6 +38,7 @@ private:
     QString lock() const { return QString::fromStdString(offer.lock.value_or("")); }
     QString terms() const { return QString::fromStdString(offer.terms); }
     QString warning() const { return QString::fromStdString(offer.warning); }
+    bool interactable() const { return offer.interactable; }
 
     QString action;
     int row = -1;

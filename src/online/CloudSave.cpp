@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/PlayerSaveProgress.h"
 #include "core/SaveFormat.h"
@@ -172,8 +173,9 @@ Task<> CloudSave::lookForCopy() {
 
 Offer CloudSave::offerOf(const Action& action, std::string warning) const {
     // Once pressed, a button stays off for the life of the panel.
-    const std::string terms = action.uses.count() != 0     ? "明天可再用一次"
-                              : action.button.interactable ? "今日还可用一次"
+    const std::string once = Const::numeral(DailyLimit::timesADay);
+    const std::string terms = action.uses.count() != 0     ? fmt::format("明天可再用{}次", once)
+                              : action.button.interactable ? fmt::format("今日还可用{}次", once)
                                                            : "未完成，重启游戏后可再试";
     return Offer{.terms = terms, .warning = std::move(warning)}
         .unless(!action.task.running(), std::string(askingTheStore))

@@ -52,7 +52,7 @@ public:
     };
     std::array<Door, shelterCount> doors;
     Label sayText, refreshSayText, rewardSayText;
-    Button refreshBt, leaveButton, rewardButton, strBt, shopButton{.interactable = false};
+    Button refreshBt, rewardButton, strBt, shopButton{.interactable = false};
 
     Label strText;
     Button strBt1, strBt5;

@@ -45,6 +45,21 @@ const Prize& prizeOf(const std::string& id, const std::vector<Row>& best) {
 
 }  // namespace
 
+std::vector<Int64> PaiHang::rewardTermsStated() {
+    return {1,
+            prizes[0].endlessCoins,
+            prizes[0].starStones,
+            2,
+            3,
+            prizes[1].endlessCoins,
+            prizes[1].starStones,
+            prizes[2].starStones,
+            4,
+            topPlaces,
+            prizes[3].endlessCoins,
+            prizes.back().goldBoxes};
+}
+
 std::string PaiHang::rewardTerms() {
     static_assert(prizes[1].endlessCoins == prizes[2].endlessCoins &&
                       prizes[3].endlessCoins == prizes[topPlaces - 1].endlessCoins,

@@ -30,6 +30,8 @@ public:
 
     /// Says what each place is paid.
     static std::string rewardTerms();
+    /// The numbers that those state, in their order: the places and what each is paid.
+    static std::vector<Int64> rewardTermsStated();
 
     /// Opens the duel.
     void randFight();

@@ -13,7 +13,10 @@ bool holdsASeat() { return player().taZhuPuTongZhiWei >= Post::firstGuard; }
 
 Offer PuTongZhiWei::takeOffer(int post) {
     const std::string needs = fmt::format("需{}转", rebirthsFor(post));
-    return Offer{.terms = needs}.unless(!holdsASeat(), "先让出席位").unless(qualifiesFor(post), needs);
+    // Nothing to do for the post that one holds.
+    return Offer{.terms = needs, .interactable = player().taZhuPuTongZhiWei != post}
+        .unless(!holdsASeat(), "先让出席位")
+        .unless(qualifiesFor(post), needs);
 }
 
 void PuTongZhiWei::initUI() {

@@ -19,6 +19,9 @@ enum class Domain {
     sinful,
 };
 
+/// Towers 0 and 1 have a domain each, and keep their own floors.
+constexpr int towersWithADomain = 2;
+
 /// The domain that the player's tower and rebirths lead to. Towers 2 and 3 have none.
 std::optional<Domain> currentDomain();
 

@@ -6,8 +6,10 @@
 #include "ads/RewardedAdsButton.h"
 #include "ads/Setting.h"
 #include "ads/Voice.h"
+#include "core/Const.h"
 #include "core/PlayerManager.h"
 #include "core/SoundManager.h"
+#include "core/Towers.h"
 #include "platform/engine/Scene.h"
 #include "platform/standins/LocalAds.h"
 #include "scene/Scenes.h"
@@ -27,6 +29,7 @@ Advertising& wireLocalAds(Scene& scene) {
 
     const auto banner = scene.add("AdBanner");
     banner.control("strip", local->banner.object);
+    banner.words("slogan", "{}座魔塔，无尽云阶，离线也在成长", Const::numeral(towers.size()));
     banner.action("close", [local] { local->banner.close(); });
     return *local;
 }

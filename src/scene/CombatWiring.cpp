@@ -64,17 +64,12 @@ void wireArrows(Scene& scene) {
     });
 }
 
-int areaOfBlackVampires() {
-    const std::vector<Habitat> roster = rosterOf(1);
-    return *std::ranges::find(roster, &AllMonsterData::blackVampire, &Habitat::kind)->areas.begin();
-}
-
 void wireTowerChoice(Scene& scene) {
     const auto choice = scene.add<MTchoice>("MTchoice").shownOn("MTchoice");
     EXPOSE(choice, choice0, choice1, choice2, choice3, go, go1, go2);
     choice.words("notice1", "在迷惘的最高难度「渊」战胜{}层的魔龙，才能进入罪域。", Const::numeral(towers[0].areas));
     choice.words("notice2", "在罪域{}层击杀{}只黑吸血鬼，再到成就的第二页查看，才能进入葬地。",
-                 Const::numeral(areaOfBlackVampires()), Const::spoken(sinKillTarget));
+                 Const::numeral(MTchoice::areaOfBlackVampires()), Const::spoken(sinKillTarget));
     choice.words("notice3", "每次进入地星需要{}张雇佣券。在塔主之争中任职，每天都能领到。", MTchoice::tower3Vouchers);
     scene.addPanel({.name = "MTchoice", .view = "combat/TowerChoice", .object = &choice->panel});
     choice.count("towers", std::ssize(towers));
@@ -96,8 +91,8 @@ void wireHandbook(Scene& scene) {
     EXPOSE(handbook, SeeMT01, SeeMT02, SeeMT03, SeeMT04, MT01Go, MT02Go, MT03Go, MT04Go, MT01Bt, MT02Bt, MT03Bt, MT04Bt,
            tujianGO, tujian1GO, tujian2GO, tujian3GO);
 
-    std::size_t kinds = 0;
-    for (int tower = 0; tower < std::ssize(towers); ++tower) kinds += rosterOf(tower).size();
+    const std::size_t kinds = IllustratedHandbook::kinds();
+    handbook.words("terms", "数值以难度{}为准", IllustratedHandbook::shownDifficulty);
     handbook.words("blurb", "{}座魔塔里的{}种怪物", Const::numeral(towers.size()), kinds);
 }
 

@@ -104,7 +104,8 @@ void wireGates(Scene& scene) {
 void wireStartDialogs(Scene& scene) {
     const auto nickName = scene.add<NickName>("NickName");
     EXPOSE(nickName, resetName, obj, inputFieldText);
-    nickName.words("lengthHint", "名字最多{}格：一般的字一格，表情多为两格", Const::numeral(NickName::longestName));
+    nickName.words("lengthHint", "名字最多{}格：一般的字{}格，表情多为{}格", Const::numeral(NickName::longestName),
+                   Const::counted(NickName::commonCells), Const::counted(NickName::wideCells));
     nickName.words("terms", "名字只能起一次，会出现在排行榜上。不能叫“{}”或“{}”。", defaultName,
                    NickName::reservedName);
     nickName.action("later", [nickName] { nickName->obj.shown = false; });

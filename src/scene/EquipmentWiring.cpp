@@ -67,7 +67,8 @@ void wireBulkSales(Scene& scene) {
     const auto sales = scene.add<SellAll>("SellAll").shownOn("SellAll");
     EXPOSE(sales, equiSellAll, sellAllMT0, sellAllMT1, sellAllNotQuality5, sellAllNotEndless0);
     sales.words("terms", "穿着的和锁定的不会卖掉。会让金币超过{}的那一件照样卖掉，但不给金币。", saleGoldLimit);
-    sales.words("endlessTaken", "1到{}号位的无尽装备，换无尽币", lastSlot);
+    sales.words("endlessTitle", "非{}号位无尽", SellAll::keptSlot);
+    sales.words("endlessTaken", "{}到{}号位的无尽装备，换无尽币", SellAll::keptSlot + 1, lastSlot);
 }
 
 void wireSynthesis(Scene& scene) {
@@ -77,8 +78,8 @@ void wireSynthesis(Scene& scene) {
            fantacyStoneText, praiseButton, sighButton, statusText);
     synthesis.words("praiseGives", "四率+{}%", praiseRate);
     synthesis.words("praiseNeeds",
-                    "需要{}套无尽装备的0到{}号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。",
-                    Const::numeral(setTypeCount), lastSlot);
+                    "需要{}套无尽装备的{}到{}号位各一件。背包里所有未锁定的无尽装备都会消耗，重复的也不留。",
+                    Const::numeral(setTypeCount), firstSlot, lastSlot);
     synthesis.words("sighGives", "四率+{}%", sighRate);
     synthesis.words("sighNeeds",
                     "消耗恰好{}件强化到+{}的赞颂和{}颗幻石。多于{}件时，请先锁定多余的。幻石来自每日首领。",
@@ -108,6 +109,7 @@ void wireEndlessGoods(const Wiring<Shop>& shop) {
     for (const auto& [action, pack] : {std::pair("wjBuy1", Shop::smallPack), {"wjBuy3", Shop::largePack}}) {
         shop.words(fmt::format("{}Gives", action), "一级命运石+{}", pack.stones);
     }
+    shop.words("wjBuy2Gives", "金宝箱+{}", Shop::goldBoxesPerTrade);
 }
 
 void wireShops(Scene& scene) {
@@ -121,6 +123,7 @@ void wireShops(Scene& scene) {
            wjMyButton1, wjMyButton2, wjMyButton3, wjMyButton5, wjMyButton6, wjBuyButton1, wjBuyButton2, wjBuyButton3,
            wjBuyButton4);
     shop.redrawsOn("Shop", &Shop::showBalance);
+    shop.words("jb5Title", "偿还欠呗：把钻石变为{}", Shop::diamondsAfterDebt);
     wireGoods(shop, "jb", Shop::goldGoods());
     wireGoods(shop, "zs", Shop::diamondGoods());
     wireEndlessGoods(shop);

@@ -41,6 +41,7 @@ void wireCloudSave(Scene& scene) {
     scene.addPanel(
         {.name = "CloudSave", .view = "online/CloudSave", .parent = "Setting", .offer = Setting::cloudOffer});
     const auto cloudSave = scene.add<CloudSave>("CloudSave").startsWith("CloudSave", Renew::onANewDay);
+    cloudSave.words("daily", "上传、下载和删除每天各限{}次，结果会显示在这里。", Const::numeral(DailyLimit::timesADay));
     EXPOSE(cloudSave, refreshCnt, cloudSave, StartDownload, deleteSave, msg, fetching, fetchFailed);
     cloudSave.control("save", cloudSave->upload.button);
     cloudSave.control("down", cloudSave->download.button);
@@ -234,6 +235,7 @@ void wireDuel(Scene& scene, Object& object) {
     const auto duel = scene.add<PaihangFight>("PaihangFight").startsWith("PaihangFight");
     EXPOSE(duel, initData, stopForce, fightText, scrollbar, monsterHPText, monsterHPSlider, monsterNameText,
            playerHPText, playerHPSlider);
+    duel.readout("running", [duel] { return Object{duel->enabled()}; });
     duel.words("terms", "留在本页可以反复切磋；离开后，每{}小时才能进入一次。", duelWindow.length.count());
     duel.words("howTo", "从无尽榜前{}名中随机抽一位对手。\n只比四维之和，没有奖励，也没有损失。",
                Const::numeral(topPlaces));
@@ -308,6 +310,9 @@ std::string levelColors() {
     return fmt::format("{}", fmt::join(samples, "、"));
 }
 
+/// What a panel of the shelter's members says to anyone else.
+constexpr std::string_view joinFirst = "加入后开启";
+
 std::string shopHint() {
     if (!player().helpContributeOverB) return "贡献B级开启";
     return isMember() ? "重启游戏后开启" : "成员专享";
@@ -376,10 +381,13 @@ void wireShelters(Scene& scene) {
                     .object = &LimitRecCnt::single->helpGo,
                     .gate = "LimitRecCnt.help"});
     const auto help = scene.add<Help>("Help").startsWith("Help", Renew::onANewDay);
-    EXPOSE(help, getHelp, refreshForce, initHelpPanel, initHelp, leave, sayText, refreshSayText, refreshBt,
-           leaveButton);
+    EXPOSE(help, getHelp, refreshForce, initHelpPanel, initHelp, leave, sayText, refreshSayText, refreshBt);
     help.words("blurb", "加入{}座庇护所之一，共享加成", Const::numeral(shelterCount));
     help.words("levelColors", "名字的颜色是等级：{}，越高加成越多。", levelColors());
+    help.words("strengthenDaily", "每天可以强化{}次，积累贡献，一起把庇护所升级。",
+               Const::numeral(DailyLimit::timesADay));
+    help.words("leaveDaily", "每天只能离开{}次；贡献、庇护石和商店等级都会保留。",
+               Const::numeral(DailyLimit::timesADay));
     help.words("strengthenTerms", "每天任选一种，庇护所都得到{}金币和{}钻石。",
                Const::spoken(ShelterOffer::goldPerPoint), Const::spoken(ShelterOffer::diamondsPerPoint));
     wireGrades(help);
@@ -391,6 +399,8 @@ void wireShelters(Scene& scene) {
                    goldAndDiamonds(shelterLevels[level].gold, shelterLevels[level].diamonds));
     }
     help.readout("member", [] { return Object{isMember()}; });
+    // Only a member has a shelter to leave.
+    help.readout("leaveButton", [] { return Button{.shown = isMember()}; });
     help.readout("home", []() -> std::string {
         return isMember() ? fmt::format("我的庇护所：{}号", player().helpIdForMe) : "尚未加入庇护所";
     });
@@ -398,14 +408,17 @@ void wireShelters(Scene& scene) {
     help.readout("nextRefresh", nextShelterRefresh);
     wireDoors(help);
 
-    scene.addPanel({.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help"});
+    // Only a member has a shelter to strengthen.
+    const auto strengthening = [] { return Offer().unless(isMember(), std::string(joinFirst)); };
+    scene.addPanel(
+        {.name = "HelpStrengthen", .view = "online/ShelterStrengthening", .parent = "Help", .offer = strengthening});
     EXPOSE(help, strHelp, str1Help, reward, strBt, strBt1, strBt5, strText, rewardButton, rewardSayText);
     for (const auto& [action, offer] : {std::pair("strHelp", &plainOffer), std::pair("str1Help", &superOffer)}) {
         help.words(fmt::format("{}Gives", action), "{} 贡献+{}", offer->name, offer->points);
     }
     help.readout("points", [] { return fmt::format("我的贡献：{}点", player().helpContribute); });
     help.readout("strengthenHint", []() -> std::string {
-        if (!isMember()) return "加入后开启";
+        if (!isMember()) return std::string(joinFirst);
         return shelterStrengthening.usedToday() ? "今日已强化" : std::string(DailyLimit::onceADay);
     });
 

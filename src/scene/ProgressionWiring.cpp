@@ -7,6 +7,7 @@
 #include "progression/Achievement.h"
 #include "progression/DigStone.h"
 #include "progression/EndlessMagicDomain.h"
+#include "progression/FloorMonsters.h"
 #include "progression/FloorRecords.h"
 #include "progression/Kills.h"
 #include "progression/Reincarnation.h"
@@ -202,6 +203,8 @@ void wireEndlessDomain(Scene& scene) {
         const int swings = EndlessMagicDomain::swingLimit - (domain->fighting ? domain->cnt : 0);
         return fmt::format("怪物再出手{}次即告失败", swings);
     });
+    domain.words("onlyTwo", "无尽魔域只在迷惘与罪域开启，{}座塔各记各的层数。回到战斗页切换地图后再来。",
+                 Const::counted(towersWithADomain));
     domain.readout("blurb", [domain]() -> std::string {
         if (!domain->enabled()) return "一层一敌，赢取无尽币与宝箱";
         return fmt::format("正在挑战第{}层", FloorRecords::of(player().curMT));

@@ -5,27 +5,43 @@
 #include <QRegularExpression>
 #include <set>
 
+#include "ads/Setting.h"
+#include "combat/Fight.h"
 #include "combat/Formulas.h"
+#include "combat/IllustratedHandbook.h"
 #include "combat/Maps.h"
+#include "core/EquiData.h"
 #include "core/Gates.h"
+#include "core/NickName.h"
+#include "core/PlayerADD.h"
+#include "core/PlayerAllAttribute.h"
 #include "core/PlayerSaveProgress.h"
+#include "core/Rewards.h"
 #include "core/Towers.h"
 #include "equipment/Equi.h"
+#include "equipment/FateStones.h"
 #include "equipment/MoTaShop.h"
 #include "equipment/PieceKinds.h"
+#include "equipment/SellAll.h"
 #include "equipment/Shop.h"
 #include "equipment/Synthesis.h"
+#include "host/Stated.h"
 #include "host/WindowTest.h"
 #include "online/CloudSave.h"
 #include "online/ForcedRefresh.h"
 #include "online/PaiHang.h"
 #include "online/PuTongZhiWei.h"
 #include "online/Reward.h"
+#include "online/SeatRace.h"
+#include "online/Seats.h"
 #include "online/ShelterRow.h"
 #include "online/Shelters.h"
+#include "online/StatsRow.h"
 #include "online/TaZhu.h"
 #include "online/TaZhuFight.h"
 #include "online/World.h"
+#include "online/upData.h"
+#include "platform/standins/LoginSheet.h"
 #include "playtest/RecordJson.h"
 #include "playtest/Screen.h"
 #include "playtest/StoreCalls.h"
@@ -33,10 +49,12 @@
 #include "progression/EndlessMagicDomain.h"
 #include "progression/FloorMonsters.h"
 #include "progression/FloorRecords.h"
+#include "progression/Goals.h"
 #include "progression/Reincarnation.h"
 #include "progression/SevenStarPanel.h"
 #include "progression/Sign.h"
 #include "progression/StarSets.h"
+#include "scene/Scenes.h"
 #include "support/Records.h"
 
 namespace yunjie::test {
@@ -60,29 +78,25 @@ struct Expected {
     std::function<Said(const Save& before, const Save& after)> after;
 };
 
+/// What a rule does once, and has no constant for: a name is given once, a window of hours opens for one duel or
+/// upload, a duel draws one rival, a boost takes one stone, a synthesis one piece of each slot, a strengthening is
+/// one of two, and a video is loaded for each one watched.
+constexpr Int64 once = 1;
+
+/// The terms of an action that a daily limit allows once a day.
+Said daily() { return {.terms = {DailyLimit::timesADay}}; }
+
 Said priceOnly(Int64 price) { return {.terms = {price}}; }
 
 Said gateLock(const Gate& gate) { return gate.open() ? Said{} : Said{.lock = {gate.rebirths}}; }
 
+/// What the rule of the choice says that it states.
 Said towerTerms(int tower) {
-    const Tower& own = towers.at(tower);
-    Said said{.terms = {own.difficulties, own.areas}};
-    if (tower == 0) said.terms.push_back(Const::tower0LevelLimit);
-    if (tower == MTchoice::paidTower) said.terms.push_back(MTchoice::tower3Vouchers);
-    said.terms.push_back(MTchoice::firstPlace);
-    const Maps& maps = *Maps::single;
-    said.termsName = {std::string(maps.nameOfArea(tower, MTchoice::firstPlace))};
-    const Save& save = player();
-    if (save.curMT == MTchoice::paidTower) said.warning = {MTchoice::tower3Vouchers};
-    // Entering the tower that one is in gives up the place in it.
-    const bool atTheStart = save.stageRecord == MTchoice::firstPlace && save.progressRecord == MTchoice::firstPlace;
-    if (tower == save.curMT && (!atTheStart || tower == MTchoice::paidTower)) {
-        said.warningNames = {std::string(maps.difficultyName(tower, save.stageRecord)),
-                             std::string(maps.nameOfArea(tower, save.progressRecord)),
-                             std::string(maps.difficultyName(tower, MTchoice::firstPlace)),
-                             std::string(maps.nameOfArea(tower, MTchoice::firstPlace))};
-    }
-    return said;
+    MTchoice::Stated stated = MTchoice::statedOf(tower);
+    return {.terms = std::move(stated.terms),
+            .warning = std::move(stated.warning),
+            .termsName = std::move(stated.termsNames),
+            .warningNames = std::move(stated.warningNames)};
 }
 
 /// Whether a control of the scene is interactable now.
@@ -127,7 +141,25 @@ void addOnlineExpectations(std::map<std::string, Expected>& all) {
             return Said{.lock = home == noShelter || home == number ? Numbers{} : Numbers{home}};
         };
     }
-    all["Help.leave"].before = [=](int) { return Said{.lock = shelterGateLock()}; };
+    all["Help.leave"].before = [=](int) {
+        if (shelterGate.open() && player().helpIdForMe != noShelter && shelterLeaving.usedToday()) {
+            return Said{.lock = {DailyLimit::timesADay}};
+        }
+        return Said{.lock = shelterGateLock()};
+    };
+    // Its warning is of all the seats, its terms of the guards in them.
+    all["GuanLi.liRen"].before = [](int) { return Said{.terms = {Seat::guards}, .warning = {Seat::count}}; };
+    for (const char* action : {"World.initWorld", "TaZhuFight.fight", "PaiHang.getReward"}) {
+        all[action].before = [](int) { return daily(); };
+    }
+    all["World.initWorld"].before = [](int) { return live("World.fightBT") ? daily() : Said{}; };
+    // The day's use is named while it is still to be had, or once it has been had.
+    for (const char* action : {"CloudSave.cloudSave", "CloudSave.StartDownload", "CloudSave.deleteSave"}) {
+        all[action].before = [action](int) {
+            const bool retry = engine().scene()->find(action)->offer(-1).terms.starts_with("未完成");
+            return retry ? Said{} : daily();
+        };
+    }
     all["Help.refreshForce"].before = [=](int) {
         Said said = refreshTerms("Help.refreshBt");
         if (ForcedRefresh::affordable()) said.lock = shelterGateLock();
@@ -167,7 +199,7 @@ void addOnlineExpectations(std::map<std::string, Expected>& all) {
         };
     }
     all["PaiHang.randFight"].before = [](int) {
-        return Said{.lock = reopeningOf(duelWindow), .terms = {duelWindow.length.count()}};
+        return Said{.lock = reopeningOf(duelWindow), .terms = {duelWindow.length.count(), once}};
     };
 }
 
@@ -242,7 +274,12 @@ std::map<std::string, Expected> expectations() {
         if (player().curMT == 0 && FloorRecords::restartIsDue()) return Said{.terms = {deepDomainRebirths, 1}};
         return FloorRecords::decayIsDue() ? Said{.terms = {FloorRecords::dailyDecay()}} : Said{};
     };
-    all["WorldBoss.fight"].before = [](int) { return weekdayBossGate.open() ? Said{} : gateLock(weekdayBossGate); };
+    all["WorldBoss.fight"].before = [](int) {
+        Said said = daily();
+        if (!weekdayBossGate.open()) said.lock = gateLock(weekdayBossGate).lock;
+        return said;
+    };
+    all["RewardedAdsButton.LoadRewardVideoAd"].before = [](int) { return Said{.terms = {once, once}}; };
     all["DigStone.digStone"].before = [](int) {
         return Said{.terms = {DigStone::digsPerDay() - DigStone::digs.count()}};
     };
@@ -259,6 +296,103 @@ std::map<std::string, Expected> expectations() {
         return Said{.terms = {player().playerEquies.at(row).equiMoney}};
     };
     addOnlineExpectations(all);
+    return all;
+}
+
+template <class... Values>
+Numbers stating(Values... values) {
+    return {Int64(static_cast<std::int64_t>(values))...};
+}
+
+/// Whose numbers each text of `words` states, in their order: the rules' own constants. A text that states numbers
+/// needs a line here.
+std::map<std::string, Numbers> statedByWords() {
+    std::map<std::string, Numbers> all{
+        {"AdBanner.slogan", stating(std::ssize(towers))},
+        {"Maps.notice", stating(Maps::lastFreeArea, Maps::rebirthsForDeepAreas)},
+        {"MTchoice.notice1", stating(towers[0].areas)},
+        {"MTchoice.notice2", stating(MTchoice::areaOfBlackVampires(), sinKillTarget)},
+        {"MTchoice.notice3", stating(MTchoice::tower3Vouchers)},
+        {"IllustratedHandbook.terms", stating(IllustratedHandbook::shownDifficulty)},
+        {"IllustratedHandbook.blurb", stating(std::ssize(towers), IllustratedHandbook::kinds())},
+        {"PlayerADD.strengthGives", stating(toInt64(PlayerAllAttribute::attackPerPoint))},
+        {"PlayerADD.agilityGives", stating(toInt64(PlayerAllAttribute::defencePerPoint))},
+        {"PlayerADD.constitutionGives", stating(toInt64(PlayerAllAttribute::hpPerPoint))},
+        {"PlayerADD.intelligenceGives", stating(toInt64(PlayerAllAttribute::manaPerPoint))},
+        {"PlayerADD.smallStep", stating(PlayerADD::smallStep)},
+        {"PlayerADD.largeStep", stating(PlayerADD::largeStep)},
+        {"PlayerADD.terms", stating(Fight::pointsPerLevel)},
+        {"LimitRecCnt.worldNotice", stating(worldBossGate.rebirths)},
+        {"LimitRecCnt.skyNotice", stating(weekdayBossGate.rebirths)},
+        {"LimitRecCnt.helpNotice", stating(shelterGate.rebirths)},
+        {"CheckLv.notice", stating(towerMasterGate.rebirths, towers[0].areas)},
+        {"NickName.lengthHint", stating(NickName::longestName, NickName::commonCells, NickName::wideCells)},
+        {"NickName.terms", stating(once)},
+        {"EquiBarEquiTemplateButton.terms", stating(once, greaterFateStone.boost, lesserFateStone.boost, boostCap)},
+        {"SellAll.terms", stating(saleGoldLimit)},
+        {"SellAll.endlessTitle", stating(SellAll::keptSlot)},
+        {"SellAll.endlessTaken", stating(SellAll::keptSlot + 1, lastSlot)},
+        {"Synthesis.praiseGives", stating(praiseRate)},
+        {"Synthesis.praiseNeeds", stating(setTypeCount, firstSlot, lastSlot, once)},
+        {"Synthesis.sighGives", stating(sighRate)},
+        {"Synthesis.sighNeeds", stating(praisesNeeded, boostCap, phantomStonesNeeded, praisesNeeded)},
+        {"Shop.wjMy1Holds", stating(woodenBoxSlots.first, woodenBoxSlots.last)},
+        {"Shop.wjMy2Holds", stating(ironBoxSlots.first, ironBoxSlots.last)},
+        {"Shop.wjMy3Holds", stating(goldBoxSlots.first, goldBoxSlots.last)},
+        {"Shop.wjBuy1Gives", stating(Shop::smallPack.stones)},
+        {"Shop.wjBuy3Gives", stating(Shop::largePack.stones)},
+        {"Shop.wjBuy2Gives", stating(Shop::goldBoxesPerTrade)},
+        {"Shop.jb5Title", stating(Shop::diamondsAfterDebt)},
+        {"MoTaShop.gives", stating(MoTaShop::soulDamage)},
+        {"CloudSave.daily", stating(DailyLimit::timesADay)},
+        {"World.terms", stating(World::bossTurns)},
+        {"TaZhuFight.terms", stating(Seat::guards, SeatRace::leastGain, SeatRace::mostGain, SeatRace::goal)},
+        {"PuTongZhiWei.terms", stating(PuTongZhiWei::rebirthsFor(1))},
+        {"PaihangFight.terms", stating(duelWindow.length.count(), DailyLimit::timesADay)},
+        {"PaihangFight.howTo", stating(topPlaces, once)},
+        {"upData.terms", stating(upData::window.length.count(), DailyLimit::timesADay)},
+        {"PaiHang.blurb", stating(topPlaces)},
+        {"Help.blurb", stating(shelterCount)},
+        {"Help.strengthenDaily", stating(DailyLimit::timesADay)},
+        {"Help.leaveDaily", stating(DailyLimit::timesADay)},
+        {"Help.strengthenTerms", stating(once, ShelterOffer::goldPerPoint, ShelterOffer::diamondsPerPoint)},
+        {"Help.levelTerms", stating(experiencePerShelterLevel)},
+        {"Reincarnation.losses", stating(MTchoice::firstPlace, MTchoice::firstPlace)},
+        {"SevenStarPanel.pickTerms", stating(SevenStarPanel::resetPrice)},
+        {"SevenStarPanel.sources", stating(SevenStarPanel::firstLevelWithCrystals)},
+        {"SevenStarPanel.secondSetTerms", stating(starSets[1].gate.rebirths)},
+        {"EndlessMagicDomain.onlyTwo", stating(towersWithADomain)},
+        {"WorldBoss.blurb", stating(DailyLimit::timesADay)},
+        {"Sign.title", stating(Sign::days)},
+        {"Sign.terms", stating(Sign::contributionPerDay, Sign::days)},
+        {"DigStone.terms", stating(DigStone::poorestSeam())},
+        {"LoginSheet.terms", stating(LoginSheet::shortestPassword)},
+        {"LoginSheet.cloudTerms", stating(Setting::cloudRebirths)},
+    };
+    Numbers reward = PaiHang::rewardTermsStated();
+    reward.push_back(rebirthsForFloor);
+    all["PaiHang.terms"] = reward;
+    Numbers colors;
+    for (int level = 0; level <= topShelterLevel; ++level) colors.push_back(level);
+    all["Help.levelColors"] = colors;
+    for (int level = 1; level <= topShelterLevel; ++level) {
+        all[fmt::format("Help.level{}Title", level)] = {level};
+        all[fmt::format("Help.level{}", level)] = {shelterLevels[level].gold, shelterLevels[level].diamonds};
+    }
+    const int steps = std::ssize(grades) - 1;
+    for (int step = 1; step <= steps; ++step) {
+        const Grade& grade = grades[steps - step];
+        const std::string name = fmt::format("Help.grade{}", step);
+        all[name] = grade.points == gradeA.points   ? Numbers{grade.points}
+                    : grade.points == gradeB.points ? Numbers{grade.points, ShelterOffer::stonesPerPoint}
+                                                    : Numbers{grade.points, grade.experiencePercent};
+    }
+    for (int number = 1; const ShelterGood& good : shelterGoods) {
+        all[fmt::format("Help.shop{}Terms", number++)] = {good.perLevel, ShelterGood::topLevel};
+    }
+    for (const ShelterOffer* offer : {&plainOffer, &superOffer}) {
+        all[fmt::format("Help.{}Gives", offer == &plainOffer ? "strHelp" : "str1Help")] = {offer->points};
+    }
     return all;
 }
 
@@ -298,6 +432,8 @@ const std::set<std::string> notShownOnTheirPanel{
     "LimitRecCnt.rebirths",
     "CheckLv.notice",
     "Reincarnation.freePoints",
+    // The strengthening's button shows it, or its lock, which says the same.
+    "Help.strengthenHint",
     // The seats' panel shows it on the way in.
     "PuTongZhiWei.terms",
     "SevenStar.conditions",
@@ -334,18 +470,8 @@ std::string withoutSpace(std::string text) {
     return text;
 }
 
-/// Arabic numerals, with the 万 or 亿 that may follow.
-Numbers numbersIn(const std::string& text) {
-    static const QRegularExpression number("([0-9]+)(万|亿)?");
-    Numbers found;
-    for (auto match = number.globalMatch(QString::fromStdString(withoutTags(QString::fromStdString(text))));
-         match.hasNext();) {
-        const QRegularExpressionMatch one = match.next();
-        const Int64 unit = one.captured(2) == "万" ? 10'000 : one.captured(2) == "亿" ? 100'000'000 : 1;
-        found.push_back(one.captured(1).toLongLong() * unit.get());
-    }
-    return found;
-}
+/// The numbers that a text states, in figures and in words.
+Numbers statedIn(const std::string& text) { return numbersIn(withoutTags(QString::fromStdString(text))); }
 
 /// What a single tap took that was not asked for, if anything.
 std::string lossBetween(const Save& before, const Save& after) {
@@ -664,22 +790,25 @@ protected:
         return " " + path;
     }
 
-    void checkNumbers(const std::string& name, const Offer& offer, const Said& said) {
-        EXPECT_EQ(numbersIn(offer.lock.value_or("")), said.lock) << name << "'s lock: " << offer.lock.value_or("");
-        EXPECT_EQ(numbersIn(offer.terms), said.terms) << name << "'s terms: " << offer.terms;
-        EXPECT_EQ(numbersIn(offer.warning), said.warning) << name << "'s warning: " << offer.warning;
-        const auto names = [&](const std::string& text, const std::vector<std::string>& wanted, const char* part) {
-            std::string plain = withoutTags(QString::fromStdString(text));
+    static void checkNumbers(const std::string& name, const Offer& offer, const Said& said) {
+        EXPECT_EQ(statedIn(offer.lock.value_or("")), said.lock) << name << "'s lock: " << offer.lock.value_or("");
+        // The names that a text must give, in their order, each once; their own numerals are theirs.
+        const auto named = [&](const std::string& text, const std::vector<std::string>& wanted, const char* part) {
+            const std::string plain = withoutTags(QString::fromStdString(text));
+            std::string rest, left = plain;
             for (const std::string& one : wanted) {
                 const std::string shown = withoutTags(QString::fromStdString(one));
-                const std::size_t at = plain.find(shown);
-                EXPECT_NE(at, plain.npos) << name << "'s " << part << " does not name " << shown << ": " << text;
-                // In their order, each once.
-                if (at != plain.npos) plain.erase(0, at + shown.size());
+                const std::size_t at = left.find(shown);
+                EXPECT_NE(at, left.npos) << name << "'s " << part << " does not name " << shown << ": " << text;
+                if (at == left.npos) continue;
+                rest += left.substr(0, at) + " ";
+                left.erase(0, at + shown.size());
             }
+            return numbersIn(rest + left);
         };
-        names(offer.terms, said.termsName, "terms");
-        names(offer.warning, said.warningNames, "warning");
+        EXPECT_EQ(named(offer.terms, said.termsName, "terms"), said.terms) << name << "'s terms: " << offer.terms;
+        EXPECT_EQ(named(offer.warning, said.warningNames, "warning"), said.warning)
+            << name << "'s warning: " << offer.warning;
     }
 
     /// Everything that one button shows and does.
@@ -691,6 +820,8 @@ protected:
         const Member& member = *engine().scene()->find(action);
         const Offer offer = member.offer ? member.offer(row) : Offer();
         const bool locked = item.property("locked").toBool();
+        // A tab leaves the panel on another tab.
+        const bool staysOnItsTab = !std::string_view(item.metaObject()->className()).starts_with("Tab_");
         const bool interactable = item.property("interactable").toBool();
         const std::string shown = withoutSpace(fmt::format("{}", fmt::join(textsIn(item), "")));
 
@@ -712,7 +843,7 @@ protected:
         if (expectation != expected.end() && expectation->second.before) {
             checkNumbers(name, offer, expectation->second.before(row));
         } else if (expectation == expected.end()) {
-            const Numbers stray = numbersIn(offer.lock.value_or("") + " " + offer.terms + " " + offer.warning);
+            const Numbers stray = statedIn(offer.lock.value_or("") + " " + offer.terms + " " + offer.warning);
             EXPECT_TRUE(stray.empty()) << name << " gives numbers that are not known to be its rule's: "
                                        << offer.lock.value_or("") << " / " << offer.terms << " / " << offer.warning;
         }
@@ -721,7 +852,13 @@ protected:
         const Save before = record();
         const Stored storedBefore = stored();
         if (locked) {
-            if (interactable) tapAfterAPause(action, row);
+            if (interactable) {
+                const std::string screenBefore = whatCanBeSeen();
+                const std::vector<Panel*> panelsBefore = engine().scene()->openPanels();
+                tapAfterAPause(action, row);
+                EXPECT_TRUE(whatCanBeSeen() != screenBefore || engine().scene()->openPanels() != panelsBefore)
+                    << name << " is locked for \"" << *offer.lock << "\", takes a tap, and answers nothing";
+            }
             EXPECT_EQ(changesBetween(before, record()), "")
                 << name << " is locked for \"" << *offer.lock << "\", yet a tap changed the record";
             run(row < 0 ? "call " + action : fmt::format("call {} {}", action, row));
@@ -753,7 +890,81 @@ protected:
         if (expectation != expected.end() && expectation->second.after && after != before) {
             checkNumbers(name, offer, expectation->second.after(saved, player()));
         }
+        // What the tap changed is shown where its control is, once a fight that it began has drawn its first swing.
+        if (fighting(panel)) run("frames 45");
+        checkLabelsShowTheirOwnControls(panel, "after " + name);
+        if (engine().scene()->openPanels() == panelsBefore && staysOnItsTab) {
+            checkControlsAreFollowed(panel, "after " + name);
+        }
         restore(saved, panel);
+    }
+
+    /// Whether a fight of the panel is under way.
+    bool fighting(const std::string& panel) {
+        return std::ranges::any_of(engine().scene()->componentsOn(panel), [](const Slot* slot) {
+            const auto running = slot->members.find("running");
+            return running != slot->members.end() && running->second.read().shown.value_or(false);
+        });
+    }
+
+    /// Every label that the components of the panel write, while it has words to show, is followed by a part of the
+    /// panel by its name, or its words are shown some other way.
+    void checkControlsAreFollowed(const std::string& panel, const std::string& when) {
+        if (panel.empty()) return;
+        // Where the panel opens: a list lays out only the rows in view.
+        run("scroll 225 500 -100000");
+        run("screen");
+        std::set<std::string> followed;
+        std::string shown;
+        const auto gather = [&](const std::string& part) {
+            QQuickItem& view = viewOf(part);
+            for (const QObject* control : view.findChildren<QObject*>()) {
+                if (control->inherits("yunjie::ControlView")) {
+                    followed.insert(control->property("name").toString().toStdString());
+                }
+            }
+            allTextsIn(view, shown);
+        };
+        gather(panel);
+        // As on the panels that it leads to and that have no components of their own.
+        for (const Panel& child : engine().scene()->panels()) {
+            if (child.parent != panel || !engine().scene()->componentsOn(child.name).empty()) continue;
+            show(child.name);
+            gather(child.name);
+        }
+        for (const Slot* slot : engine().scene()->componentsOn(panel)) {
+            for (const auto& [member, reading] : slot->members) {
+                const std::string name = slot->name + "." + member;
+                if (!reading.read || reading.rowCount || reading.stated || notShownOnTheirPanel.contains(name) ||
+                    shownElsewhere(name) || followed.contains(name)) {
+                    continue;
+                }
+                const ControlState state = reading.read();
+                if (!state.shown.value_or(false) || state.interactable) continue;
+                const std::string text = withoutSpace(
+                    withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
+                if (text.empty() || engine().scene()->hasAction(text)) continue;
+                EXPECT_NE(shown.find(text), shown.npos)
+                    << name << " says \"" << text << "\", which nothing on " << panel << " follows, " << when;
+            }
+        }
+    }
+
+    /// Each label of the panel that is named after a control shows that control's text, or the part of it that a gauge
+    /// has room for.
+    void checkLabelsShowTheirOwnControls(const std::string& panel, const std::string& when) {
+        const std::function<void(const QQuickItem&)> check = [&](const QQuickItem& item) {
+            if (!item.isVisible() || item.opacity() == 0 || item.property("index") == -1) return;
+            for (const QQuickItem* child : item.childItems()) check(*child);
+            const auto* control = item.property("control").value<QObject*>();
+            if (!item.inherits("QQuickText") || !control || control->property("name").toString().isEmpty()) return;
+            const std::string own = withoutSpace(withoutTags(control->property("text").toString()));
+            const std::string shown = withoutSpace(withoutTags(item.property("text").toString()));
+            if (own.empty() || shown.empty() || shown.find(own) != shown.npos || own.find(shown) != own.npos) return;
+            ADD_FAILURE() << "the label of " << control->property("name").toString().toStdString() << " on " << panel
+                          << " shows \"" << shown << "\" where its control says \"" << own << "\", " << when;
+        };
+        check(viewOf(panel));
     }
 
     void restore(const Save& saved, const std::string& panel) {
@@ -852,6 +1063,7 @@ protected:
     void walkTab(const std::string& panel, std::set<Target>& done) {
         run("screen");  // draws what the calls have changed
         checkControlsAreShown(panel);
+        checkLabelsShowTheirOwnControls(panel, "as the panel opens");
         for (;;) {
             QQuickItem* next = nullptr;
             for (QQuickItem* item : buttons(panel)) {
@@ -868,6 +1080,8 @@ protected:
     std::string tab;
 };
 
+using EveryText = WindowTest;
+
 /// Each record's walk comes in this many parts.
 constexpr int walkParts = 4;
 
@@ -879,6 +1093,37 @@ TEST_P(EveryButton, SaysWhatItNeedsCostsAndRisksAndDoesNoMore) {
     if (kind == "fullBag") makeFullBag();
     visitEveryPanel();
     walk(part, walkParts);
+}
+
+/// Every text of `words`, whether or not a panel shows it now, states the numbers of its rule and no other.
+TEST_F(EveryText, OfTheRulesStatesTheirOwnNumbers) {
+    startPlaying();
+    // The login sheet's words are those of the start scene, which is gone.
+    const std::unique_ptr<Scene> start = makeStartScene();
+    const std::map<std::string, Numbers> expected = statedByWords();
+    std::set<const Slot*> slots;
+    for (const Scene* scene : {start.get(), engine().scene()}) {
+        for (const Slot* slot : scene->componentsOn("")) slots.insert(slot);
+        for (const Panel& panel : scene->panels()) {
+            for (const Slot* slot : scene->componentsOn(panel.name)) slots.insert(slot);
+        }
+    }
+    std::set<std::string> seen;
+    for (const Slot* slot : slots) {
+        for (const auto& [member, reading] : slot->members) {
+            if (!reading.stated) continue;
+            const std::string name = slot->name + "." + member;
+            // A word that names an action is what QML calls it by.
+            if (engine().scene()->hasAction(reading.read().text.value_or(""))) continue;
+            const std::string text = withoutTags(QString::fromStdString(std::string(reading.read().text.value_or(""))));
+            const auto wanted = expected.find(name);
+            EXPECT_EQ(numbersIn(text), wanted == expected.end() ? Numbers{} : wanted->second)
+                << name << " says \"" << text << "\": "
+                << (wanted == expected.end() ? "its numbers are not known to be its rule's" : "not its rule's numbers");
+            seen.insert(name);
+        }
+    }
+    for (const auto& [name, numbers] : expected) EXPECT_TRUE(seen.contains(name)) << name << " is no text of words";
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, EveryButton,

@@ -126,6 +126,8 @@ void WindowTest::addRivals() {
         row["userName"] = names[place];
         row[floorField] = Int64(9'000'000 - place);
         row[rebirthsField] = Int64(8'000'000 - place);
+        // A rival of its own strength, so that a duel's two sides can be told apart.
+        row["baseAtt"] = Int64(1'000'000 + place);
         store::Rows(database, store::classNamed(statsClass)).create(toJson(row));
     }
     const std::vector<Row> seats = playtest::outcomeOf(findSeats(SeatOrder::masterFirst));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/standins/LoginSheet.h"
 #include "store/Secrets.h"
 #include "store/StoreTest.h"
 #include "store/StoredFiles.h"
@@ -291,13 +292,11 @@ TEST_P(Users, TakeNoNameThatHidesWhatItIsOrLooksLikeAnother) {
     for (const QString name : {"小 云", "云🙂", "a·b"}) {
         EXPECT_EQ(Caller(address()).signIn(name, "a long password").status, 200) << name.toStdString();
     }
-    EXPECT_EQ(Caller(address()).signIn("short", "1234567").status, 400);
-    EXPECT_EQ(Caller(address())
-                  .signIn("short", QString::fromUtf16(u"\xD800"
-                                                      "1234567x"))
-                  .status,
-              400);
-    EXPECT_EQ(Caller(address()).signIn("short", "12345678").status, 200);
+    // As short as the login sheet tells a new player that it may be, and no shorter.
+    const QString shortest(LoginSheet::shortestPassword, 'x');
+    EXPECT_EQ(Caller(address()).signIn("short", shortest.chopped(1)).status, 400);
+    EXPECT_EQ(Caller(address()).signIn("short", QString::fromUtf16(u"\xD800") + shortest).status, 400);
+    EXPECT_EQ(Caller(address()).signIn("short", shortest).status, 200);
 
     // What an earlier version let in goes on working.
     store::Sql sql(database->location);

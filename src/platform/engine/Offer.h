@@ -18,6 +18,9 @@ struct Offer {
     std::string terms;
     /// What a slip would destroy or spend. A button asks for a second tap while it is set.
     std::string warning;
+    /// Whether its button takes a tap at all. False where there is nothing to do and nothing to be told, as for the
+    /// post that one holds already: the button is dimmed, without a lock.
+    bool interactable = true;
 
     bool open() const { return !lock; }
     bool operator==(const Offer&) const = default;

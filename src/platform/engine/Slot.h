@@ -36,6 +36,8 @@ struct Member {
     std::function<void(int row)> run;
     /// What the action says of itself, for its button. Unset for an action that is always open and needs no words.
     std::function<Offer(int row)> offer;
+    /// A text that states numbers of the rules, made by `words` from their constants. It never changes.
+    bool stated = false;
 };
 
 /// A component's place in its scene. The place, and so every pointer into the component, stays when the component is

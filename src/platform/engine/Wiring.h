@@ -136,7 +136,8 @@ public:
     /// Names a text that never changes, and states numbers of the rules. QML reads it with `Game.words`.
     template <class... Values>
     void words(const std::string& name, fmt::format_string<Values...> format, Values&&... values) const {
-        readout(name, [text = fmt::format(format, std::forward<Values>(values)...)] { return text; });
+        const Label label{fmt::format(format, std::forward<Values>(values)...)};
+        slot->addMember(name, {.read = [label] { return label.state(); }, .stated = true});
     }
 
     /// Names a count of the rules that a screen repeats, such as the days of a cycle. QML reads it with `Game.count`.

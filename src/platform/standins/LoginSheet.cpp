@@ -11,7 +11,6 @@ std::string explanationOf(const StoreError& error) {
     constexpr std::pair<int, std::string_view> explanations[] = {
         {StoreError::unreachable, "连不上服务器，请检查网络后再试。"},
         {StoreError::timedOut, "服务器没有及时回应，请稍后再试。"},
-        {400, "新账号的名字不能是空白，不能含看不见的字符，密码至少要有 8 个字符。"},
         {401, "密码不对，或者这个账号名（或只差大小写的名字）已被别人使用。"},
         {429, "尝试的次数太多，请过一会儿再试。"},
         {507, "服务器已满，暂时不能注册新账号。"},
@@ -19,6 +18,10 @@ std::string explanationOf(const StoreError& error) {
     // What makes the private store fail is the disk.
     if (error.code == StoreError::diskFailed || (error.code >= 500 && LoginSheet::storeIsPrivate())) {
         return "登录失败：无法读写本机的数据，请检查磁盘空间和权限后再试。";
+    }
+    if (error.code == 400) {
+        return fmt::format("登录失败：新账号的名字不能是空白，不能含看不见的字符，密码至少要有 {} 个字符。",
+                           LoginSheet::shortestPassword);
     }
     for (const auto& [code, explanation] : explanations) {
         if (code == error.code) return fmt::format("登录失败：{}", explanation);

@@ -26,6 +26,8 @@ public:
 
     /// Whether the accounts are those of the store in the data folder.
     static bool storeIsPrivate();
+    /// The store registers no account with a shorter password.
+    static constexpr int shortestPassword = 8;
 
     Object sheet;
     InputField account, password;

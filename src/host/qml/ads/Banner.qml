@@ -18,7 +18,7 @@ Rectangle {
             spacing: -2
 
             Heading { words: "云阶守望" }
-            Hint { words: "四座魔塔，无尽云阶，离线也在成长" }
+            Hint { words: Game.words("AdBanner.slogan") }
         }
         Hint { words: "广告"; size: Theme.tiny; Layout.fillWidth: false }
         IconButton { action: "AdBanner.close"; icon: "close"; size: 18; caption: "关闭横幅" }

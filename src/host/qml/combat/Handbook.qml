@@ -4,7 +4,7 @@ import Yunjie
 Page {
     title: "怪物图鉴"
     icon: "handbook"
-    trailing: Hint { words: "数值以难度1为准" }
+    trailing: Hint { words: Game.words("IllustratedHandbook.terms") }
 
     TabStrip {
         Tab { action: "IllustratedHandbook.SeeMT01"; name: "IllustratedHandbook.MT01Bt"; text: "迷惘" }

@@ -58,6 +58,6 @@ ScrollPage {
     Sale { key: "sellAllNotQuality5"; icon: "gem2"; title: "非无限品质"; takes: "下品到神圣的宝石，换金币" }
     Sale { key: "sellAllMT0"; icon: "gem0"; title: "迷惘装备"; takes: "迷惘掉落的所有宝石，换金币" }
     Sale { key: "sellAllMT1"; icon: "sinGem0"; title: "罪域装备"; takes: "所有七罪宝石，换金币" }
-    Sale { key: "sellAllNotEndless0"; icon: "endless2"; title: "非0号位无尽"; takes: Game.words("SellAll.endlessTaken") }
+    Sale { key: "sellAllNotEndless0"; icon: "endless2"; title: Game.words("SellAll.endlessTitle"); takes: Game.words("SellAll.endlessTaken") }
     Sale { key: "equiSellAll"; icon: "trash"; title: "所有装备"; takes: "背包里未锁定的一切" }
 }

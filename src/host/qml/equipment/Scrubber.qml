@@ -18,7 +18,7 @@ RowLayout {
         Layout.fillWidth: false
         implicitHeight: Theme.touch
         size: Theme.small
-        interactable: scrubber.needed
+        idle: !scrubber.needed
     }
 
     Jump { text: "开头"; onTapped: scrubber.view.positionViewAtBeginning() }

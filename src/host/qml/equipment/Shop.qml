@@ -56,7 +56,7 @@ Page {
             ForGold { action: "Shop.jb3"; name: "Shop.jbButton3"; icon: "mana" }
             ForGold { action: "Shop.jb4"; name: "Shop.jbButton4"; icon: "health" }
         }
-        Button { action: "Shop.jb5"; icon: "warning"; text: "偿还欠呗：把钻石变为0" }
+        Button { action: "Shop.jb5"; icon: "warning"; text: Game.words("Shop.jb5Title") }
     }
     Counter {
         key: "zs"
@@ -84,7 +84,7 @@ Page {
 
             FateStones { action: "Shop.wjBuy1"; name: "Shop.wjBuyButton1" }
             FateStones { action: "Shop.wjBuy3"; name: "Shop.wjBuyButton3" }
-            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: "金宝箱+1"; note: "用宝箱兑换" }
+            Good { action: "Shop.wjBuy2"; name: "Shop.wjBuyButton2"; icon: "box3"; gives: Game.words("Shop.wjBuy2Gives"); note: "用宝箱兑换" }
         }
         Hint { name: "Shop.roomForBoxes"; size: Theme.tiny; centered: true }
         Columns {

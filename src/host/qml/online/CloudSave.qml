@@ -60,7 +60,7 @@ ScrollPage {
 
         Hint {
             visible: message.text === "" && !fetching.shown && !fetchFailed.shown
-            words: "上传、下载和删除每天各限一次，结果会显示在这里。"
+            words: Game.words("CloudSave.daily")
             centered: true
         }
         Heading { name: "CloudSave.msg"; visible: words !== ""; size: Theme.heading; centered: true }

@@ -34,7 +34,6 @@ ScrollPage {
                 text: own.shown ? "现任" : "任职"
                 // The holder of a seat is told why.
                 explainsLock: true
-                interactable: control.interactable && !own.shown
                 primary: true
             }
         }

@@ -40,13 +40,12 @@ Page {
             spacing: 4
 
             Hint { words: Game.words("Help.levelColors") }
-            Hint { words: "每天可以强化一次，积累贡献，一起把庇护所升级。" }
-            Hint { words: "每天只能离开一次；贡献、庇护石和商店等级都会保留。" }
+            Hint { words: Game.words("Help.strengthenDaily") }
+            Hint { words: Game.words("Help.leaveDaily") }
         }
         Button {
             action: "Help.leave"
             name: "Help.leaveButton"
-            visible: member.shown
             text: "离开庇护所"
         }
     }
@@ -65,7 +64,6 @@ Page {
         Button {
             action: "Panels.HelpStrengthen"
             name: "Help.strBt"
-            interactable: control.interactable && member.shown
             text: "强化"
             icon: "boost"
             detail: strengthenHint.text

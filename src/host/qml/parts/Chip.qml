@@ -6,6 +6,7 @@ import Yunjie
 RowLayout {
     property alias icon: picture.name
     property alias name: label.name
+    readonly property alias control: label.control
     property alias words: label.words
     property alias ink: label.ink
     property alias size: label.size

@@ -3,7 +3,8 @@ import Yunjie
 
 // The part of every button that takes a tap and runs `action`, in a list with its `row`. `name` (and `field`) give
 // the control that says whether it is shown and interactable. What the button shows of its lock, its terms and its
-// warning comes from the action's own offer: while there is a warning, the first tap only arms it.
+// warning, and whether it takes a tap, come from the action's own offer: while there is a warning, the first tap only
+// arms it. A page cannot make it take a tap that they refuse.
 Item {
     id: tap
     property string action
@@ -17,7 +18,9 @@ Item {
     readonly property string warning: locked ? "" : offer.warning
     // A locked button takes no tap, unless it is one that answers with what stands in the way.
     property bool explainsLock: false
-    property bool interactable: control.interactable && (explainsLock || !locked)
+    // For a button without an action, such as a list's own scroll buttons: it has nothing to do now.
+    property bool idle: false
+    readonly property bool interactable: !idle && control.interactable && offer.interactable && (explainsLock || !locked)
     // Says what a button without words does.
     property string caption
     readonly property bool armed: Game.taps.armed === tap

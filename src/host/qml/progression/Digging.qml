@@ -26,8 +26,8 @@ Page {
         }
     }
     Columns {
-        Chip { icon: "starStone"; words: "星石 " + stones.text; Control { id: stones; name: "Purse.starStone" } }
-        Chip { icon: "starCrystal"; words: "星晶 " + crystals.text; Control { id: crystals; name: "Purse.starCrystal" } }
+        Chip { icon: "starStone"; name: "Purse.starStone"; words: "星石 " + control.text }
+        Chip { icon: "starCrystal"; name: "Purse.starCrystal"; words: "星晶 " + control.text }
     }
     Card {
         Layout.fillHeight: true

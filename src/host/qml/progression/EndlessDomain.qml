@@ -67,7 +67,7 @@ Page {
         visible: entry.locked
 
         Chip { icon: "lock"; words: "这座魔塔没有魔域"; size: Theme.heading; ink: Theme.gold }
-        Label { words: "无尽魔域只在迷惘与罪域开启，两座塔各记各的层数。回到战斗页切换地图后再来。" }
+        Label { words: Game.words("EndlessMagicDomain.onlyTwo") }
     }
     LogView {
         name: "EndlessMagicDomain.fightText"

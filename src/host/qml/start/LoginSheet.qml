@@ -15,9 +15,9 @@ Card {
     }
     Control { id: local; name: "LoginSheet.staysOnThisMachine" }
     Hint {
-        words: "或用账号登录，新的账号名会自动注册：\n名字不能含看不见的字符，密码至少 8 个字符。\n"
+        words: Game.words("LoginSheet.terms")
                + (local.shown ? "没有连接服务器：账号和云存档只留在本机，不是备份。\n云存档在首次转生后开启。"
-                              : "云存档在首次转生后开启；\n换了设备，也要先转生一次才能取回。")
+                              : Game.words("LoginSheet.cloudTerms"))
         centered: true
     }
     Columns {
