@@ -932,21 +932,10 @@ protected:
             show(child.name);
             gather(child.name);
         }
-        for (const Slot* slot : engine().scene()->componentsOn(panel)) {
-            for (const auto& [member, reading] : slot->members) {
-                const std::string name = slot->name + "." + member;
-                if (!reading.read || reading.rowCount || reading.stated || notShownOnTheirPanel.contains(name) ||
-                    shownElsewhere(name) || followed.contains(name)) {
-                    continue;
-                }
-                const ControlState state = reading.read();
-                if (!state.shown.value_or(false) || state.interactable) continue;
-                const std::string text = withoutSpace(
-                    withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
-                if (text.empty() || engine().scene()->hasAction(text)) continue;
-                EXPECT_NE(shown.find(text), shown.npos)
-                    << name << " says \"" << text << "\", which nothing on " << panel << " follows, " << when;
-            }
+        for (const LabelOnPanel& label : labelsOn(panel)) {
+            if (label.stated || followed.contains(label.name)) continue;
+            EXPECT_NE(shown.find(label.text), shown.npos)
+                << label.name << " says \"" << label.text << "\", which nothing on " << panel << " follows, " << when;
         }
     }
 
@@ -995,26 +984,40 @@ protected:
             show(panel);
             if (!tab.empty()) run("call " + tab);
         }
+        for (const LabelOnPanel& label : labelsOn(panel)) {
+            EXPECT_NE(shown.find(label.text), shown.npos)
+                << label.name << " says \"" << label.text << "\", which " << panel << " does not show";
+        }
+    }
+
+    struct LabelOnPanel {
+        std::string name, text;
+        /// Made with `words`, and held to the rule's numbers instead.
+        bool stated = false;
+    };
+
+    /// The labels that the components of the panel write, with the words that they show now, where a page is to show
+    /// them: not a log, which is shown line by line, nor a word that names an action, which is what QML calls it by.
+    std::vector<LabelOnPanel> labelsOn(const std::string& panel) {
+        std::vector<LabelOnPanel> labels;
         for (const Slot* slot : engine().scene()->componentsOn(panel)) {
             // The home screen's are the fight's; the others there belong to no panel.
             if (panel.empty() && slot->name != "Fight" && slot->name != "Maps") continue;
             for (const auto& [member, reading] : slot->members) {
-                const std::string name = slot->name + "." + member;
-                // A log is shown line by line.
+                std::string name = slot->name + "." + member;
                 if (!reading.read || reading.rowCount || notShownOnTheirPanel.contains(name) || shownElsewhere(name)) {
                     continue;
                 }
                 const ControlState state = reading.read();
                 // Labels alone, while they are shown: a picture, an input field and a button have no words to show.
                 if (!state.shown.value_or(false) || state.interactable) continue;
-                const std::string text = withoutSpace(
+                std::string text = withoutSpace(
                     withoutTags(QString::fromUtf8(state.text.value_or("").data(), state.text.value_or("").size())));
-                // A word that names an action is what QML calls it by.
                 if (text.empty() || engine().scene()->hasAction(text)) continue;
-                EXPECT_NE(shown.find(text), shown.npos)
-                    << name << " says \"" << text << "\", which " << panel << " does not show";
+                labels.push_back({std::move(name), std::move(text), reading.stated});
             }
         }
+        return labels;
     }
 
     /// Each panel, and each tab of it.
