@@ -7,6 +7,7 @@
 
 #include "core/PlayerSaveProgress.h"
 #include "online/Actions.h"
+#include "online/ShelterRow.h"
 #include "platform/engine/RichText.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
@@ -21,8 +22,6 @@ constexpr std::string_view actionTerm = "action", storeTerm = "store", accountTe
                            accountNameTerm = "accountName";
 
 constexpr float firstPause = 2, longestPause = 30;
-/// Of one row, which every store has: the least that a store can be asked.
-constexpr std::string_view listenedClass = "WorldBOSSAtt";
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -198,7 +197,8 @@ void Journal::update() {
 Task<> Journal::listen() {
     const auto turn = settling.tryEnter();
     if (!turn) co_return;
-    const Query least{.className = std::string(listenedClass), .limit = 1};
+    // One shelter, of the rows that every store has: the least that it can be asked.
+    const Query least{.className = shelterClass, .limit = 1};
     try {
         co_await cloud().find(least);
     } catch (const std::exception& error) {
