@@ -224,7 +224,7 @@ Reply Api::answer(const Call& call) {
         logLine("the database failed", error.what());
         return errorReply(Status::unavailable, "the database is not available");
     } catch (const std::bad_alloc&) {
-        logLine("short of memory", fmt::format("for a call from {}", call.address));
+        shortOfMemory.count([&] { return fmt::format("from {}", call.address); });
         return errorReply(Status::unavailable, "the store is short of memory; try again");
     } catch (const std::exception& error) {
         logLine("a call failed", error.what());

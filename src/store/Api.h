@@ -8,6 +8,7 @@
 
 #include "store/Capacity.h"
 #include "store/Limiter.h"
+#include "store/Log.h"
 #include "store/Refusal.h"
 #include "store/Strangers.h"
 #include "store/Users.h"
@@ -79,6 +80,7 @@ private:
     WriteUpkeep upkeep;
     const QString clientDigest;
     std::atomic<bool> damaged = false;
+    Tally shortOfMemory{"short of memory", "calls"};
 };
 
 }  // namespace yunjie::store

@@ -31,4 +31,8 @@ void logLine(std::string_view what, std::string_view detail) noexcept {
     [[maybe_unused]] const ssize_t written = ::write(log.fd, line.data(), end - line.data());
 }
 
+std::string Tally::counted(std::string_view latest) const {
+    return fmt::format("{} {} since the last such line; the latest {}", since, units, latest);
+}
+
 }  // namespace yunjie::store

@@ -15,8 +15,8 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <atomic>
 #include <charconv>
-#include <condition_variable>
 #include <list>
 #include <map>
 #include <mutex>
@@ -24,11 +24,11 @@
 #include <tuple>
 
 #include "store/Api.h"
+#include "store/Crew.h"
 #include "store/Lane.h"
 #include "store/Log.h"
 #include "store/StoredFiles.h"
 #include "store/Strangers.h"
-#include "store/Threads.h"
 
 namespace yunjie::store {
 namespace {
@@ -122,166 +122,6 @@ std::string headOf(const Reply& reply, bool staysOpen) {
                        staysOpen ? "" : "Connection: close\r\n");
 }
 
-/// Counts what a flood may bring, and logs it one line a second at most, however hard the flood.
-class Tally {
-public:
-    Tally(const char* event, const char* counted) : what(event), units(counted) {}
-
-    /// `latest` tells of this one, and is asked only for a line.
-    void count(const auto& latest) {
-        const std::lock_guard lock(mutex);
-        ++since;
-        const auto now = Clock::now();
-        if (now - lastLine < 1s) return;
-        logLine(what,
-                fmt::format("{} {} since the last such line; the latest {}", std::exchange(since, 0), units, latest()));
-        lastLine = now;
-    }
-
-private:
-    const char* const what;
-    const char* const units;
-    std::mutex mutex;
-    std::size_t since = 0;
-    Clock::time_point lastLine{};
-};
-
-/// The threads that serve the connections. A few of them wait for the peers, and run what that brings: reading and
-/// writing, which never waits. Work that may wait, such as a call, starts once that is done, so that a thread that
-/// finds many requests at once hands them out side by side to threads that wait apart, and keeps one for itself, while
-/// another waits for the peers in its stead. Of the threads that wait apart, the latest to stop is the first to be
-/// called, since it is the likeliest to find its memory still in a processor's cache.
-class Crew {
-public:
-    Crew(asio::io_context& context, int threads, int watching) : io(context), wanted(watching), members(threads) {
-        for (Member& member : members) {
-            member.thread.emplace([this, &member](const std::stop_token&) { serve(member); });
-        }
-    }
-
-    /// Once the io_context has stopped: waits for the work under way.
-    void stop() {
-        {
-            const std::lock_guard lock(mutex);
-            stopping = true;
-            for (Member& member : members) member.woken.notify_one();
-        }
-        for (Member& member : members) member.thread.reset();
-    }
-
-    /// From a handler: work to start once the handler is done, which may wait.
-    static void soon(std::function<void()> work) { current->ready.push_back(std::move(work)); }
-
-private:
-    struct Member {
-        std::condition_variable woken;
-        bool called = false;
-        /// What it is called for; nothing to wait for the peers.
-        std::function<void()> task;
-        std::vector<std::function<void()>> ready;
-        std::optional<ServiceThread> thread;
-    };
-
-    /// Work that one thread gathers before it hands it out.
-    static constexpr std::size_t mostAtOnce = 16;
-
-    void serve(Member& me) {
-        current = &me;
-        std::unique_lock lock(mutex);
-        for (;;) {
-            if (watching < wanted) {
-                ++watching;
-            } else {
-                parked.push_back(&me);
-                me.woken.wait(lock, [&] { return me.called || stopping; });
-                if (!me.called) return;
-                me.called = false;
-                if (me.task) {
-                    const std::function<void()> task = std::exchange(me.task, nullptr);
-                    lock.unlock();
-                    carryOut(task);
-                    lock.lock();
-                    continue;
-                }
-            }
-            lock.unlock();
-            do {
-                if (!watchOnce()) return;
-            } while (watching.load() <= wanted);
-            lock.lock();
-            --watching;
-        }
-    }
-
-    /// Gives false once the io_context has stopped.
-    bool watchOnce() {
-        try {
-            if (io.run_one() == 0) return false;
-            while (current->ready.size() < mostAtOnce && io.poll_one() > 0) {
-            }
-        } catch (const std::exception& error) {
-            logLine("a piece of work failed", error.what());
-        }
-        if (current->ready.empty()) return true;
-        std::vector<std::function<void()>> ready = std::exchange(current->ready, {});
-        for (std::size_t index = 1; index < ready.size(); ++index) handOut(std::move(ready[index]));
-        {
-            const std::lock_guard lock(mutex);
-            --watching;
-            std::function<void()> none;
-            callOne(none);
-        }
-        carryOut(ready.front());
-        const std::lock_guard lock(mutex);
-        ++watching;
-        return true;
-    }
-
-    void handOut(std::function<void()> task) {
-        {
-            const std::lock_guard lock(mutex);
-            if (callOne(task)) return;
-        }
-        // Every other thread is at work: the next to wait for the peers takes it.
-        asio::post(io, [task = std::move(task)] { soon(task); });
-    }
-
-    /// With the mutex held: calls a thread for the task, or, for none, to wait for the peers if too few do. Gives
-    /// false if every thread is at work.
-    bool callOne(std::function<void()>& task) {
-        const bool toWatch = !task;
-        if (toWatch && watching >= wanted) return true;
-        if (parked.empty()) return false;
-        Member& called = *parked.back();
-        parked.pop_back();
-        called.called = true;
-        called.task = std::move(task);
-        if (toWatch) ++watching;
-        called.woken.notify_one();
-        return true;
-    }
-
-    static void carryOut(const std::function<void()>& task) {
-        try {
-            task();
-        } catch (const std::exception& error) {
-            logLine("a piece of work failed", error.what());
-        }
-    }
-
-    asio::io_context& io;
-    const int wanted;
-    std::mutex mutex;
-    std::atomic<int> watching = 0;
-    std::vector<Member> members;
-    /// Of the members that are not called.
-    std::vector<Member*> parked;
-    bool stopping = false;
-    static thread_local Member* current;
-};
-
-thread_local Crew::Member* Crew::current = nullptr;
-
 }  // namespace
 
 class Connection;
@@ -327,7 +167,8 @@ struct Server::Serving {
     std::size_t arrivingBytes = 0;
 
     Lane signIns{signInLane}, calls{callLane};
-    Tally refusals{"refused for load", "requests"}, closings{"closed to make room", "connections"};
+    Tally refusals{"refused for load", "requests"}, closings{"closed to make room", "connections"},
+        shortOfMemory{"short of memory", "requests"};
 
     // Goes before the above, whose connections it may hold.
     asio::io_context io;
@@ -414,7 +255,7 @@ private:
                 used = parser->put(buffer.data(), error);
             } catch (const std::bad_alloc&) {
                 // Such as for room for a large body: this request waits a moment, and the others go on.
-                logLine("short of memory", fmt::format("for a request from {}", address));
+                serving.shortOfMemory.count([&] { return fmt::format("from {}", address); });
                 return refuse(Status::unavailable, "the store is short of memory; try again");
             }
             buffer.consume(used);

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -206,14 +207,22 @@ TEST_P(Users, ShortOfMemoryAskCallersToWaitAndCountNoGuess) {
     rlimit data{};
     ::getrlimit(RLIMIT_DATA, &data);
     limitMemory(process.processId(), memoryOf(process.processId(), "VmData:") + (1 << 20), RLIMIT_DATA);
-    RawConnection firstUpload(at);
-    firstUpload.write(
-        fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 203.0.113.7\r\n"
-                    "Authorization: Bearer {}\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n",
-                    home.token, store::StoredFiles::maxBytes));
-    firstUpload.waitFor("100 Continue");
-    firstUpload.write("a");
-    EXPECT_THAT(firstUpload.readToEnd(), testing::AllOf(HasSubstr("HTTP/1.1 503 "), HasSubstr("\r\nRetry-After: ")));
+    // Refused again and again, which the log counts rather than telling each.
+    constexpr int refused = 30;
+    const auto refusing = std::chrono::steady_clock::now();
+    for (int upload = 0; upload < refused; ++upload) {
+        RawConnection firstUpload(at);
+        firstUpload.write(
+            fmt::format("POST /v1/files/a HTTP/1.1\r\nHost: a\r\nX-Client: a:b\r\nX-Forwarded-For: 203.0.113.7\r\n"
+                        "Authorization: Bearer {}\r\nContent-Length: {}\r\nExpect: 100-continue\r\n\r\n",
+                        home.token, store::StoredFiles::maxBytes));
+        firstUpload.waitFor("100 Continue");
+        firstUpload.write("a");
+        EXPECT_THAT(firstUpload.readToEnd(),
+                    testing::AllOf(HasSubstr("HTTP/1.1 503 "), HasSubstr("\r\nRetry-After: ")));
+    }
+    const auto refusalSeconds =
+        std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - refusing).count();
     limitMemory(process.processId(), data.rlim_cur, RLIMIT_DATA);
 
     // Uploads on many threads at once, which must leave the memory for passwords once they are over.
@@ -263,7 +272,12 @@ TEST_P(Users, ShortOfMemoryAskCallersToWaitAndCountNoGuess) {
     EXPECT_THAT(log, HasSubstr(R"(a password could not be checked: for "owner" from 203.0.113.7: Argon2id could not )"
                                "run: Cannot allocate memory"));
     EXPECT_THAT(log, Not(HasSubstr(R"(a wrong password: for "owner" from 203.0.113.7)")));
-    EXPECT_THAT(log, HasSubstr("short of memory: for a request from 203.0.113.7"));
+    EXPECT_THAT(log, HasSubstr("short of memory: 1 requests since the last such line; the latest from 203.0.113.7"));
+    std::ptrdiff_t lines = 0;
+    for (std::size_t found = log.find("short of memory: "); found != std::string::npos;
+         found = log.find("short of memory: ", found + 1))
+        ++lines;
+    EXPECT_LE(lines, refusalSeconds + 2) << "a line a second at most, for " << refused << " refusals";
 }
 #endif
 
