@@ -221,13 +221,13 @@ Reply Api::answer(const Call& call) {
         return errorReply(refusal.status, refusal.what());
     } catch (const DatabaseError& error) {
         if (error.damaged) damaged = true;
-        logLine("the database failed", error.what());
+        databaseFailures.count([&] { return fmt::format("said: {}", error.what()); });
         return errorReply(Status::unavailable, "the database is not available");
     } catch (const std::bad_alloc&) {
         shortOfMemory.count([&] { return fmt::format("from {}", call.address); });
         return errorReply(Status::unavailable, "the store is short of memory; try again");
     } catch (const std::exception& error) {
-        logLine("a call failed", error.what());
+        callFailures.count([&] { return fmt::format("said: {}", error.what()); });
         return errorReply(Status::internalError, "the call failed");
     }
 }

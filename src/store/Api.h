@@ -80,7 +80,9 @@ private:
     WriteUpkeep upkeep;
     const QString clientDigest;
     std::atomic<bool> damaged = false;
-    Tally shortOfMemory{"short of memory", "calls"};
+    /// However many calls fail at once, the log takes a line a second of each kind.
+    Tally databaseFailures{"the database failed", "calls"}, shortOfMemory{"short of memory", "calls"},
+        callFailures{"a call failed", "calls"};
 };
 
 }  // namespace yunjie::store

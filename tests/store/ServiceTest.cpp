@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -234,7 +235,12 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
 
     store::Sql sql(database->location);
     sql.once("ALTER TABLE tokens RENAME TO elsewhere");
-    EXPECT_EQ(me.send("POST", "/v1/classes/TaZhuJinDu", "{}").status, 503);
+    const auto failing = std::chrono::steady_clock::now();
+    // However many calls fail, the log counts them.
+    constexpr int failedCalls = 30;
+    for (int call = 0; call < failedCalls; ++call) {
+        EXPECT_EQ(me.send("POST", "/v1/classes/TaZhuJinDu", "{}").status, 503);
+    }
     EXPECT_EQ(Caller(std::move(me)).signIn("me", "secret-password").status, 503);
     sql.once("ALTER TABLE elsewhere RENAME TO tokens");
 
@@ -253,7 +259,15 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
 
     process.terminate();
     process.finish();
-    EXPECT_THAT(process.output.toStdString(), HasSubstr("the database failed"));
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - failing).count();
+    const std::string log = process.output.toStdString();
+    EXPECT_THAT(log, HasSubstr("the database failed: 1 calls since the last such line; the latest said: "));
+    std::ptrdiff_t lines = 0;
+    for (std::size_t found = log.find("the database failed"); found != std::string::npos;
+         found = log.find("the database failed", found + 1)) {
+        ++lines;
+    }
+    EXPECT_LE(lines, seconds + 2) << "a line a second at most, for " << failedCalls << " failed calls and more";
     EXPECT_THAT(process.output.toStdString(), Not(testing::ContainsRegex("secret|argon2|[0-9a-f]{32}")));
 }
 
