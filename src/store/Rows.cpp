@@ -104,7 +104,8 @@ std::string Rows::condition(const QJsonValue& filter, QVariantList& parameters) 
 
 QByteArray Rows::find(const QJsonObject& query) {
     // Each row comes as its part of the answer, in one value, so that neither it nor its fields are converted twice.
-    const std::string_view entry = R"('{"id":"' || id || '","version":' || version || ',"fields":' || fields || '}')";
+    const std::string entry =
+        fmt::format(R"({}('{{"id":"%s","version":%s,"fields":%s}}', id, version, fields))", sql.dialect.format);
     std::string statement =
         fmt::format("SELECT {} FROM {} WHERE TRUE", fmt::format(fmt::runtime(sql.dialect.utf8), entry), table);
     QVariantList parameters;

@@ -28,7 +28,8 @@ constexpr Dialect sqlite{.lock = "",
                          .size =
                              "SELECT page_size * (page_count - freelist_count) "
                              "FROM pragma_page_size(), pragma_page_count(), pragma_freelist_count()",
-                         .utf8 = "CAST({} AS BLOB)"};
+                         .utf8 = "CAST({} AS BLOB)",
+                         .format = "printf"};
 
 constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .forUpdate = " FOR UPDATE",
@@ -37,7 +38,8 @@ constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .bytes = "BYTEA",
                            .highestFirst = "DESC NULLS LAST",
                            .size = "SELECT pg_database_size(current_database())",
-                           .utf8 = "{}"};
+                           .utf8 = "{}",
+                           .format = "format"};
 
 constexpr std::chrono::milliseconds longestWaitForSqlite = 5s;
 
