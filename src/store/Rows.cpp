@@ -189,51 +189,53 @@ Rows::Created Rows::create(const QJsonObject& fields) {
     return {insert(fields), true};
 }
 
-std::optional<QJsonObject> Rows::lockForChange(qint64 id) {
-    std::string statement = fmt::format("SELECT fields FROM {} WHERE id = ?", table);
+std::optional<Rows::Held> Rows::lockForChange(qint64 id, bool withVersion) {
+    std::string statement = fmt::format("SELECT fields{} FROM {} WHERE id = ?", withVersion ? ", version" : "", table);
     QVariantList parameters{id};
     if (caller && rowClass.isPrivate()) {
         sql.lock(belongingsOf(caller->id));
         statement += fmt::format(" AND \"{}\" = ?", ownerKey.name);
         parameters += caller->id;
     }
-    const QVariant json = sql.value(statement.append(sql.dialect.forUpdate), parameters);
-    if (!json.isValid()) return std::nullopt;
-    return QJsonDocument::fromJson(json.toByteArray()).object();
+    std::optional<Held> held;
+    sql.forEach(statement.append(sql.dialect.forUpdate), parameters, [&](const QSqlQuery& row) {
+        held = {QJsonDocument::fromJson(row.value(0).toByteArray()).object(),
+                withVersion ? row.value(1).toLongLong() : 0};
+    });
+    return held;
 }
 
 bool Rows::update(qint64 id, const QJsonObject& changes, std::optional<qint64> readAt) {
     requireRight(rowClass.rights.update);
     requireFit(rowClass, changes);
-    const std::optional<QJsonObject> before = lockForChange(id);
-    if (!before) return false;
-    if (readAt) {
-        const QVariant version = sql.value(fmt::format("SELECT version FROM {} WHERE id = ?", table), {id});
-        require(version.toLongLong() == *readAt, Status::preconditionFailed, changedSinceRead);
-    }
+    const std::optional<Held> held = lockForChange(id, readAt.has_value());
+    if (!held) return false;
+    require(!readAt || held->version == *readAt, Status::preconditionFailed, changedSinceRead);
+    const QJsonObject& before = held->fields;
 
     QJsonObject after = changes;
     for (const Field& field : rowClass.fields) {
         const QLatin1String name = field.jsonName();
-        if (!after.contains(name) && fits(field, before->value(name))) after.insert(name, before->value(name));
+        if (!after.contains(name) && fits(field, before.value(name))) after.insert(name, before.value(name));
     }
-    requireAllowedChange(*before, after);
+    requireAllowedChange(before, after);
     replace(id, after);
     return true;
 }
 
 bool Rows::remove(qint64 id) {
     requireRight(rowClass.rights.remove);
-    const std::optional<QJsonObject> fields = lockForChange(id);
-    if (!fields) return false;
-    requireWritable(rowClass.rights.remove, *fields);
-    if (caller) Parts(sql, *caller).requireRemoval(rowClass, *fields);
+    const std::optional<Held> held = lockForChange(id);
+    if (!held) return false;
+    const QJsonObject& fields = held->fields;
+    requireWritable(rowClass.rights.remove, fields);
+    if (caller) Parts(sql, *caller).requireRemoval(rowClass, fields);
     sql.run(fmt::format("DELETE FROM {} WHERE id = ?", table), {id});
     if (&rowClass == &copyClass) {
         // A copy that is gone takes its bytes along, unless another row of the owner's still needs them.
-        const QString owner = (*fields)[ownerKey.jsonName()].toString();
+        const QString owner = fields[ownerKey.jsonName()].toString();
         const SaveCopies others(sql, owner);
-        for (const QString& file : SaveCopies::filesOf(*fields)) {
+        for (const QString& file : SaveCopies::filesOf(fields)) {
             if (!others.needFile(file)) StoredFiles(sql, owner).remove(file);
         }
     }

@@ -66,7 +66,12 @@ private:
     void requireRight(Who who) const;
     void requireWritable(Who who, const QJsonObject& fields) const;
     void requireAllowedChange(const QJsonObject& before, const QJsonObject& after) const;
-    std::optional<QJsonObject> lockForChange(qint64 id);
+    struct Held {
+        QJsonObject fields;
+        /// Read only for one that asks for it.
+        qint64 version;
+    };
+    std::optional<Held> lockForChange(qint64 id, bool withVersion = false);
     QVariantList columnsOf(const QJsonObject& fields) const;
 
     Sql& sql;
