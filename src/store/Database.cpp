@@ -8,11 +8,11 @@ namespace yunjie::store {
 
 // SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement.
 Database::Database(const std::string& location, int readerCount)
-    : readers(location, {.threads = readerCount, .writes = false, .batchSize = 1}),
-      writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .writes = true, .batchSize = 16}
-                                             : Pool::Shape{.threads = 1, .writes = true, .batchSize = 256}),
-      largeWork(location, {.threads = 1, .writes = isPostgres(location), .batchSize = 1}),
-      scans(location, {.threads = 1, .writes = false, .batchSize = 1}),
+    : readers(location, {.threads = readerCount, .batchSize = 1}),
+      writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .batchSize = 16}
+                                             : Pool::Shape{.threads = 1, .batchSize = 256}),
+      largeWork(location, {.threads = 1, .batchSize = 1}),
+      scans(location, {.threads = 1, .batchSize = 1}),
       largeWriters(isPostgres(location) ? largeWork : writers) {}
 
 Database::Pool::Pool(std::string databaseLocation, Shape poolShape)
@@ -22,8 +22,8 @@ Database::Pool::Pool(std::string databaseLocation, Shape poolShape)
     }
 }
 
-void Database::Pool::run(const QString& subject, Work work) {
-    Job job{.subject = subject, .work = std::move(work)};
+void Database::Pool::run(const QString& subject, bool writes, Work work) {
+    Job job{.subject = subject, .work = std::move(work), .writes = writes};
     auto outcome = job.outcome.get_future();
     {
         const std::lock_guard lock(mutex);
@@ -37,7 +37,9 @@ std::vector<Database::Pool::Job> Database::Pool::nextBatch(const std::stop_token
     std::unique_lock lock(mutex);
     arrived.wait(lock, stop, [&] { return !waiting.empty(); });
     std::vector<Job> batch;
+    // Reads and writes, which a pool of large work takes both, never share a batch.
     for (; !waiting.empty() && batch.size() < shape.batchSize; waiting.pop_front()) {
+        if (!batch.empty() && waiting.front().writes != batch.front().writes) break;
         batch.push_back(std::move(waiting.front()));
     }
     lock.unlock();
@@ -80,7 +82,7 @@ void Database::Pool::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) 
         step();
     };
 
-    if (!shape.writes) return onLiveConnection(runJobs);
+    if (!batch.front().writes) return onLiveConnection(runJobs);
     onLiveConnection([&] { sql->begin(); });
     runJobs();
     sql->once("COMMIT");

@@ -25,7 +25,7 @@ public:
 
     /// Gives what `work(sql)` gives, or throws what it throws. It may be run a second time.
     auto read(auto&& work, Size size = Size::small) {
-        return resultOf(size == Size::large ? largeWork : size == Size::scan ? scans : readers, {}, work);
+        return resultOf(size == Size::large ? largeWork : size == Size::scan ? scans : readers, {}, work, false);
     }
 
     /// The same in a transaction, which is on disk when this returns. Others' work may share the transaction, so a
@@ -33,7 +33,7 @@ public:
     /// `subject` names the one thing that the work may lock, in the same words wherever that thing is meant. Work is
     /// done in the order of its subjects, so that two transactions never wait for each other.
     auto write(const QString& subject, auto&& work, Size size = Size::small) {
-        return resultOf(size == Size::large ? largeWriters : writers, subject, work);
+        return resultOf(size == Size::large ? largeWriters : writers, subject, work, true);
     }
 
     /// For work that only adds new rows, or that has this object to itself.
@@ -46,18 +46,19 @@ private:
 
         struct Shape {
             int threads;
-            bool writes;
-            /// How many waiting pieces of work go into one transaction, and so share one sync of the disk.
+            /// How many waiting writes go into one transaction, and so share one sync of the disk.
             std::size_t batchSize;
         };
 
         Pool(std::string databaseLocation, Shape poolShape);
-        void run(const QString& subject, Work work);
+        /// Only a write has a transaction.
+        void run(const QString& subject, bool writes, Work work);
 
     private:
         struct Job {
             QString subject;
             Work work;
+            bool writes;
             std::exception_ptr refusal;
             std::promise<std::exception_ptr> outcome;
         };
@@ -75,12 +76,12 @@ private:
     };
 
     template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>
-    static Result resultOf(Pool& pool, const QString& subject, Work& work) {
+    static Result resultOf(Pool& pool, const QString& subject, Work& work, bool writes) {
         if constexpr (std::is_void_v<Result>) {
-            pool.run(subject, std::ref(work));
+            pool.run(subject, writes, std::ref(work));
         } else {
             std::optional<Result> result;
-            pool.run(subject, [&](Sql& sql) { result = work(sql); });
+            pool.run(subject, writes, [&](Sql& sql) { result = work(sql); });
             return std::move(*result);
         }
     }
