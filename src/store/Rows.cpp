@@ -103,11 +103,7 @@ std::string Rows::condition(const QJsonValue& filter, QVariantList& parameters) 
 }
 
 QByteArray Rows::find(const QJsonObject& query) {
-    // Each row comes as its part of the answer, in one value, so that neither it nor its fields are converted twice.
-    const std::string entry =
-        fmt::format(R"({}('{{"id":"%s","version":%s,"fields":%s}}', id, version, fields))", sql.dialect.format);
-    std::string statement =
-        fmt::format("SELECT {} FROM {} WHERE TRUE", fmt::format(fmt::runtime(sql.dialect.utf8), entry), table);
+    std::string statement = fmt::format("SELECT id, fields, version FROM {} WHERE TRUE", table);
     QVariantList parameters;
     if (caller && rowClass.isPrivate()) {
         statement += condition(QJsonObject{{"field", ownerKey.name}, {"equalTo", caller->id}}, parameters);
@@ -130,8 +126,9 @@ QByteArray Rows::find(const QJsonObject& query) {
     QByteArray json = "[";
     sql.forEach(statement, parameters, [&](const QSqlQuery& row) {
         require(json.size() < largestAnswer, Status::tooLarge, "the answer would be too large; lower the limit");
-        if (json.size() > 1) json.append(',');
-        json.append(row.value(0).toByteArray());
+        json.append(json.size() > 1 ? R"(,{"id":")" : R"({"id":")").append(row.value(0).toByteArray());
+        json.append(R"(","version":)").append(row.value(2).toByteArray());
+        json.append(R"(,"fields":)").append(row.value(1).toByteArray()).append('}');
     });
     return json.append(']');
 }

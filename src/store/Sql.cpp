@@ -27,9 +27,7 @@ constexpr Dialect sqlite{.lock = "",
                          .highestFirst = "DESC",
                          .size =
                              "SELECT page_size * (page_count - freelist_count) "
-                             "FROM pragma_page_size(), pragma_page_count(), pragma_freelist_count()",
-                         .utf8 = "CAST({} AS BLOB)",
-                         .format = "printf"};
+                             "FROM pragma_page_size(), pragma_page_count(), pragma_freelist_count()"};
 
 constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .forUpdate = " FOR UPDATE",
@@ -37,9 +35,7 @@ constexpr Dialect postgres{.lock = "SELECT pg_advisory_xact_lock(hashtext(?))",
                            .text = "TEXT COLLATE \"C\"",
                            .bytes = "BYTEA",
                            .highestFirst = "DESC NULLS LAST",
-                           .size = "SELECT pg_database_size(current_database())",
-                           .utf8 = "{}",
-                           .format = "format"};
+                           .size = "SELECT pg_database_size(current_database())"};
 
 constexpr std::chrono::milliseconds longestWaitForSqlite = 5s;
 

@@ -33,10 +33,6 @@ struct Dialect {
     std::string_view highestFirst;
     /// Gives the bytes that the database takes up.
     std::string_view size;
-    /// A text as the bytes of its UTF-8, where the database gives those more cheaply than the text.
-    std::string_view utf8;
-    /// The function that writes values into a pattern at each %s.
-    std::string_view format;
 };
 
 /// Whether a database's location is a postgresql:// address. Anything else is the path of an SQLite file.
