@@ -112,6 +112,9 @@ void serve(Service::Options options, const QString& hostAndPort) {
 
     // Left to itself, the allocator would raise this threshold, and then keep large bodies' memory for each thread.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // Which also keeps the threshold for giving back the free top of a heap at 128 KiB, less than what a few answers
+    // take between them: every thread's processor would then drop its view of the memory after nearly every call.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     // And it would give each of the many threads an arena of its own, each of which keeps 64 MiB of address space for
     // good. Under a limit on that space, Argon2 could then no longer have its memory, and nobody could sign in.
     mallopt(M_ARENA_MAX, 2);
