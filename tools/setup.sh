@@ -3,7 +3,7 @@
 game_packages=(
     g++ cmake ninja-build pkg-config ccache mold
     libboost-dev libfmt-dev libzstd-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libcpp-httplib-dev libsodium-dev libqt6sql6-sqlite libqt6sql6-psql ca-certificates
+    libcpp-httplib-dev libsodium-dev libsqlite3-dev libqt6sql6-sqlite libqt6sql6-psql ca-certificates
     qt6-base-dev qt6-declarative-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <malloc.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "store/Holdings.h"
 #include "store/Log.h"
@@ -116,8 +119,14 @@ void serve(Service::Options options, const QString& hostAndPort) {
     // take between them: every thread's processor would then drop its view of the memory after nearly every call.
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
     // And it would give each of the many threads an arena of its own, each of which keeps 64 MiB of address space for
-    // good. Under a limit on that space, Argon2 could then no longer have its memory, and nobody could sign in.
-    mallopt(M_ARENA_MAX, 2);
+    // good. Under a limit on that space, Argon2 could then no longer have its memory, and nobody could sign in: there
+    // two arenas do. Without one, there is an arena for each processor, since threads that share one wait for it.
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
+        mallopt(M_ARENA_MAX, 2);
+    } else {
+        mallopt(M_ARENA_MAX, static_cast<int>(std::thread::hardware_concurrency()));
+    }
 
     const Service service(options);
     fmt::print("listening on {}\n", service.address());
@@ -194,6 +203,9 @@ void run(const QCoreApplication& application) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any connection: left to itself, SQLite counts the memory of all its connections under one lock, which
+    // makes readers on many threads wait for one another at nearly every step.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     guardAgainstBrokenLog();
     try {
         run(QCoreApplication(argc, argv));
