@@ -9,10 +9,14 @@ namespace yunjie::store {
 
 thread_local Crew::Member* Crew::current = nullptr;
 
-Crew::Crew(boost::asio::io_context& context, int threads, int watching)
-    : io(context), wanted(watching), members(threads) {
+Crew::Crew(boost::asio::io_context& context, int threads, int watching,
+           std::function<std::shared_ptr<void>()> eachThread)
+    : io(context), wanted(watching), held(std::move(eachThread)), members(threads) {
     for (Member& member : members) {
-        member.thread.emplace([this, &member](const std::stop_token&) { serve(member); });
+        member.thread.emplace([this, &member](const std::stop_token&) {
+            const std::shared_ptr<void> holding = held ? held() : nullptr;
+            serve(member);
+        });
     }
 }
 
@@ -69,9 +73,12 @@ bool Crew::watchOnce() {
     for (std::size_t index = 1; index < ready.size(); ++index) handOut(std::move(ready[index]));
     {
         const std::lock_guard lock(mutex);
-        --watching;
-        std::function<void()> none;
-        callOne(none);
+        // Another thread that waits for the peers is enough while this one works: calling one costs a turn of
+        // the processor each time.
+        if (--watching == 0) {
+            std::function<void()> none;
+            callOne(none);
+        }
     }
     carryOut(ready.front());
     const std::lock_guard lock(mutex);

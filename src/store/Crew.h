@@ -9,6 +9,7 @@
 #include <boost/asio/io_context.hpp>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -24,7 +25,9 @@ public:
     /// nobody's call.
     static constexpr std::size_t mostAtOnce = 16;
 
-    Crew(boost::asio::io_context& context, int threads, int watching);
+    /// Each thread holds what `eachThread` gives while it lives.
+    Crew(boost::asio::io_context& context, int threads, int watching,
+         std::function<std::shared_ptr<void>()> eachThread = {});
 
     /// Once the io_context has stopped: waits for the work under way.
     void stop();
@@ -53,6 +56,7 @@ private:
 
     boost::asio::io_context& io;
     const int wanted;
+    const std::function<std::shared_ptr<void>()> held;
     std::mutex mutex;
     std::atomic<int> watching = 0;
     std::vector<Member> members;
