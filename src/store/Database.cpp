@@ -8,12 +8,53 @@ namespace yunjie::store {
 
 // SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement.
 Database::Database(const std::string& location, int readerCount)
-    : readers(location, {.threads = readerCount, .batchSize = 1}),
+    : location(location),
+      // A connection to SQLite costs a little memory; one to PostgreSQL is a process of the server's.
+      nearLeft(isPostgres(location) ? readerCount : nearOnSqlite),
+      readers(location, {.threads = readerCount, .batchSize = 1}),
       writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .batchSize = 16}
                                              : Pool::Shape{.threads = 1, .batchSize = 256}),
       largeWork(location, {.threads = 1, .batchSize = 1}),
       scans(location, {.threads = 1, .batchSize = 1}),
       largeWriters(isPostgres(location) ? largeWork : writers) {}
+
+thread_local Database::Near* Database::Near::current = nullptr;
+
+Database::Near::Near(Database& of) : database(of) { current = this; }
+
+Database::Near::~Near() {
+    current = nullptr;
+    sql.reset();
+    if (allowed) ++database.nearLeft;
+}
+
+bool Database::Near::mayRead(Database& database) {
+    Near* const near = current;
+    if (!near || &near->database != &database) return false;
+    if (near->allowed) return true;
+    for (int left = database.nearLeft.load(); left > 0;) {
+        if (database.nearLeft.compare_exchange_weak(left, left - 1)) return near->allowed = true;
+    }
+    return false;
+}
+
+void Database::Near::run(const std::function<void(Sql&)>& work) {
+    try {
+        // A connection may have died while it was idle. A read can be tried again on a new one.
+        try {
+            if (sql) return work(*sql);
+        } catch (const DatabaseError&) {
+            sql.reset();
+        }
+        sql.emplace(database.location);
+        work(*sql);
+    } catch (const Refusal&) {
+        throw;
+    } catch (...) {
+        sql.reset();
+        throw;
+    }
+}
 
 Database::Pool::Pool(std::string databaseLocation, Shape poolShape)
     : location(std::move(databaseLocation)), shape(poolShape) {

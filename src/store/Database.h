@@ -1,6 +1,8 @@
-// The threads that hold the database's connections. Any thread may hand them work, and waits for it.
+// The threads that hold the database's connections. Any thread may hand them work, and waits for it. A thread that
+// holds a `Database::Near` reads on a connection of its own instead, while the database lets it have one.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -25,8 +27,33 @@ public:
 
     /// Gives what `work(sql)` gives, or throws what it throws. It may be run a second time.
     auto read(auto&& work, Size size = Size::small) {
+        if (size == Size::small && Near::mayRead(*this)) return resultOf(*Near::current, work);
         return resultOf(size == Size::large ? largeWork : size == Size::scan ? scans : readers, {}, work, false);
     }
+
+    /// While a thread holds one, its small reads run on the thread itself, on a connection of its own, which it opens
+    /// when it first reads: handing a read to a reader and back costs the processor more turns than most reads take.
+    /// The database lets `nearOnSqlite` threads at once have a connection of their own to SQLite, and as many as it has
+    /// readers to PostgreSQL; the others' reads wait for a reader as before. Made and destroyed on the thread that it
+    /// is for, which may hold one at a time.
+    static constexpr int nearOnSqlite = 16;
+    class Near {
+    public:
+        explicit Near(Database& database);
+        ~Near();
+        Near(const Near&) = delete;
+        Near& operator=(const Near&) = delete;
+
+    private:
+        friend class Database;
+        static bool mayRead(Database& database);
+        void run(const std::function<void(Sql&)>& work);
+
+        Database& database;
+        std::optional<Sql> sql;
+        bool allowed = false;
+        static thread_local Near* current;
+    };
 
     /// The same in a transaction, which is on disk when this returns. Others' work may share the transaction, so a
     /// `Refusal` undoes nothing: check first, then write.
@@ -76,6 +103,17 @@ private:
     };
 
     template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>
+    static Result resultOf(Near& near, Work& work) {
+        if constexpr (std::is_void_v<Result>) {
+            near.run(std::ref(work));
+        } else {
+            std::optional<Result> result;
+            near.run([&](Sql& sql) { result = work(sql); });
+            return std::move(*result);
+        }
+    }
+
+    template <class Work, class Result = std::invoke_result_t<Work&, Sql&>>
     static Result resultOf(Pool& pool, const QString& subject, Work& work, bool writes) {
         if constexpr (std::is_void_v<Result>) {
             pool.run(subject, writes, std::ref(work));
@@ -86,6 +124,9 @@ private:
         }
     }
 
+    const std::string location;
+    /// How many more threads may have a connection of their own.
+    std::atomic<int> nearLeft;
     Pool readers;
     Pool writers;
     Pool largeWork;

@@ -660,7 +660,8 @@ Server::Server(Api& api, const Options& options) : serving(std::make_unique<Serv
         serving->accept();
         serving->sweep();
     });
-    serving->crew.emplace(serving->io, signInLane.places + callLane.places + watchingThreads, watchingThreads);
+    serving->crew.emplace(serving->io, signInLane.places + callLane.places + watchingThreads, watchingThreads,
+                          options.eachThread);
 }
 
 Server::~Server() {

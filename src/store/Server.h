@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
         std::chrono::milliseconds timeout;
         /// The addresses of proxies whose `X-Forwarded-For` names the caller.
         std::vector<std::string> trustedProxies;
+        /// What each thread that answers calls holds while it lives, made and destroyed on that thread.
+        std::function<std::shared_ptr<void>()> eachThread;
     };
 
     /// Throws if the address cannot be had.

@@ -34,7 +34,8 @@ Service::Service(const Options& options)
                                         .port = options.port,
                                         .mostConnections = options.mostConnections,
                                         .timeout = options.timeout,
-                                        .trustedProxies = options.trustedProxies});
+                                        .trustedProxies = options.trustedProxies,
+                                        .eachThread = [this] { return std::make_shared<Database::Near>(database); }});
     const bool ipv6 = options.host.find(':') != std::string::npos;
     url = fmt::format("http://{}:{}", ipv6 ? "[" + options.host + "]" : options.host, server->port());
 }
