@@ -73,12 +73,9 @@ bool Crew::watchOnce() {
     for (std::size_t index = 1; index < ready.size(); ++index) handOut(std::move(ready[index]));
     {
         const std::lock_guard lock(mutex);
-        // Another thread that waits for the peers is enough while this one works: calling one costs a turn of
-        // the processor each time.
-        if (--watching == 0) {
-            std::function<void()> none;
-            callOne(none);
-        }
+        --watching;
+        std::function<void()> none;
+        callOne(none);
     }
     carryOut(ready.front());
     const std::lock_guard lock(mutex);
