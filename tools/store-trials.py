@@ -605,7 +605,8 @@ def disk(store, options):
 
 def slow(store, options):
     """20 accounts on 20 addresses each send a 4 MiB file at about 30 KB/s, starting again if cut, while the honest
-    player saves 100 KiB every 0.5 s."""
+    player saves 100 KiB every 0.5 s. Once they have begun, each sender tries a second save of 100 KiB beside its
+    first."""
     honest = player(store, HONEST, "player")
     senders = [player(store, stranger(index), "sender") for index in range(20)]
     idle, during = Tally("saves of 100 KiB, idle"), Tally("saves of 100 KiB, slow bodies")
@@ -633,11 +634,13 @@ def slow(store, options):
 
     crowd = run_all(send_slowly, [(sender,) for sender in senders])
     time.sleep(2)
+    seconds = collections.Counter(Tally("").timed(lambda: sender.save(100 * KiB)) for sender in senders)
     for _ in paced(0.5, count=round(options.seconds / 0.5)):
         during.timed(lambda: honest.save(100 * KiB))
     done.set()
     join(crowd)
-    print(f"  the slow senders sent {sent['pieces'] * 3000 / 1e6:.1f} MB; bodies cut and begun again: {sent['cut']}")
+    print(f"  the slow senders sent {sent['pieces'] * 3000 / 1e6:.1f} MB; bodies cut and begun again: {sent['cut']}; "
+          f"their second saves: {dict(seconds)}")
 
     named = latest_named(store, "refused for load")
     waiting = collections.Counter(address for line in store.log_lines("refused for load")
@@ -648,6 +651,12 @@ def slow(store, options):
                   f"refusals for load in the log: {sum(named.values())}, the latest from {dict(named)}; "
                   f"{sum(waiting.values())} name senders whose bodies are coming, {waiting[HONEST]} of them the "
                   f"honest player")
+    senders_named = sum(count for address, count in named.items() if address != HONEST)
+    if not store.proxied:
+        # Behind the proxy, which gathers each body before it passes it on, the store sees none of them coming.
+        verdict.claim(seconds[503] == len(senders) and senders_named,
+                      f"second saves from the senders: {seconds[503]} of {len(senders)} answered 503, and "
+                      f"{senders_named} refusals for load in the log name a sender")
     return [idle, during], verdict
 
 
