@@ -568,6 +568,9 @@ def disk(store, options):
     for index in paced(0.1, end):
         during.timed(lambda: honest_call(index))
     join(crowd)
+    # A full store takes no new file from anybody; the honest player's rows go on.
+    last_save = honest.call("POST", "/v1/files/save", os.urandom(100 * KiB))
+    print(f"  an honest save of 100 KiB after the trial: {last_save[0]} {last_save[2].decode(errors='replace')}")
 
     stored = [re.fullmatch(r'stored a file: (\d+) bytes for "(.*)" \(id (\w+)\) from (\S+)', line)
               for line in store.log_lines("stored a file")]
