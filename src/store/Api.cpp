@@ -214,6 +214,10 @@ Api::Api(Database& shared, const Options& options)
       upkeep(options.writes, options.clock),
       clientDigest(options.onlyClient.empty() ? QString() : digestOf(options.onlyClient)) {}
 
+void Api::flushLog() noexcept {
+    for (Tally* tally : {&databaseFailures, &shortOfMemory, &callFailures}) tally->flush();
+}
+
 Reply Api::answer(const Call& call) {
     try {
         return route(call);

@@ -69,6 +69,9 @@ public:
 
     bool foundDamage() const { return damaged; }
 
+    /// Logs what has failed since the last lines of its kinds.
+    void flushLog() noexcept;
+
 private:
     Reply route(const Call& call);
 

@@ -5,6 +5,20 @@
 #include "store/Refusal.h"
 
 namespace yunjie::store {
+namespace {
+
+/// A connection may have died while it was idle. What has changed nothing yet can be tried on a new one.
+void onLiveConnection(std::optional<Sql>& sql, const std::string& location, const auto& step) {
+    try {
+        if (sql) return step();
+    } catch (const DatabaseError&) {
+        sql.reset();
+    }
+    sql.emplace(location);
+    step();
+}
+
+}  // namespace
 
 // SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement.
 Database::Database(const std::string& location, int readerCount)
@@ -40,14 +54,7 @@ bool Database::Near::mayRead(Database& database) {
 
 void Database::Near::run(const std::function<void(Sql&)>& work) {
     try {
-        // A connection may have died while it was idle. A read can be tried again on a new one.
-        try {
-            if (sql) return work(*sql);
-        } catch (const DatabaseError&) {
-            sql.reset();
-        }
-        sql.emplace(database.location);
-        work(*sql);
+        onLiveConnection(sql, database.location, [&] { work(*sql); });
     } catch (const Refusal&) {
         throw;
     } catch (...) {
@@ -112,19 +119,8 @@ void Database::Pool::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) 
             }
         }
     };
-    // A connection may have died while it was idle. What has changed nothing yet can be tried on a new one.
-    const auto onLiveConnection = [&](const auto& step) {
-        try {
-            if (sql) return step();
-        } catch (const DatabaseError&) {
-            sql.reset();
-        }
-        sql.emplace(location);
-        step();
-    };
-
-    if (!batch.front().writes) return onLiveConnection(runJobs);
-    onLiveConnection([&] { sql->begin(); });
+    if (!batch.front().writes) return onLiveConnection(sql, location, runJobs);
+    onLiveConnection(sql, location, [&] { sql->begin(); });
     runJobs();
     sql->once("COMMIT");
 }

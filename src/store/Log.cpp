@@ -32,7 +32,21 @@ void logLine(std::string_view what, std::string_view detail) noexcept {
 }
 
 std::string Tally::counted(std::string_view latest) const {
+    if (latest.empty()) return fmt::format("{} {} since the last such line", since, units);
     return fmt::format("{} {} since the last such line; the latest {}", since, units, latest);
+}
+
+void Tally::flush() noexcept {
+    const std::lock_guard lock(mutex);
+    const auto now = std::chrono::steady_clock::now();
+    if (since == 0 || now - lastLine < std::chrono::seconds(1)) return;
+    try {
+        logLine(what, counted({}));
+    } catch (const std::exception&) {
+        return;
+    }
+    since = 0;
+    lastLine = now;
 }
 
 }  // namespace yunjie::store

@@ -33,8 +33,12 @@ public:
         lastLine = now;
     }
 
+    /// Logs what has been counted since the last line, once a second has passed since it: called now and then, so
+    /// that what came at the end of a flood is in the log too.
+    void flush() noexcept;
+
 private:
-    /// What the line says after the event's name.
+    /// What the line says after the event's name; nothing of the latest where it is empty.
     std::string counted(std::string_view latest) const;
 
     const char* const what;

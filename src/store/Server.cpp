@@ -618,6 +618,8 @@ void Server::Serving::sweep() {
         }
     }
     for (const auto& connection : late) connection->cutOff();
+    for (Tally* tally : {&refusals, &closings, &shortOfMemory}) tally->flush();
+    api.flushLog();
     sweeper.expires_after(std::clamp<Duration>(options.timeout / 4, 10ms, 250ms));
     sweeper.async_wait([this](beast::error_code waited) {
         if (!waited) sweep();

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QUrl>
+#include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <chrono>
 #include <csignal>
@@ -125,7 +126,7 @@ void serve(Service::Options options, const QString& hostAndPort) {
     if (getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY) {
         mallopt(M_ARENA_MAX, 2);
     } else {
-        mallopt(M_ARENA_MAX, static_cast<int>(std::thread::hardware_concurrency()));
+        mallopt(M_ARENA_MAX, static_cast<int>(std::max(std::thread::hardware_concurrency(), 2U)));
     }
 
     const Service service(options);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <list>
 #include <random>
+#include <regex>
 
 #include "store/StoreTest.h"
 #include "store/StoredFiles.h"
@@ -242,6 +243,8 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
         EXPECT_EQ(me.send("POST", "/v1/classes/TaZhuJinDu", "{}").status, 503);
     }
     EXPECT_EQ(Caller(std::move(me)).signIn("me", "secret-password").status, 503);
+    // What failed after the first line is counted in a line of its own, though nothing fails after it.
+    process.waitForOutput("calls since the last such line\n");
     sql.once("ALTER TABLE elsewhere RENAME TO tokens");
 
     Caller back(process.address());
@@ -268,6 +271,12 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
         ++lines;
     }
     EXPECT_LE(lines, seconds + 2) << "a line a second at most, for " << failedCalls << " failed calls and more";
+    long counted = 0;
+    const std::regex counts("the database failed: ([0-9]+) calls");
+    for (auto found = std::sregex_iterator(log.begin(), log.end(), counts); found != std::sregex_iterator(); ++found) {
+        counted += std::stol((*found)[1]);
+    }
+    EXPECT_EQ(counted, failedCalls + 1) << "the calls and the sign-in";
     EXPECT_THAT(process.output.toStdString(), Not(testing::ContainsRegex("secret|argon2|[0-9a-f]{32}")));
 }
 
