@@ -31,22 +31,19 @@ void logLine(std::string_view what, std::string_view detail) noexcept {
     [[maybe_unused]] const ssize_t written = ::write(log.fd, line.data(), end - line.data());
 }
 
-std::string Tally::counted(std::string_view latest) const {
-    if (latest.empty()) return fmt::format("{} {} since the last such line", since, units);
-    return fmt::format("{} {} since the last such line; the latest {}", since, units, latest);
-}
-
-void Tally::flush() noexcept {
-    const std::lock_guard lock(mutex);
-    const auto now = std::chrono::steady_clock::now();
-    if (since == 0 || now - lastLine < std::chrono::seconds(1)) return;
+void Tally::writeLine() noexcept {
     try {
-        logLine(what, counted({}));
+        logLine(what, fmt::format("{} {} since the last such line; the latest {}", since, units, latestSeen));
     } catch (const std::exception&) {
         return;
     }
     since = 0;
-    lastLine = now;
+    lastLine = std::chrono::steady_clock::now();
+}
+
+void Tally::flush() noexcept {
+    const std::lock_guard lock(mutex);
+    if (since > 0 && std::chrono::steady_clock::now() - lastLine >= std::chrono::seconds(1)) writeLine();
 }
 
 }  // namespace yunjie::store

@@ -17,20 +17,16 @@ class Tally {
 public:
     Tally(const char* event, const char* counted) : what(event), units(counted) {}
 
-    /// `latest` tells of this one, and is asked only for a line.
+    /// `latest` tells of this one, for the line that counts it.
     void count(const auto& latest) noexcept {
         const std::lock_guard lock(mutex);
         ++since;
-        const auto now = std::chrono::steady_clock::now();
-        if (now - lastLine < std::chrono::seconds(1)) return;
         try {
-            const std::string detail = latest();
-            logLine(what, counted(detail));
+            latestSeen = latest();
         } catch (const std::exception&) {
-            return;
+            // The line tells of the one before.
         }
-        since = 0;
-        lastLine = now;
+        if (std::chrono::steady_clock::now() - lastLine >= std::chrono::seconds(1)) writeLine();
     }
 
     /// Logs what has been counted since the last line, once a second has passed since it: called now and then, so
@@ -38,13 +34,14 @@ public:
     void flush() noexcept;
 
 private:
-    /// What the line says after the event's name; nothing of the latest where it is empty.
-    std::string counted(std::string_view latest) const;
+    /// With the mutex held.
+    void writeLine() noexcept;
 
     const char* const what;
     const char* const units;
     std::mutex mutex;
     std::size_t since = 0;
+    std::string latestSeen;
     std::chrono::steady_clock::time_point lastLine{};
 };
 

@@ -227,6 +227,17 @@ TEST_P(Service, KilledUnderLoadLosesNoAcknowledgedWrite) {
     }
 }
 
+/// What the lines of a log count as failures of the database.
+long failuresCountedIn(const QByteArray& output) {
+    const std::string log = output.toStdString();
+    const std::regex counts("the database failed: ([0-9]+) calls");
+    long counted = 0;
+    for (auto found = std::sregex_iterator(log.begin(), log.end(), counts); found != std::sregex_iterator(); ++found) {
+        counted += std::stol((*found)[1]);
+    }
+    return counted;
+}
+
 TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
     ServiceProcess process(database->location, {"--client", "game:secret-key"});
     Caller me(process.address());
@@ -244,7 +255,7 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
     }
     EXPECT_EQ(Caller(std::move(me)).signIn("me", "secret-password").status, 503);
     // What failed after the first line is counted in a line of its own, though nothing fails after it.
-    process.waitForOutput("calls since the last such line\n");
+    while (failuresCountedIn(process.output += process.readAll()) < failedCalls + 1) process.waitForReadyRead(-1);
     sql.once("ALTER TABLE elsewhere RENAME TO tokens");
 
     Caller back(process.address());
@@ -271,12 +282,7 @@ TEST_P(Service, SaysWhenItsDatabaseFailsRecoversAndLogsNoSecret) {
         ++lines;
     }
     EXPECT_LE(lines, seconds + 2) << "a line a second at most, for " << failedCalls << " failed calls and more";
-    long counted = 0;
-    const std::regex counts("the database failed: ([0-9]+) calls");
-    for (auto found = std::sregex_iterator(log.begin(), log.end(), counts); found != std::sregex_iterator(); ++found) {
-        counted += std::stol((*found)[1]);
-    }
-    EXPECT_EQ(counted, failedCalls + 1) << "the calls and the sign-in";
+    EXPECT_EQ(failuresCountedIn(process.output), failedCalls + 1) << "the calls and the sign-in";
     EXPECT_THAT(process.output.toStdString(), Not(testing::ContainsRegex("secret|argon2|[0-9a-f]{32}")));
 }
 
