@@ -21,11 +21,13 @@ Crew::Crew(boost::asio::io_context& context, int threads, int watching,
 }
 
 void Crew::stop() {
+    std::vector<Member*> sleeping;
     {
         const std::lock_guard lock(mutex);
         stopping = true;
-        for (Member& member : members) member.woken.notify_one();
+        sleeping = std::exchange(parked, {});
     }
+    for (Member* member : sleeping) member->called.release();
     for (Member& member : members) member.thread.reset();
 }
 
@@ -33,28 +35,30 @@ void Crew::soon(std::function<void()> work) { current->ready.push_back(std::move
 
 void Crew::serve(Member& me) {
     current = &me;
-    std::unique_lock lock(mutex);
     for (;;) {
-        if (watching < wanted) {
-            ++watching;
-        } else {
-            parked.push_back(&me);
-            me.woken.wait(lock, [&] { return me.called || stopping; });
-            if (!me.called) return;
-            me.called = false;
+        bool watches = false;
+        {
+            const std::lock_guard lock(mutex);
+            if (stopping) return;
+            watches = watching < wanted;
+            if (watches) {
+                ++watching;
+            } else {
+                parked.push_back(&me);
+            }
+        }
+        if (!watches) {
+            me.called.acquire();
+            if (stopping) return;
             if (me.task) {
-                const std::function<void()> task = std::exchange(me.task, nullptr);
-                lock.unlock();
-                carryOut(task);
-                lock.lock();
+                carryOut(std::exchange(me.task, nullptr));
                 continue;
             }
         }
-        lock.unlock();
         do {
             if (!watchOnce()) return;
         } while (watching.load() <= wanted);
-        lock.lock();
+        const std::lock_guard lock(mutex);
         --watching;
     }
 }
@@ -70,39 +74,38 @@ bool Crew::watchOnce() {
     }
     if (current->ready.empty()) return true;
     std::vector<std::function<void()>> ready = std::exchange(current->ready, {});
-    for (std::size_t index = 1; index < ready.size(); ++index) handOut(std::move(ready[index]));
+    std::vector<Member*> woken;
+    std::vector<std::function<void()>> left;
     {
         const std::lock_guard lock(mutex);
+        for (std::size_t index = 1; index < ready.size(); ++index) {
+            if (Member* member = callOne(ready[index])) {
+                woken.push_back(member);
+            } else {
+                left.push_back(std::move(ready[index]));
+            }
+        }
         --watching;
         std::function<void()> none;
-        callOne(none);
+        if (Member* member = callOne(none)) woken.push_back(member);
     }
+    for (Member* member : woken) member->called.release();
+    // Every other thread is at work: the next to wait for the peers takes these.
+    for (std::function<void()>& task : left) boost::asio::post(io, [task = std::move(task)] { soon(task); });
     carryOut(ready.front());
     const std::lock_guard lock(mutex);
     ++watching;
     return true;
 }
 
-void Crew::handOut(std::function<void()> task) {
-    {
-        const std::lock_guard lock(mutex);
-        if (callOne(task)) return;
-    }
-    // Every other thread is at work: the next to wait for the peers takes it.
-    boost::asio::post(io, [task = std::move(task)] { soon(task); });
-}
-
-bool Crew::callOne(std::function<void()>& task) {
+Crew::Member* Crew::callOne(std::function<void()>& task) {
     const bool toWatch = !task;
-    if (toWatch && watching >= wanted) return true;
-    if (parked.empty()) return false;
+    if ((toWatch && watching >= wanted) || parked.empty()) return nullptr;
     Member& called = *parked.back();
     parked.pop_back();
-    called.called = true;
     called.task = std::move(task);
     if (toWatch) ++watching;
-    called.woken.notify_one();
-    return true;
+    return &called;
 }
 
 void Crew::carryOut(const std::function<void()>& task) {

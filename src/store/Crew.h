@@ -7,11 +7,11 @@
 
 #include <atomic>
 #include <boost/asio/io_context.hpp>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <vector>
 
 #include "store/Threads.h"
@@ -37,8 +37,8 @@ public:
 
 private:
     struct Member {
-        std::condition_variable woken;
-        bool called = false;
+        /// Released once it is called, so that it wakes without waiting for the others' mutex.
+        std::binary_semaphore called{0};
         /// What it is called for; nothing to wait for the peers.
         std::function<void()> task;
         std::vector<std::function<void()>> ready;
@@ -48,10 +48,9 @@ private:
     void serve(Member& me);
     /// Gives false once the io_context has stopped.
     bool watchOnce();
-    void handOut(std::function<void()> task);
-    /// With the mutex held: calls a thread for the task, or, for none, to wait for the peers if too few do. Gives
-    /// false if every thread is at work.
-    bool callOne(std::function<void()>& task);
+    /// With the mutex held: takes a parked thread for the task, or, for none, to wait for the peers if too few do,
+    /// to be woken once the mutex is let go. Gives none, and leaves the task, if no thread is needed or none is parked.
+    Member* callOne(std::function<void()>& task);
     static void carryOut(const std::function<void()>& task);
 
     boost::asio::io_context& io;
@@ -62,7 +61,7 @@ private:
     std::vector<Member> members;
     /// Of the members that are not called.
     std::vector<Member*> parked;
-    bool stopping = false;
+    std::atomic<bool> stopping = false;
     static thread_local Member* current;
 };
 
