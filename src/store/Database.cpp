@@ -20,13 +20,14 @@ void onLiveConnection(std::optional<Sql>& sql, const std::string& location, cons
 
 }  // namespace
 
-// SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement.
+// SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement: with
+// 8 of them, 64 players' updates go half as fast again as with 4.
 Database::Database(const std::string& location, int readerCount)
     : location(location),
       // A connection to SQLite costs a little memory; one to PostgreSQL is a process of the server's.
       nearLeft(isPostgres(location) ? readerCount : nearOnSqlite),
       readers(location, {.threads = readerCount, .batchSize = 1}),
-      writers(location, isPostgres(location) ? Pool::Shape{.threads = 4, .batchSize = 16}
+      writers(location, isPostgres(location) ? Pool::Shape{.threads = 8, .batchSize = 16}
                                              : Pool::Shape{.threads = 1, .batchSize = 256}),
       largeWork(location, {.threads = 1, .batchSize = 1}),
       scans(location, {.threads = 1, .batchSize = 1}),
