@@ -2,19 +2,23 @@
 
 #include <algorithm>
 
+#include "store/Log.h"
 #include "store/Refusal.h"
 
 namespace yunjie::store {
 namespace {
 
-/// A connection may have died while it was idle. What has changed nothing yet can be tried on a new one.
-void onLiveConnection(std::optional<Sql>& sql, const std::string& location, const auto& step) {
+/// A connection may have died while it was idle. What has changed nothing yet can be tried on a new one, which
+/// `made` is given first.
+void onLiveConnection(std::optional<Sql>& sql, const std::string& location, const auto& step,
+                      const std::function<void(Sql&)>& made = nullptr) {
     try {
         if (sql) return step();
     } catch (const DatabaseError&) {
         sql.reset();
     }
     sql.emplace(location);
+    if (made) made(*sql);
     step();
 }
 
@@ -26,9 +30,10 @@ Database::Database(const std::string& location, int readerCount)
     : location(location),
       // A connection to SQLite costs a little memory; one to PostgreSQL is a process of the server's.
       nearLeft(isPostgres(location) ? readerCount : nearOnSqlite),
+      logCopier(isPostgres(location) ? nullptr : std::make_unique<LogCopier>(location)),
       readers(location, {.threads = readerCount, .batchSize = 1}),
       writers(location, isPostgres(location) ? Pool::Shape{.threads = 8, .batchSize = 16}
-                                             : Pool::Shape{.threads = 1, .batchSize = 256}),
+                                             : Pool::Shape{.threads = 1, .batchSize = 256, .copier = logCopier.get()}),
       largeWork(location, {.threads = 1, .batchSize = 1}),
       scans(location, {.threads = 1, .batchSize = 1}),
       largeWriters(isPostgres(location) ? largeWork : writers) {}
@@ -61,6 +66,37 @@ void Database::Near::run(const std::function<void(Sql&)>& work) {
     } catch (...) {
         sql.reset();
         throw;
+    }
+}
+
+Database::LogCopier::LogCopier(std::string databaseLocation)
+    : location(std::move(databaseLocation)), thread([this](const std::stop_token& stop) { serve(stop); }) {}
+
+void Database::LogCopier::due() {
+    {
+        const std::lock_guard lock(mutex);
+        if (std::exchange(isDue, true)) return;
+    }
+    wanted.notify_one();
+}
+
+void Database::LogCopier::serve(const std::stop_token& stop) {
+    std::optional<Sql> sql;
+    std::unique_lock lock(mutex);
+    while (wanted.wait(lock, stop, [&] { return isDue; })) {
+        isDue = false;
+        lock.unlock();
+        try {
+            onLiveConnection(sql, location, [&] { sql->copyLog(); });
+        } catch (const std::exception& error) {
+            sql.reset();
+            logLine("the database's log could not be copied into it", error.what());
+            // Until then the writer copies it all, as before.
+            lock.lock();
+            wanted.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+            continue;
+        }
+        lock.lock();
     }
 }
 
@@ -121,7 +157,11 @@ void Database::Pool::carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) 
         }
     };
     if (!batch.front().writes) return onLiveConnection(sql, location, runJobs);
-    onLiveConnection(sql, location, [&] { sql->begin(); });
+    const auto made = [copier = shape.copier](Sql& connection) {
+        if (copier) connection.copyLogAhead([copier] { copier->due(); });
+    };
+    onLiveConnection(
+        sql, location, [&] { sql->begin(); }, made);
     runJobs();
     sql->once("COMMIT");
 }

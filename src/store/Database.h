@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -67,6 +68,24 @@ public:
     auto write(auto&& work) { return write(QString(), work); }
 
 private:
+    /// On SQLite, copies most of the log into the database ahead of the writer, on a thread and a connection of its
+    /// own: the writer copies what is left once the log is long, with every other write waiting behind it.
+    class LogCopier {
+    public:
+        explicit LogCopier(std::string databaseLocation);
+        /// From a writer, each time that its log has grown by a quarter of what the writer lets it grow to.
+        void due();
+
+    private:
+        void serve(const std::stop_token& stop);
+
+        const std::string location;
+        std::mutex mutex;
+        std::condition_variable_any wanted;
+        bool isDue = false;
+        ServiceThread thread;
+    };
+
     class Pool {
     public:
         using Work = std::function<void(Sql&)>;
@@ -75,6 +94,8 @@ private:
             int threads;
             /// How many waiting writes go into one transaction, and so share one sync of the disk.
             std::size_t batchSize;
+            /// Copies the log ahead of the pool's connections; none to leave them all of it.
+            LogCopier* copier = nullptr;
         };
 
         Pool(std::string databaseLocation, Shape poolShape);
@@ -127,6 +148,7 @@ private:
     const std::string location;
     /// How many more threads may have a connection of their own.
     std::atomic<int> nearLeft;
+    const std::unique_ptr<LogCopier> logCopier;
     Pool readers;
     Pool writers;
     Pool largeWork;

@@ -1,14 +1,17 @@
 #include "store/Sql.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -205,6 +208,29 @@ void Sql::lock(const QString& name) {
 
 bool Sql::hasColumn(const QString& table, const QString& column) const {
     return database.record(table).contains(column);
+}
+
+void Sql::copyLogAhead(std::function<void()> copyAhead) {
+    if (&dialect != &sqlite) return;
+    askToCopy = std::move(copyAhead);
+    QVariant handle = database.driver()->handle();
+    // Takes the place of SQLite's own hook, which copies the log once it is 1,000 pages long.
+    sqlite3_wal_hook(
+        *static_cast<sqlite3**>(handle.data()),
+        [](void* self, sqlite3* connection, const char* name, int pages) {
+            Sql& sql = *static_cast<Sql*>(self);
+            // As SQLite's own hook does, so that the log can start again from its beginning.
+            if (pages >= longLog) sqlite3_wal_checkpoint(connection, name);
+            // Each time that the log has grown by a quarter of that since its start, which may be after a copy.
+            const int quarters = std::min(pages / (longLog / 4), 3);
+            if (quarters > std::exchange(sql.quartersAsked, quarters)) sql.askToCopy();
+            return SQLITE_OK;
+        },
+        this);
+}
+
+void Sql::copyLog() {
+    if (&dialect == &sqlite) once("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 }  // namespace yunjie::store

@@ -41,6 +41,8 @@ bool isPostgres(std::string_view location);
 /// Belongs to the thread that made it. Every failure throws `DatabaseError`.
 class Sql {
 public:
+    static constexpr int longLog = 4000;
+
     explicit Sql(const std::string& location);
     Sql(const Sql&) = delete;
 
@@ -65,6 +67,14 @@ public:
 
     bool hasColumn(const QString& table, const QString& column) const;
 
+    /// SQLite's log holds what was written until it is copied into the database, at the end of a transaction that
+    /// leaves the log long, while the next writer waits. From now on this connection copies it once it is `longLog`
+    /// pages long, and calls `copyAhead` each time that it has grown by a quarter of that, so that another connection
+    /// may copy most of it meanwhile, and this one finds little left. Nothing on PostgreSQL.
+    void copyLogAhead(std::function<void()> copyAhead);
+    /// Copies what the log holds into the database, as far as no reader still needs it there. Never waits for others.
+    void copyLog();
+
 private:
     /// Qt knows connections by name, and wants a name withdrawn only once nothing uses it.
     struct Registration {
@@ -84,6 +94,8 @@ private:
     /// SQLite's write-ahead log.
     std::string logPath;
     std::map<std::string, QSqlQuery> prepared;
+    std::function<void()> askToCopy;
+    int quartersAsked = 0;
 };
 
 }  // namespace yunjie::store

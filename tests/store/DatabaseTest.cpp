@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <barrier>
+#include <filesystem>
 
 #include "store/Refusal.h"
 #include "store/StoreTest.h"
@@ -38,6 +39,58 @@ TEST_P(NearReads, RunOnTheThreadThatHoldsOneWhileTheDatabaseLetsItAndOnAReaderOt
         EXPECT_EQ(readerOf(shared), std::this_thread::get_id());
         EXPECT_EQ(shared.read([](store::Sql& sql) { return sql.value("SELECT 6 * 7", {}).toInt(); }), 42);
     }).join();
+}
+
+/// SQLite's log is copied into the database's file, and only that makes the file grow.
+struct SqliteLog {
+    TestDatabase database{Backend::SQLite};
+    const std::string& location = database.location;
+
+    SqliteLog() { store::Sql(location).once("CREATE TABLE rows (bytes BLOB)"); }
+
+    std::uintmax_t fileSize() const { return std::filesystem::file_size(location); }
+
+    /// About a hundred pages, in one transaction.
+    static void addRows(store::Sql& sql) {
+        for (int row = 0; row < 25; ++row) sql.run("INSERT INTO rows VALUES (randomblob(16000))");
+    }
+};
+
+TEST(SqliteLog, IsCopiedAheadElsewhereAndByItsWriterOnceItIsLong) {
+    SqliteLog log;
+    store::Sql writer(log.location);
+    int asked = 0;
+    writer.copyLogAhead([&] { ++asked; });
+    const std::uintmax_t before = log.fileSize();
+    const auto write = [&] {
+        writer.begin();
+        SqliteLog::addRows(writer);
+        writer.once("COMMIT");
+    };
+    for (int transactions = 0; transactions < store::Sql::longLog / 100 && asked == 0; ++transactions) write();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(log.fileSize(), before) << "the writer copied the log itself before it was long";
+
+    store::Sql(log.location).copyLog();
+    const std::uintmax_t copied = log.fileSize();
+    EXPECT_GT(copied, before);
+
+    // All of it was copied, so the log starts again from its beginning: the writer asks three more times as it grows,
+    // and then copies it itself.
+    for (int transactions = 0; transactions < 2 * store::Sql::longLog / 100 && log.fileSize() == copied; ++transactions)
+        write();
+    EXPECT_EQ(asked, 4);
+    EXPECT_GT(log.fileSize(), copied);
+}
+
+TEST(SqliteLog, IsCopiedAheadOfTheDatabasesWriter) {
+    SqliteLog log;
+    store::Database shared(log.location, 1);
+    const std::uintmax_t before = log.fileSize();
+    // Past the first quarter, and no further than the writer copies it itself.
+    for (int transactions = 0; transactions < store::Sql::longLog / 4 / 100 + 2; ++transactions)
+        shared.write(SqliteLog::addRows);
+    while (log.fileSize() == before) std::this_thread::yield();
 }
 
 }  // namespace
