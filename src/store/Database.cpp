@@ -29,7 +29,7 @@ void onLiveConnection(std::optional<Sql>& sql, const std::string& location, cons
 Database::Database(const std::string& location, int readerCount)
     : location(location),
       // A connection to SQLite costs a little memory; one to PostgreSQL is a process of the server's.
-      nearLeft(isPostgres(location) ? readerCount : nearOnSqlite),
+      nearLeft(isPostgres(location) ? nearPerReaderOnPostgres * readerCount : nearOnSqlite),
       logCopier(isPostgres(location) ? nullptr : std::make_unique<LogCopier>(location)),
       readers(location, {.threads = readerCount, .batchSize = 1}),
       writers(location, isPostgres(location) ? Pool::Shape{.threads = 8, .batchSize = 16}

@@ -34,10 +34,10 @@ public:
 
     /// While a thread holds one, its small reads run on the thread itself, on a connection of its own, which it opens
     /// when it first reads: handing a read to a reader and back costs the processor more turns than most reads take.
-    /// The database lets `nearOnSqlite` threads at once have a connection of their own to SQLite, and as many as it has
-    /// readers to PostgreSQL; the others' reads wait for a reader as before. Made and destroyed on the thread that it
-    /// is for, which may hold one at a time.
-    static constexpr int nearOnSqlite = 16;
+    /// The database lets `nearOnSqlite` threads at once have a connection of their own to SQLite, and
+    /// `nearPerReaderOnPostgres` for each of its readers to PostgreSQL; the others' reads wait for a reader as before.
+    /// Made and destroyed on the thread that it is for, which may hold one at a time.
+    static constexpr int nearOnSqlite = 16, nearPerReaderOnPostgres = 2;
     class Near {
     public:
         explicit Near(Database& database);

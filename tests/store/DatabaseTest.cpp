@@ -21,7 +21,8 @@ TEST_P(NearReads, RunOnTheThreadThatHoldsOneWhileTheDatabaseLetsItAndOnAReaderOt
     store::Database shared(database->location, readers);
     EXPECT_NE(readerOf(shared), std::this_thread::get_id()) << "without a Near";
 
-    const int allowed = store::isPostgres(database->location) ? readers : store::Database::nearOnSqlite;
+    const int allowed = store::isPostgres(database->location) ? store::Database::nearPerReaderOnPostgres * readers
+                                                              : store::Database::nearOnSqlite;
     std::atomic<int> near = 0;
     std::barrier allHaveRead(allowed + 1);
     allAtOnce(allowed + 1, [&](int) {
