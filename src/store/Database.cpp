@@ -25,14 +25,15 @@ void onLiveConnection(std::optional<Sql>& sql, const std::string& location, cons
 }  // namespace
 
 // SQLite has one writer at a time. PostgreSQL's are several, since each waits for the server at every statement: with
-// 8 of them, 64 players' updates go half as fast again as with 4.
+// 8 of them, 64 players' updates go half as fast again as with 4. Each takes at most 8 writes into a transaction, so
+// that 64 players' writes spread over all of them: with 16, a few writers took most, and p99 was a fifth higher.
 Database::Database(const std::string& location, int readerCount)
     : location(location),
       // A connection to SQLite costs a little memory; one to PostgreSQL is a process of the server's.
       nearLeft(isPostgres(location) ? nearPerReaderOnPostgres * readerCount : nearOnSqlite),
       logCopier(isPostgres(location) ? nullptr : std::make_unique<LogCopier>(location)),
       readers(location, {.threads = readerCount, .batchSize = 1}),
-      writers(location, isPostgres(location) ? Pool::Shape{.threads = 8, .batchSize = 16}
+      writers(location, isPostgres(location) ? Pool::Shape{.threads = 8, .batchSize = 8}
                                              : Pool::Shape{.threads = 1, .batchSize = 256, .copier = logCopier.get()}),
       largeWork(location, {.threads = 1, .batchSize = 1}),
       scans(location, {.threads = 1, .batchSize = 1}),

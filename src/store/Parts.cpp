@@ -94,10 +94,9 @@ QJsonObject vacantSeat(int number) {
 }
 
 void Parts::requireChange(const RowClass& rowClass, const QJsonObject& before, const QJsonObject& after) const {
-    const QJsonObject was = fitFields(rowClass, before);
-    if (&rowClass == &shelterClass) return requireShelterChange(was, after);
-    if (&rowClass == &bossClass) return requireBossChange(was, after);
-    if (&rowClass == &seatClass) return requireSeatChange(was, after);
+    if (&rowClass == &shelterClass) return requireShelterChange(fitFields(rowClass, before), after);
+    if (&rowClass == &bossClass) return requireBossChange(fitFields(rowClass, before), after);
+    if (&rowClass == &seatClass) return requireSeatChange(fitFields(rowClass, before), after);
 }
 
 void Parts::requireRemoval(const RowClass& rowClass, const QJsonObject& row) const {
