@@ -33,8 +33,10 @@ Database::Database(const std::string& location, int readerCount)
       nearLeft(isPostgres(location) ? nearPerReaderOnPostgres * readerCount : nearOnSqlite),
       logCopier(isPostgres(location) ? nullptr : std::make_unique<LogCopier>(location)),
       readers(location, {.threads = readerCount, .batchSize = 1}),
-      writers(location, isPostgres(location) ? Pool::Shape{.threads = 8, .batchSize = 8}
-                                             : Pool::Shape{.threads = 1, .batchSize = 256, .copier = logCopier.get()}),
+      writers(location,
+              isPostgres(location)
+                  ? Pool::Shape{.threads = 8, .batchSize = 8}
+                  : Pool::Shape{.threads = 1, .batchSize = 256, .copier = logCopier.get(), .tellsApart = true}),
       largeWork(location, {.threads = 1, .batchSize = 1}),
       scans(location, {.threads = 1, .batchSize = 1}),
       largeWriters(isPostgres(location) ? largeWork : writers) {}
@@ -101,8 +103,36 @@ void Database::LogCopier::serve(const std::stop_token& stop) {
     }
 }
 
+Database::Pool::Teller::Teller() : thread([this](const std::stop_token& stop) { serve(stop); }) {}
+
+void Database::Pool::Teller::hand(Outcome outcome) {
+    {
+        const std::lock_guard lock(mutex);
+        due.push_back(std::move(outcome));
+    }
+    handed.notify_one();
+}
+
+void Database::Pool::Teller::serve(const std::stop_token& stop) {
+    std::vector<Outcome> telling;
+    for (bool going = true; going || !telling.empty();) {
+        {
+            std::unique_lock lock(mutex);
+            going = handed.wait(lock, stop, [&] { return !due.empty(); });
+            std::swap(telling, due);
+        }
+        for (Outcome& outcome : telling) tell(outcome);
+        telling.clear();
+    }
+}
+
+void Database::Pool::tell(Outcome& outcome) {
+    for (Job& job : outcome.batch) job.outcome.set_value(outcome.failure ? outcome.failure : std::move(job.refusal));
+}
+
 Database::Pool::Pool(std::string databaseLocation, Shape poolShape)
     : location(std::move(databaseLocation)), shape(poolShape) {
+    if (shape.tellsApart) teller.emplace();
     for (int count = 0; count < shape.threads; ++count) {
         threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
     }
@@ -143,7 +173,12 @@ void Database::Pool::serve(const std::stop_token& stop) {
             failure = std::current_exception();
             sql.reset();  // Closing rolls back.
         }
-        for (Job& job : batch) job.outcome.set_value(failure ? failure : std::move(job.refusal));
+        Outcome outcome{std::move(batch), failure};
+        if (teller) {
+            teller->hand(std::move(outcome));
+        } else {
+            tell(outcome);
+        }
     }
 }
 

@@ -96,6 +96,9 @@ private:
             std::size_t batchSize;
             /// Copies the log ahead of the pool's connections; none to leave them all of it.
             LogCopier* copier = nullptr;
+            /// Whether the waiting are told of their outcome on a thread of the pool's, so that a pool with one
+            /// thread goes on to its next batch while they wake.
+            bool tellsApart = false;
         };
 
         Pool(std::string databaseLocation, Shape poolShape);
@@ -111,6 +114,29 @@ private:
             std::promise<std::exception_ptr> outcome;
         };
 
+        struct Outcome {
+            std::vector<Job> batch;
+            std::exception_ptr failure;
+        };
+
+        /// Wakes each job's caller, with the failure of the whole batch if there was one.
+        static void tell(Outcome& outcome);
+
+        /// Wakes the callers of batches that the pool's threads have done with, on a thread of its own.
+        class Teller {
+        public:
+            Teller();
+            void hand(Outcome outcome);
+
+        private:
+            void serve(const std::stop_token& stop);
+
+            std::mutex mutex;
+            std::condition_variable_any handed;
+            std::vector<Outcome> due;
+            ServiceThread thread;
+        };
+
         std::vector<Job> nextBatch(const std::stop_token& stop);
         void serve(const std::stop_token& stop);
         void carryOut(std::vector<Job>& batch, std::optional<Sql>& sql) const;
@@ -120,6 +146,8 @@ private:
         std::mutex mutex;
         std::condition_variable_any arrived;
         std::deque<Job> waiting;
+        /// Goes after the pool's threads, so that it tells whatever they hand it last.
+        std::optional<Teller> teller;
         std::vector<ServiceThread> threads;
     };
 

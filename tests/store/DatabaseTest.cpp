@@ -42,6 +42,36 @@ TEST_P(NearReads, RunOnTheThreadThatHoldsOneWhileTheDatabaseLetsItAndOnAReaderOt
     }).join();
 }
 
+ON_BOTH_DATABASES(WritesAtOnce);
+
+TEST_P(WritesAtOnce, EachTellTheirOwnCallerHowTheyWentOnceTheyAreKept) {
+    store::Database shared(database->location, 2);
+    shared.write([](store::Sql& sql) { sql.once("CREATE TABLE kept (caller INTEGER, step INTEGER)"); });
+    constexpr int callers = 32, steps = 40;
+    std::atomic<int> wrong = 0;
+    allAtOnce(callers, [&](int caller) {
+        for (int step = 0; step < steps; ++step) {
+            const bool refused = (caller + step) % 3 == 0;
+            const std::string mine = std::to_string(caller) + " " + std::to_string(step);
+            try {
+                const int told = shared.write(QString::number(caller), [&](store::Sql& sql) {
+                    if (refused) throw store::Refusal(store::Status::conflict, mine);
+                    sql.run("INSERT INTO kept VALUES (?, ?)", {caller, step});
+                    return caller * steps + step;
+                });
+                // Any connection sees it by then.
+                const int seen = shared.read([&](store::Sql& sql) {
+                    return sql.value("SELECT COUNT(*) FROM kept WHERE caller = ? AND step = ?", {caller, step}).toInt();
+                });
+                wrong += refused || told != caller * steps + step || seen != 1;
+            } catch (const store::Refusal& refusal) {
+                wrong += !refused || refusal.what() != mine;
+            }
+        }
+    });
+    EXPECT_EQ(wrong, 0);
+}
+
 /// SQLite's log is copied into the database's file, and only that makes the file grow.
 struct SqliteLog {
     TestDatabase database{Backend::SQLite};
