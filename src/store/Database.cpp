@@ -105,24 +105,25 @@ void Database::LogCopier::serve(const std::stop_token& stop) {
 
 Database::Pool::Teller::Teller() : thread([this](const std::stop_token& stop) { serve(stop); }) {}
 
-void Database::Pool::Teller::hand(Outcome outcome) {
+bool Database::Pool::Teller::took(Outcome& outcome) {
     {
         const std::lock_guard lock(mutex);
-        due.push_back(std::move(outcome));
+        if (due) return false;
+        due = std::move(outcome);
     }
     handed.notify_one();
+    return true;
 }
 
 void Database::Pool::Teller::serve(const std::stop_token& stop) {
-    std::vector<Outcome> telling;
-    for (bool going = true; going || !telling.empty();) {
-        {
-            std::unique_lock lock(mutex);
-            going = handed.wait(lock, stop, [&] { return !due.empty(); });
-            std::swap(telling, due);
-        }
-        for (Outcome& outcome : telling) tell(outcome);
-        telling.clear();
+    std::unique_lock lock(mutex);
+    // Whatever is left when the pool stops is told too.
+    while (handed.wait(lock, stop, [&] { return due.has_value(); })) {
+        Outcome outcome = *std::move(due);
+        due.reset();
+        lock.unlock();
+        tell(outcome);
+        lock.lock();
     }
 }
 
@@ -174,11 +175,7 @@ void Database::Pool::serve(const std::stop_token& stop) {
             sql.reset();  // Closing rolls back.
         }
         Outcome outcome{std::move(batch), failure};
-        if (teller) {
-            teller->hand(std::move(outcome));
-        } else {
-            tell(outcome);
-        }
+        if (!teller || !teller->took(outcome)) tell(outcome);
     }
 }
 

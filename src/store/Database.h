@@ -122,18 +122,20 @@ private:
         /// Wakes each job's caller, with the failure of the whole batch if there was one.
         static void tell(Outcome& outcome);
 
-        /// Wakes the callers of batches that the pool's threads have done with, on a thread of its own.
+        /// Wakes the callers of a batch that the pool's thread has done with, on a thread of its own.
         class Teller {
         public:
             Teller();
-            void hand(Outcome outcome);
+            /// Takes the outcome over unless one from before still waits for it, and then leaves it as it was.
+            bool took(Outcome& outcome);
 
         private:
             void serve(const std::stop_token& stop);
 
             std::mutex mutex;
             std::condition_variable_any handed;
-            std::vector<Outcome> due;
+            /// One at most, so that handing over never needs memory.
+            std::optional<Outcome> due;
             ServiceThread thread;
         };
 
