@@ -73,7 +73,7 @@ private:
     class LogCopier {
     public:
         explicit LogCopier(std::string databaseLocation);
-        /// From a writer, each time that its log has grown by a quarter of what the writer lets it grow to.
+        /// From a writer, each time that its log has grown by `Sql::copyAheadEvery` pages.
         void due();
 
     private:

@@ -221,9 +221,9 @@ void Sql::copyLogAhead(std::function<void()> copyAhead) {
             Sql& sql = *static_cast<Sql*>(self);
             // As SQLite's own hook does, so that the log can start again from its beginning.
             if (pages >= longLog) sqlite3_wal_checkpoint(connection, name);
-            // Each time that the log has grown by a quarter of that since its start, which may be after a copy.
-            const int quarters = std::min(pages / (longLog / 4), 3);
-            if (quarters > std::exchange(sql.quartersAsked, quarters)) sql.askToCopy();
+            // Each time that the log has grown that much since its start, which may be after a copy.
+            const int steps = std::min(pages / copyAheadEvery, longLog / copyAheadEvery - 1);
+            if (steps > std::exchange(sql.stepsAsked, steps)) sql.askToCopy();
             return SQLITE_OK;
         },
         this);

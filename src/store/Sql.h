@@ -41,7 +41,11 @@ bool isPostgres(std::string_view location);
 /// Belongs to the thread that made it. Every failure throws `DatabaseError`.
 class Sql {
 public:
-    static constexpr int longLog = 4000;
+    /// SQLite's log restarts once it is this many pages long, 64 MiB with SQLite's usual pages: the fewer times it
+    /// restarts, the fewer writes wait while what is left of it is copied.
+    static constexpr int longLog = 16000;
+    /// Another connection may copy the log each time that it grows by this many pages.
+    static constexpr int copyAheadEvery = 1000;
 
     explicit Sql(const std::string& location);
     Sql(const Sql&) = delete;
@@ -69,7 +73,7 @@ public:
 
     /// SQLite's log holds what was written until it is copied into the database, at the end of a transaction that
     /// leaves the log long, while the next writer waits. From now on this connection copies it once it is `longLog`
-    /// pages long, and calls `copyAhead` each time that it has grown by a quarter of that, so that another connection
+    /// pages long, and calls `copyAhead` each time that it has grown by `copyAheadEvery`, so that another connection
     /// may copy most of it meanwhile, and this one finds little left. Nothing on PostgreSQL.
     void copyLogAhead(std::function<void()> copyAhead);
     /// Copies what the log holds into the database, as far as no reader still needs it there. Never waits for others.
@@ -95,7 +99,7 @@ private:
     std::string logPath;
     std::map<std::string, QSqlQuery> prepared;
     std::function<void()> askToCopy;
-    int quartersAsked = 0;
+    int stepsAsked = 0;
 };
 
 }  // namespace yunjie::store

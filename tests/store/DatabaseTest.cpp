@@ -98,7 +98,7 @@ TEST(SqliteLog, IsCopiedAheadElsewhereAndByItsWriterOnceItIsLong) {
         SqliteLog::addRows(writer);
         writer.once("COMMIT");
     };
-    for (int transactions = 0; transactions < store::Sql::longLog / 100 && asked == 0; ++transactions) write();
+    for (int transactions = 0; transactions < store::Sql::copyAheadEvery / 50 && asked == 0; ++transactions) write();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(log.fileSize(), before) << "the writer copied the log itself before it was long";
 
@@ -106,11 +106,11 @@ TEST(SqliteLog, IsCopiedAheadElsewhereAndByItsWriterOnceItIsLong) {
     const std::uintmax_t copied = log.fileSize();
     EXPECT_GT(copied, before);
 
-    // All of it was copied, so the log starts again from its beginning: the writer asks three more times as it grows,
-    // and then copies it itself.
+    // All of it was copied, so the log starts again from its beginning: the writer asks again at each step as it
+    // grows, and then copies it itself.
     for (int transactions = 0; transactions < 2 * store::Sql::longLog / 100 && log.fileSize() == copied; ++transactions)
         write();
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(asked, store::Sql::longLog / store::Sql::copyAheadEvery);
     EXPECT_GT(log.fileSize(), copied);
 }
 
@@ -118,8 +118,8 @@ TEST(SqliteLog, IsCopiedAheadOfTheDatabasesWriter) {
     SqliteLog log;
     store::Database shared(log.location, 1);
     const std::uintmax_t before = log.fileSize();
-    // Past the first quarter, and no further than the writer copies it itself.
-    for (int transactions = 0; transactions < store::Sql::longLog / 4 / 100 + 2; ++transactions)
+    // Past the first step, and no further than the writer copies it itself.
+    for (int transactions = 0; transactions < store::Sql::copyAheadEvery / 100 + 2; ++transactions)
         shared.write(SqliteLog::addRows);
     while (log.fileSize() == before) std::this_thread::yield();
 }
