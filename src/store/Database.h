@@ -37,7 +37,7 @@ public:
     /// The database lets `nearOnSqlite` threads at once have a connection of their own to SQLite, and
     /// `nearPerReaderOnPostgres` for each of its readers to PostgreSQL; the others' reads wait for a reader as before.
     /// Made and destroyed on the thread that it is for, which may hold one at a time.
-    static constexpr int nearOnSqlite = 16, nearPerReaderOnPostgres = 2;
+    static constexpr int nearOnSqlite = 16, nearPerReaderOnPostgres = 4;
     class Near {
     public:
         explicit Near(Database& database);
