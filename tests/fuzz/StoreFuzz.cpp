@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <string_view>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -54,18 +57,44 @@ std::string exchange(int port, std::string_view bytes) {
     return answers;
 }
 
-void checkAnswers(std::string_view answers) {
-    namespace http = boost::beast::http;
-    while (!answers.empty()) {
-        http::response_parser<http::string_body> parser;
+namespace http = boost::beast::http;
+
+/// Whether each request that the bytes hold, in order and as far as they can be read, is a HEAD.
+std::vector<bool> headsIn(std::string_view requests) {
+    std::vector<bool> heads;
+    while (!requests.empty()) {
+        http::request_parser<http::string_body> parser;
         parser.body_limit(64 << 20);
         boost::beast::error_code error;
-        // The head and the body are parsed in turn. The answer to HEAD has no body, and the last may be cut off.
+        while (!parser.is_done() && !requests.empty() && !error) {
+            requests.remove_prefix(parser.put(boost::asio::buffer(requests.data(), requests.size()), error));
+        }
+        if (!parser.is_header_done()) break;
+        heads.push_back(parser.get().method() == http::verb::head);
+        if (error) break;
+    }
+    return heads;
+}
+
+void checkAnswers(std::string_view requests, std::string_view answers) {
+    const std::vector<bool> heads = headsIn(requests);
+    for (std::size_t answered = 0; !answers.empty();) {
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(64 << 20);
+        // The answer to HEAD has no body, though it says how long the body would be. To a HEAD too broken to read,
+        // the refusal comes whole.
+        const std::size_t headEnd = answers.find("\r\n\r\n");
+        const std::string_view after = headEnd == std::string_view::npos ? "" : answers.substr(headEnd + 4);
+        parser.skip(answered < heads.size() && heads[answered] && (after.empty() || after.starts_with("HTTP/")));
+        boost::beast::error_code error;
+        // The head and the body are parsed in turn, and the last may be cut off.
         while (!parser.is_done() && !answers.empty() && !error) {
             answers.remove_prefix(parser.put(boost::asio::buffer(answers.data(), answers.size()), error));
         }
         ensure(!error || error == http::error::need_more, "an answer is broken");
         const auto& answer = parser.get();
+        // "100 Continue" comes before the answer to its request.
+        if (answer.result_int() >= 200) ++answered;
         const QByteArray body(answer.body().data(), std::ssize(answer.body()));
         ensure(answer.result_int() < 500, "the service failed");
         ensure(!body.contains(secret), "a private row or file was given away");
@@ -112,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     static Store& store = *new Store;
 
     store.check();
-    checkAnswers(exchange(store.server.port(), {bytes, size}));
+    checkAnswers({bytes, size}, exchange(store.server.port(), {bytes, size}));
     store.check();
     return 0;
 }
